@@ -1,0 +1,33 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Sequence.h"
+
+namespace korvex {
+
+Component::Component() = default;
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner->transform; }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (!awoken || destroyRequested) return;
+    if (enabled && owner->ActiveInHierarchy())
+        Engine::Get().WakeComponent(this);
+    else if (!enabled && callbacksLive) {
+        callbacksLive = false;
+        OnDisable();
+    }
+}
+
+SequenceHandle Component::StartSequence(Sequence sequence) {
+    return Engine::Get().Sequences().Start(this, std::move(sequence));
+}
+
+void Component::StopAllSequences() { Engine::Get().Sequences().StopAllOf(this); }
+
+}  // namespace korvex

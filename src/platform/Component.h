@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace korvex {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Sequence;
+class SequenceHandle;
+
+/// A behaviour attached to a game object. The engine calls, in creation order:
+/// `Awake` once (at creation if the object is active in the scene, else at its first activation),
+/// `OnEnable` each time it becomes active (also right after `Awake`), `Start` once before its first
+/// `Update` and after every `Awake` of the same load, `FixedUpdate` each physics step, `Update`,
+/// `LateUpdate` each frame, `OnDisable` each time it becomes inactive (also before destruction),
+/// `OnDestroy` when destroyed (only if it was awoken), and the contact calls during physics steps.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    /// The component's own switch; it runs when it is enabled and its object is active in the scene.
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const { return callbacksLive; }
+    bool IsBeingDestroyed() const { return destroyRequested; }
+
+    /// Starts a timed sequence owned by this component: it runs now up to its first wait and ends
+    /// when this object becomes inactive, when the component is destroyed, or when its handle stops it.
+    SequenceHandle StartSequence(Sequence sequence);
+    /// Ends every timed sequence this component owns.
+    void StopAllSequences();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SequenceScheduler;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool startQueued = false;
+    bool callbacksLive = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyRequested = false;
+    std::vector<uint64_t> sequenceIds;  // live sequences this component owns
+    size_t registrySlot = 0;            // index in the engine's creation-order list
+};
+
+}  // namespace korvex

@@ -1,0 +1,305 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Assert.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectPool.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Sequence.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace korvex {
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+Engine::Engine()
+    : scenes(std::make_unique<SceneManager>()),
+      sequences(std::make_unique<SequenceScheduler>()),
+      templates(std::make_unique<TemplateRegistry>()),
+      tweens(std::make_unique<TweenManager>()),
+      pool(std::make_unique<ObjectPool>()) {}
+
+Engine::~Engine() = default;
+
+void Engine::Reset() {
+    Engine& engine = Get();
+    engine.tweens->KillAll();
+    engine.pool->Clear();
+    // Roots first; DestroyNow takes the subtree with it.
+    while (!engine.objects.empty()) {
+        GameObject* root = engine.objects.back();
+        while (root->transform.Parent()) root = &root->transform.Parent()->gameObject();
+        engine.DestroyNow(root);
+    }
+    engine.sequences->Clear();
+    engine.tweens->KillAll();
+    engine.components.clear();
+    engine.removedComponents = 0;
+    engine.startQueue.clear();
+    engine.destroyQueue.clear();
+    engine.componentDestroyQueue.clear();
+    engine.buildQueue.clear();
+    engine.buildDepth = 0;
+    engine.sceneBeingBuilt = nullptr;
+    engine.hooks.clear();
+    engine.scenes->Clear();
+    engine.templates->Clear();
+    engine.clock = Clock{};
+    for (const auto& hook : engine.resetHooks) hook();
+}
+
+Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    HookId id = nextHookId++;
+    hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+    std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Engine::AddResetHook(std::function<void()> hook) { resetHooks.push_back(std::move(hook)); }
+
+void Engine::RunHooks(FramePhase phase) {
+    // By index: a hook may add another.
+    for (size_t i = 0; i < hooks.size(); ++i)
+        if (hooks[i].phase == phase) {
+            auto fn = hooks[i].fn;
+            fn();
+        }
+}
+
+void Engine::ForEachLiveComponent(void (Component::*call)()) {
+    // Components created during the pass wait for the next one.
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component && component->callbacksLive && component->started) (component->*call)();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const float step = Time::FixedDeltaTime();
+    clock.fixedAccumulator += clock.deltaTime;
+    while (clock.fixedAccumulator >= step - 1e-6f) {
+        clock.fixedAccumulator -= step;
+        clock.inFixedStep = true;
+        RunPendingStarts();
+        ForEachLiveComponent(&Component::FixedUpdate);
+        RunHooks(FramePhase::PhysicsStep);
+        clock.inFixedStep = false;
+    }
+}
+
+void Engine::RunFrame(float deltaSeconds) {
+    float real = std::clamp(deltaSeconds, 0.0f, Time::kMaxFrameTime);
+    clock.unscaledDeltaTime = real;
+    clock.deltaTime = real * clock.timeScale;
+    clock.unscaledTime += real;
+    clock.time += clock.deltaTime;
+    clock.inFrame = true;
+
+    RunHooks(FramePhase::Input);
+    scenes->AdvanceLoads();
+    RunFixedSteps();
+    RunHooks(FramePhase::PreUpdate);
+    RunPendingStarts();
+    ForEachLiveComponent(&Component::Update);
+    sequences->ResumeDue();
+    tweens->Advance(clock.deltaTime, clock.unscaledDeltaTime);
+    ForEachLiveComponent(&Component::LateUpdate);
+    RunHooks(FramePhase::LateFrame);
+    sequences->ResumeEndOfFrame();
+    FlushDestroyed();
+    RunHooks(FramePhase::EndOfFrame);
+    RunHooks(FramePhase::Render);
+    clock.inFrame = false;
+    ++clock.frameCount;
+}
+
+void Engine::BeginBuild() { ++buildDepth; }
+
+void Engine::EndBuild() {
+    KORVEX_ASSERT(buildDepth > 0, "EndBuild without BeginBuild");
+    if (--buildDepth > 0) return;
+    std::vector<Ref<Component>> waking;
+    waking.swap(buildQueue);
+    for (const Ref<Component>& ref : waking)
+        if (Component* component = ref.Get()) WakeComponent(component);
+}
+
+void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
+    object->registryIndex = objects.size();
+    objects.push_back(object);
+    ownedObjects.push_back(std::move(owned));
+}
+
+void Engine::Register(Component* component) {
+    component->registrySlot = components.size();
+    components.push_back(component);
+    if (buildDepth > 0)
+        buildQueue.emplace_back(component);
+    else
+        WakeComponent(component);
+}
+
+void Engine::Unregister(Component* component) {
+    size_t slot = component->registrySlot;
+    if (slot < components.size() && components[slot] == component) {
+        components[slot] = nullptr;
+        ++removedComponents;
+    }
+}
+
+// Awake (once) and OnEnable for a component whose object is active in the scene.
+void Engine::WakeComponent(Component* component) {
+    GameObject& object = component->gameObject();
+    if (component->destroyRequested || !object.ActiveInHierarchy()) return;
+    if (!component->awoken) {
+        component->awoken = true;
+        component->Awake();
+        if (component->destroyRequested || !object.ActiveInHierarchy()) return;
+    }
+    if (component->enabled && !component->callbacksLive) {
+        component->callbacksLive = true;
+        component->OnEnable();
+        if (!component->started) QueueStart(component);
+    }
+}
+
+void Engine::QueueStart(Component* component) {
+    if (component->startQueued) return;
+    component->startQueued = true;
+    startQueue.emplace_back(component);
+}
+
+void Engine::RunPendingStarts() {
+    while (!startQueue.empty()) {
+        std::vector<Ref<Component>> starting;
+        starting.swap(startQueue);
+        for (const Ref<Component>& ref : starting) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            component->startQueued = false;
+            if (component->started || !component->callbacksLive) continue;
+            component->started = true;
+            component->Start();
+        }
+    }
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+    std::vector<Transform*> stack{&object->transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().destroyRequested = true;
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::QueueDestroy(Component* component) {
+    component->destroyRequested = true;
+    componentDestroyQueue.emplace_back(component);
+}
+
+void Engine::FlushDestroyed() {
+    // Destruction can queue more (OnDestroy destroying others): loop until quiet.
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        std::vector<Ref<Component>> doomedComponents;
+        doomedComponents.swap(componentDestroyQueue);
+        for (const Ref<Component>& ref : doomedComponents) {
+            Component* component = ref.Get();
+            if (!component) continue;
+            GameObject& owner = component->gameObject();
+            if (component->callbacksLive) {
+                component->callbacksLive = false;
+                component->StopAllSequences();
+                component->OnDisable();
+            }
+            if (component->awoken) component->OnDestroy();
+            component->StopAllSequences();
+            Unregister(component);
+            std::erase_if(owner.components, [component](const auto& c) { return c.get() == component; });
+        }
+        std::vector<Ref<GameObject>> doomed;
+        doomed.swap(destroyQueue);
+        for (const Ref<GameObject>& ref : doomed)
+            if (GameObject* object = ref.Get()) DestroyNow(object);
+    }
+    CompactComponents();
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    // Mark first so that callbacks see the whole subtree as going.
+    std::vector<GameObject*> subtree;
+    std::vector<Transform*> stack{&object->transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        subtree.push_back(&t->gameObject());
+        t->gameObject().destroyRequested = true;
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    for (const Ref<GameObject>& ref : refs) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (auto& component : o->components) {
+            Component* c = component.get();
+            c->destroyRequested = true;
+            if (c->callbacksLive) {
+                c->callbacksLive = false;
+                c->StopAllSequences();
+                c->OnDisable();
+            }
+        }
+    }
+    for (const Ref<GameObject>& ref : refs) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (auto& component : o->components) {
+            Component* c = component.get();
+            if (c->awoken) c->OnDestroy();
+            c->StopAllSequences();
+            Unregister(c);
+        }
+    }
+    if (object->transform.Parent()) {
+        // Detach without activation callbacks: the subtree is already switched off.
+        object->activeSelf = false;
+        object->transform.SetParent(nullptr, false);
+    }
+    // Children before parents, so no transform outlives its parent's bookkeeping.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* o = it->Get();
+        if (!o) continue;
+        for (Transform* child : std::vector<Transform*>(o->transform.Children())) child->SetParent(nullptr, false);
+        size_t index = o->registryIndex;
+        std::unique_ptr<GameObject> owned = std::move(ownedObjects[index]);
+        objects[index] = objects.back();
+        ownedObjects[index] = std::move(ownedObjects.back());
+        objects[index]->registryIndex = index;
+        objects.pop_back();
+        ownedObjects.pop_back();
+        owned->components.clear();
+        owned.reset();
+    }
+}
+
+void Engine::CompactComponents() {
+    if (removedComponents == 0) return;
+    std::erase(components, nullptr);
+    for (size_t i = 0; i < components.size(); ++i) components[i]->registrySlot = i;
+    removedComponents = 0;
+}
+
+}  // namespace korvex

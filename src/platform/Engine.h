@@ -1,0 +1,141 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace korvex {
+
+class Component;
+class GameObject;
+class Scene;
+class SceneManager;
+class SequenceScheduler;
+class TemplateRegistry;
+class TweenManager;
+class ObjectPool;
+
+/// Where a platform system plugs into the frame, in frame order.
+enum class FramePhase {
+    Input,        // before anything else
+    PhysicsStep,  // once per fixed step, after the components' FixedUpdate
+    PreUpdate,    // after the fixed steps, before Start and Update
+    LateFrame,    // after LateUpdate
+    EndOfFrame,   // after end-of-frame sequences and deferred destruction
+    Render,       // last
+};
+
+/// The engine: owns every game object and the services, and runs frames. One per process;
+/// `Reset` puts it back to a fresh state between tests.
+class Engine {
+public:
+    static Engine& Get();
+    /// Destroys every object at once and clears every service (scenes, sequences, tweens, pool,
+    /// templates, hooks' own state through their reset hooks, time).
+    static void Reset();
+
+    /// Runs one frame of `deltaSeconds` real time (clamped to Time::kMaxFrameTime).
+    void RunFrame(float deltaSeconds);
+
+    using HookId = uint64_t;
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+    /// Called by `Reset`, in registration order; reset hooks themselves survive resets.
+    void AddResetHook(std::function<void()> hook);
+
+    SceneManager& Scenes() { return *scenes; }
+    SequenceScheduler& Sequences() { return *sequences; }
+    TemplateRegistry& Templates() { return *templates; }
+    TweenManager& Tweens() { return *tweens; }
+    ObjectPool& Pool() { return *pool; }
+
+    /// While a build is open, new components wait; closing the outermost build wakes them all
+    /// (Awake and OnEnable in creation order), so Start follows every Awake of one load.
+    void BeginBuild();
+    void EndBuild();
+    /// The scene new root objects go into while a scene is being built, else nullptr.
+    Scene* SceneBeingBuilt() const { return sceneBeingBuilt; }
+    void SetSceneBeingBuilt(Scene* scene) { sceneBeingBuilt = scene; }
+
+    /// Live objects, in creation order of their registry slots (destroyed ones removed at frame end).
+    const std::vector<GameObject*>& Objects() const { return objects; }
+    size_t ObjectCount() const { return objects.size(); }
+
+    // Clock state read through Time.
+    struct Clock {
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        float timeScale = 1.0f;
+        float fixedAccumulator = 0.0f;
+        bool inFixedStep = false;
+        bool inFrame = false;
+        uint64_t frameCount = 0;
+    };
+    Clock& GetClock() { return clock; }
+
+    // Used by GameObject and Component.
+    void Register(GameObject* object, std::unique_ptr<GameObject> owned);
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void QueueStart(Component* component);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void WakeComponent(Component* component);
+    /// Runs Start for queued components that are live and not yet started.
+    void RunPendingStarts();
+    /// Destroys now what `Destroy` queued (normally at the end of the frame).
+    void FlushDestroyed();
+    /// Destroys an object and its subtree at once, with OnDisable and OnDestroy.
+    void DestroyNow(GameObject* object);
+
+private:
+    Engine();
+    ~Engine();
+    void RunHooks(FramePhase phase);
+    void RunFixedSteps();
+    void ForEachLiveComponent(void (Component::*call)());
+    void CompactComponents();
+
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    Clock clock;
+    std::vector<Hook> hooks;
+    HookId nextHookId = 1;
+    std::vector<std::function<void()>> resetHooks;
+
+    std::vector<GameObject*> objects;
+    std::vector<std::unique_ptr<GameObject>> ownedObjects;  // parallel to `objects`
+    std::vector<Component*> components;                     // creation order; nullptr once removed
+    size_t removedComponents = 0;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<Ref<Component>> buildQueue;
+    int buildDepth = 0;
+    Scene* sceneBeingBuilt = nullptr;
+
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<SequenceScheduler> sequences;
+    std::unique_ptr<TemplateRegistry> templates;
+    std::unique_ptr<TweenManager> tweens;
+    std::unique_ptr<ObjectPool> pool;
+};
+
+/// Opens a build for its lifetime (see Engine::BeginBuild).
+class BuildScope {
+public:
+    BuildScope() { Engine::Get().BeginBuild(); }
+    ~BuildScope() { Engine::Get().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace korvex

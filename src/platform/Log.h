@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvex {
+
+/// The game's diagnostic log: a sink of lines that tests can read back word for word.
+/// Lines also go to stderr unless KORVEX_LOG_QUIET is set or `SetEcho(false)` was called.
+class Log {
+public:
+    /// Appends one line to the sink.
+    static void Write(std::string_view line);
+    /// Every line written since the last `Clear`, oldest first.
+    static const std::vector<std::string>& Lines();
+    /// True when some line contains `fragment`.
+    static bool Contains(std::string_view fragment);
+    /// How many lines contain `fragment`.
+    static int Count(std::string_view fragment);
+    static void Clear();
+    static void SetEcho(bool echo);
+};
+
+}  // namespace korvex

@@ -1,0 +1,5 @@
+#include "platform/ObjectPool.h"
+
+namespace korvex {
+void ObjectPool::Clear() {}
+}  // namespace korvex
