@@ -1,0 +1,20 @@
+#pragma once
+#include "cells/components/ActionList.h"
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace korvex {
+
+/// `TriggerEvent` raises `action` after `time` seconds; overlapping calls each complete.
+class EventTriggerWithDelay : public Component {
+public:
+    ActionList<> action;
+    float time = 0.0f;  // seconds of game time
+
+    void TriggerEvent();
+
+private:
+    Sequence RaiseAfterDelay();
+};
+
+}  // namespace korvex

@@ -1,0 +1,31 @@
+#pragma once
+#include "cells/components/ActionList.h"
+#include "platform/Component.h"
+
+namespace korvex {
+
+/// Raises `action` when created.
+class EventOnAwake : public Component {
+public:
+    ActionList<> action;
+    void Awake() override { action.Raise(); }
+};
+
+/// Raises `action` when created and each time it becomes active (so twice for an object that is
+/// active from the start).
+class EventOnEnable : public Component {
+public:
+    ActionList<> action;
+    void Awake() override { action.Raise(); }
+    void OnEnable() override { action.Raise(); }
+};
+
+/// Raises `action` when created and each time it becomes inactive.
+class EventOnDisable : public Component {
+public:
+    ActionList<> action;
+    void Awake() override { action.Raise(); }
+    void OnDisable() override { action.Raise(); }
+};
+
+}  // namespace korvex
