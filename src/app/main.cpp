@@ -1,1 +1,20 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameLaunch.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    korvex::ParsedCommandLine parsed = korvex::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "korvex: %s\n%s", parsed.error.c_str(), korvex::UsageText().c_str());
+        return 2;
+    }
+    if (parsed.options->showHelp) {
+        std::printf("%s", korvex::UsageText().c_str());
+        return 0;
+    }
+    return korvex::RunGame(*parsed.options);
+}

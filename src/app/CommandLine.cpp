@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace korvex {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: korvex [options]\n"
+           "  --headless           run without a window or audio device, at a fixed 1/60 s frame\n"
+           "  --frames N           run N frames, then print a summary and exit\n"
+           "  --seed S             seed of the random source (default 1)\n"
+           "  --screenshot FILE    render N frames (--frames, default 1), write a PNG and exit\n"
+           "  --creative           show the creative console\n"
+           "  --help               show this text\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--creative") {
+            options.creative = true;
+        } else if (flag == "--help" || flag == "-h") {
+            options.showHelp = true;
+        } else if (flag == "--frames") {
+            const std::string* text = value();
+            if (!text || !ParseNumber(*text, options.frames) || options.frames < 0)
+                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+        } else if (flag == "--seed") {
+            const std::string* text = value();
+            if (!text || !ParseNumber(*text, options.seed)) return {std::nullopt, "--seed needs a whole number"};
+        } else if (flag == "--screenshot") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
+            options.screenshotPath = *text;
+        } else {
+            return {std::nullopt, "unknown option: " + flag};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace korvex
