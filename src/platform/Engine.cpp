@@ -273,16 +273,12 @@ void Engine::DestroyNow(GameObject* object) {
             Unregister(c);
         }
     }
-    if (object->transform.Parent()) {
-        // Detach without activation callbacks: the subtree is already switched off.
-        object->activeSelf = false;
-        object->transform.SetParent(nullptr, false);
-    }
-    // Children before parents, so no transform outlives its parent's bookkeeping.
+    // Children before parents; each leaves its parent's child list without activation callbacks,
+    // since the whole subtree is already switched off.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* o = it->Get();
         if (!o) continue;
-        for (Transform* child : std::vector<Transform*>(o->transform.Children())) child->SetParent(nullptr, false);
+        o->transform.DetachFromParent();
         size_t index = o->registryIndex;
         std::unique_ptr<GameObject> owned = std::move(ownedObjects[index]);
         objects[index] = objects.back();

@@ -84,6 +84,7 @@ public:
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
 private:
+    friend class Engine;
     void MarkDirty();
     void DetachFromParent();
 
