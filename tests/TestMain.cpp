@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Assert.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 // A broken engine invariant fails the running test instead of aborting the whole run.
@@ -12,5 +13,7 @@ void FailTestOnAssert(const char* file, int line, const std::string& message) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     korvex::SetAssertHandler(&FailTestOnAssert);
+    // No test may touch the player's real save.
+    korvex::KeyValueStore::OpenInstanceInMemory();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,76 @@
+// Loops that sit under the action: quiet, dark, and seamless at the wrap.
+#include "content/SoundLayers.h"
+#include "content/SoundRecipes.h"
+
+namespace korvex::sound_recipes {
+namespace {
+
+using namespace sound_layers;
+
+constexpr float kLoopSeconds = 4.0f;
+constexpr float kLoopCrossfade = 0.5f;
+constexpr float kAmbiencePeak = 0.5f;  // under every effect
+
+}  // namespace
+
+AudioClipPtr ZombieHordeLoop(const std::string& name) {
+    Synth synth(kLoopSeconds + kLoopCrossfade);
+    RecipeRandom random(503u);
+    // Overlapping moans: falling growls through an "oh"-like resonance, each wavering slowly.
+    constexpr int kGroans = 10;
+    for (int i = 0; i < kGroans; ++i) {
+        const float hz = random.Range(72.0f, 135.0f);
+        const float length = random.Range(0.9f, 1.7f);
+        synth.Add(
+            Note{.waveform = Waveform::Saw,
+                 .start = (kLoopSeconds + kLoopCrossfade - length) * static_cast<float>(i) / (kGroans - 1),
+                 .duration = length,
+                 .startHz = hz,
+                 .endHz = hz * random.Range(0.72f, 0.88f),
+                 .amplitude = random.Range(0.22f, 0.35f),
+                 .envelope = {.attack = 0.25f, .decay = 0.5f, .sustain = 0.6f, .release = 0.4f},
+                 .lowPassStartHz = random.Range(480.0f, 640.0f),
+                 .lowPassEndHz = random.Range(300.0f, 380.0f),
+                 .resonance = random.Range(2.8f, 4.0f),
+                 .vibratoHz = random.Range(0.8f, 1.8f),
+                 .vibratoSemitones = random.Range(0.4f, 0.9f)});
+    }
+    // Shuffling feet and breath: a low rumble of noise under the whole loop.
+    synth.Add(Note{.waveform = Waveform::Noise,
+                   .duration = kLoopSeconds + kLoopCrossfade,
+                   .amplitude = 0.2f,
+                   .envelope = {.attack = 0.001f, .decay = 0.0f, .sustain = 1.0f, .release = 0.001f},
+                   .lowPassStartHz = 260.0f,
+                   .seed = 509u});
+    return synth.LowPass(1800.0f).Normalize(kAmbiencePeak).MakeSeamlessLoop(kLoopCrossfade).Build(name);
+}
+
+AudioClipPtr AmbienceWindLoop(const std::string& name) {
+    Synth synth(kLoopSeconds + kLoopCrossfade);
+    RecipeRandom random(601u);
+    // Gusts: overlapping noise swells whose resonant cutoff rises or falls, so the wind whistles.
+    constexpr int kGusts = 6;
+    for (int i = 0; i < kGusts; ++i) {
+        const bool rising = i % 2 == 0;
+        const float low = random.Range(280.0f, 420.0f);
+        const float high = random.Range(900.0f, 1300.0f);
+        synth.Add(Note{.waveform = Waveform::Noise,
+                       .start = 0.75f * static_cast<float>(i),
+                       .duration = 1.8f,
+                       .amplitude = 0.45f,
+                       .envelope = {.attack = 0.7f, .decay = 0.0f, .sustain = 1.0f, .release = 0.8f},
+                       .lowPassStartHz = rising ? low : high,
+                       .lowPassEndHz = rising ? high : low,
+                       .resonance = 2.5f,
+                       .seed = random.Next()});
+    }
+    synth.Add(Note{.waveform = Waveform::Noise,
+                   .duration = kLoopSeconds + kLoopCrossfade,
+                   .amplitude = 0.2f,
+                   .envelope = {.attack = 0.001f, .decay = 0.0f, .sustain = 1.0f, .release = 0.001f},
+                   .lowPassStartHz = 400.0f,
+                   .seed = 607u});
+    return synth.Normalize(kAmbiencePeak * 0.8f).MakeSeamlessLoop(kLoopCrossfade).Build(name);
+}
+
+}  // namespace korvex::sound_recipes

@@ -1,0 +1,125 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+// Every key of the saved game state, in one place, so that each writer and reader names the same key
+// with the same type and encoding. Keys are case-sensitive and used exactly as written, spaces
+// included. "Absent" is what the reader takes when the key does not exist. Yes/no keys come in three
+// encodings that must not be mixed; SavedFlags.h reads and writes each of them.
+namespace korvex::SaveKeys {
+
+// World progress.
+/// int, absent 0: index (from 0) of the world being played. Readers also test for presence.
+inline constexpr std::string_view kCurrentLevel = "Current Level";
+/// int, absent 0: index of the newest unlocked world.
+inline constexpr std::string_view kLevelsUnlocked = "Levels Unlocked";
+
+// Money.
+/// int, absent 0: banked cash. Purchases lower only the cell; the next stash saves the lower value.
+inline constexpr std::string_view kCashInBank = "CashInBank";
+/// int, read only when present: the hub tiles' cash. Nothing writes it.
+inline constexpr std::string_view kCash = "Cash";
+
+// Upgrades: int, absent 0, the number of times that upgrade was bought.
+inline constexpr std::string_view kSawQuantityLevel = "SawQuantityLevel";
+inline constexpr std::string_view kSawQualityLevel = "SawQualityLevel";
+inline constexpr std::string_view kGunFireRateLevel = "GunFireRateLevel";
+inline constexpr std::string_view kGunDamageLevel = "GunDamageLevel";
+inline constexpr std::string_view kRocketDamageLevel = "RLDamageLevel";
+inline constexpr std::string_view kRocketBlastAreaLevel = "RLBoomAreaLevel";
+inline constexpr std::string_view kFuelAmountLevel = "FuelAmountLevel";
+inline constexpr std::string_view kFuelRefillLevel = "FuelRefillLevel";
+/// The eight fixed upgrade keys: what the purchase manager loads and the upgrade buttons write.
+inline constexpr std::array<std::string_view, 8> kUpgradeLevelKeys = {
+    kSawQuantityLevel,  kSawQualityLevel,      kGunFireRateLevel, kGunDamageLevel,
+    kRocketDamageLevel, kRocketBlastAreaLevel, kFuelAmountLevel,  kFuelRefillLevel};
+
+/// int, absent 0: capacity level of one vehicle type. `vehicleName` is the name of that type's
+/// progression record on the vehicle controller.
+inline std::string VehicleCapacityLevelKey(std::string_view vehicleName) {
+    return std::string(vehicleName) + " CapacityLevel";
+}
+/// int, absent 0: speed level of one vehicle type.
+inline std::string VehicleSpeedLevelKey(std::string_view vehicleName) {
+    return std::string(vehicleName) + " CarSpeedLevel";
+}
+
+// Equipment.
+/// text "True" once bought (only the exact "True" counts), absent = not bought.
+inline constexpr std::string_view kUnlockedGun = "Unlocked Gun";
+/// text "True" once bought (only the exact "True" counts), absent = not bought.
+inline constexpr std::string_view kUnlockedRocketLauncher = "Unlocked RL";
+/// text "Car", "Motorbike" or "Flying"; absent or any other text means the car.
+inline constexpr std::string_view kVehicleEquipped = "Vehicle Equipped";
+inline constexpr std::string_view kVehicleEquippedCar = "Car";
+inline constexpr std::string_view kVehicleEquippedMotorbike = "Motorbike";
+inline constexpr std::string_view kVehicleEquippedFlying = "Flying";
+
+// Shop items. The unlock flag is the item's own key (its `playerPrefsName`): int 1 = unlocked
+// (read as equal to 1), absent = locked.
+/// int, absent 0: rewarded videos watched towards unlocking the item saved under `shopItemKey`.
+inline std::string TimesWatchedRewardedVideoKey(std::string_view shopItemKey) {
+    return "TimesWatchedRV: " + std::string(shopItemKey);
+}
+
+// Hub tiles, by the tile's ID.
+/// lower-case "true" text, read with a case-insensitive boolean parse, only when present;
+/// absent = not bought. Only "true" is ever written.
+inline std::string HubTilePurchasedKey(std::string_view tileId) {
+    return "Buy_Area_Purchased" + std::string(tileId);
+}
+/// int, read only when present, absent = full price: what is left to pay. Nothing writes it.
+inline std::string HubTilePriceRemainingKey(std::string_view tileId) {
+    return "Buy_Price_Remaining" + std::string(tileId);
+}
+
+// Survivors.
+/// text "True", absent = not rescued: the survivor of stand `standIndex` in world `worldIndex`
+/// (both from 0) has been rescued.
+inline std::string SurvivorRescuedKey(int worldIndex, int standIndex) {
+    return "Level_" + std::to_string(worldIndex) + "_Survivor_Unlocked " + std::to_string(standIndex);
+}
+/// int, absent 0: survivors rescued over all worlds.
+inline constexpr std::string_view kSurvivorsSaved = "Survivors Saved";
+
+// Offline earnings.
+/// float, absent 0: local time of day at the last quit, seconds since midnight (no date).
+inline constexpr std::string_view kLastTimeSaved = "Last Time Saved";
+/// int 1 or 0; absent is taken as 0 and 0 is written. 1 = offline earnings are due at the next start.
+inline constexpr std::string_view kFirstLevelOfSession = "FirstLevelOfSession";
+
+// Rewarded-video pickups.
+/// text "True", absent = first time: the free first pickup of that boost type was taken.
+/// `boostTypeName` is "Speed", "AutoBank", "InstantCash" or "MoneyMagnet".
+inline std::string SeenBeforeKey(std::string_view boostTypeName) {
+    return "SeenBefore" + std::string(boostTypeName);
+}
+
+// Daily events; `slot` is 0 .. kDailyEventSlots - 1.
+inline constexpr int kDailyEventSlots = 3;
+/// text "MM/dd/yyyy" (local date), absent "" = draw new missions: the date of the last draw.
+inline constexpr std::string_view kLastDate = "LastDate";
+/// int, absent 0: position of the slot's mission in the configured mission list.
+inline std::string DailyEventKey(int slot) { return "DailyEvent" + std::to_string(slot); }
+/// int, absent 0: units still missing for the slot's mission.
+inline std::string DailyEventAmountToCompleteKey(int slot) {
+    return "DailyEvent" + std::to_string(slot) + "AmountToComplete";
+}
+/// "True"/"False" text, absent = not completed.
+inline std::string DailyEventCompletedKey(int slot) { return "DailyEventCompleted" + std::to_string(slot); }
+
+// Tutorial: int 1 once shown.
+/// int 1, absent 0: the upgrade tutorial was shown and the tutorial is over (read as equal to 1,
+/// or tested for 0 after a stash).
+inline constexpr std::string_view kUpgradeCarTutorial = "UpgradeCarTutorial";
+/// int 1, absent 0: the stash-cash tutorial was shown (tested for 0).
+inline constexpr std::string_view kStashCashTutorial = "StashCashTutorial";
+/// int 1; only its presence is tested.
+inline constexpr std::string_view kShownHomeTutorialBefore = "ShownHomeTutorialBefore";
+
+// Settings: "True"/"False" text; absent = on, and the toggle writes "True" at once.
+inline constexpr std::string_view kSoundOn = "SoundOn";
+inline constexpr std::string_view kHapticsOn = "HapticsOn";
+
+}  // namespace korvex::SaveKeys

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+/// A named sound: mono 16-bit PCM at `kSampleRate`. Immutable once made; shared by every source that
+/// plays it (a playing voice keeps its clip alive). The device uploads it to an OpenAL buffer on first
+/// play, so a clip costs nothing on a silent device.
+class AudioClip {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    AudioClip(std::string name, std::vector<int16_t> samples);
+
+    const std::string& Name() const { return name; }
+    const std::vector<int16_t>& Samples() const { return samples; }
+    int SampleCount() const { return static_cast<int>(samples.size()); }
+    /// Seconds at pitch 1.
+    float Length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+
+private:
+    std::string name;
+    std::vector<int16_t> samples;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace korvex

@@ -1,0 +1,397 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <unordered_map>
+
+#include "platform/Assert.h"
+#include "platform/Log.h"
+
+namespace korvex {
+namespace {
+
+// OpenAL Soft reads its configuration (drivers, wave file) at its first call and never again.
+bool g_openAlStarted = false;
+uint32_t g_deviceSerial = 0;
+
+std::unique_ptr<AudioDevice>& CurrentDevice() {
+    static std::unique_ptr<AudioDevice> device;
+    return device;
+}
+
+bool WriteWaveCaptureConfig(const std::string& waveFile, std::string& error) {
+    const std::string configPath = waveFile + ".alsoft.conf";
+    std::ofstream config(configPath, std::ios::trunc);
+    config << "[general]\ndrivers=wave\n[wave]\nfile=" << waveFile << "\n";
+    if (!config) {
+        error = "cannot write " + configPath;
+        return false;
+    }
+    setenv("ALSOFT_CONF", configPath.c_str(), 1);
+    return true;
+}
+
+}  // namespace
+
+struct AudioDevice::Hardware {
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        ALuint name = 0;
+    };
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::string deviceName;
+    std::unordered_map<const AudioClip*, Buffer> buffers;
+
+    // Several devices may live at once in tests; each call must reach its own context.
+    void Bind() const {
+        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+    }
+
+    // Uploads on first use; 0 when OpenAL refuses.
+    ALuint BufferFor(const AudioClipPtr& clip) {
+        auto found = buffers.find(clip.get());
+        if (found != buffers.end()) {
+            if (found->second.clip.lock() == clip) return found->second.name;
+            // A new clip at a dead clip's address.
+            alDeleteBuffers(1, &found->second.name);
+            buffers.erase(found);
+        }
+        alGetError();
+        ALuint name = 0;
+        alGenBuffers(1, &name);
+        const auto& pcm = clip->Samples();
+        alBufferData(name, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+                     AudioClip::kSampleRate);
+        if (alGetError() != AL_NO_ERROR) {
+            if (alIsBuffer(name)) alDeleteBuffers(1, &name);
+            return 0;
+        }
+        buffers[clip.get()] = Buffer{clip, name};
+        return name;
+    }
+
+    void DropUnusedBuffers() {
+        for (auto it = buffers.begin(); it != buffers.end();) {
+            if (it->second.clip.expired()) {
+                alDeleteBuffers(1, &it->second.name);
+                it = buffers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+AudioDevice& AudioDevice::Open(AudioMode mode, AudioDeviceOptions options) {
+    // The old device goes first: OpenAL finishes its output (and a captured wave file) on close.
+    CurrentDevice().reset();
+    CurrentDevice() = std::make_unique<AudioDevice>(mode, std::move(options));
+    return *CurrentDevice();
+}
+
+AudioDevice& AudioDevice::Get() {
+    if (!CurrentDevice()) return Open(AudioMode::Silent);
+    return *CurrentDevice();
+}
+
+bool AudioDevice::IsOpen() { return CurrentDevice() != nullptr; }
+
+void AudioDevice::Close() { CurrentDevice().reset(); }
+
+AudioDevice::AudioDevice(AudioMode requested, AudioDeviceOptions options) : serial(++g_deviceSerial) {
+    KORVEX_ASSERT(options.sourceCount >= 1, "AudioDeviceOptions::sourceCount must be at least 1");
+    const int sourceCount = std::clamp(options.sourceCount, 1, kMaxSources);
+    if (requested == AudioMode::Silent) {
+        slots.resize(sourceCount);
+        Log::Write("audio: silent, as asked; " + std::to_string(sourceCount) + " sources tracked");
+        return;
+    }
+    options.sourceCount = sourceCount;
+    const std::string failure = OpenHardware(options);
+    if (!failure.empty()) {
+        slots.assign(sourceCount, Slot{});
+        Log::Write("audio: no output device (" + failure + "); running silent");
+        return;
+    }
+    mode = AudioMode::Device;
+    Log::Write("audio: output on '" + hardware->deviceName + "', " + std::to_string(slots.size()) +
+               " sources");
+}
+
+std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
+    if (!options.waveCaptureFile.empty()) {
+        if (g_openAlStarted) return "wave capture must be set up before OpenAL's first use in this process";
+        std::string error;
+        if (!WriteWaveCaptureConfig(options.waveCaptureFile, error)) return error;
+    }
+    g_openAlStarted = true;
+    auto state = std::make_unique<Hardware>();
+    state->device = alcOpenDevice(options.deviceName.empty() ? nullptr : options.deviceName.c_str());
+    if (!state->device)
+        return options.deviceName.empty() ? "no default device" : "cannot open '" + options.deviceName + "'";
+    state->context = alcCreateContext(state->device, nullptr);
+    if (!state->context) {
+        alcCloseDevice(state->device);
+        return "cannot create a context";
+    }
+    state->Bind();
+    state->deviceName = alcGetString(state->device, ALC_DEVICE_SPECIFIER);
+
+    alGetError();
+    std::vector<ALuint> sources;
+    for (int i = 0; i < options.sourceCount; ++i) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR) break;
+        sources.push_back(source);
+    }
+    if (sources.empty()) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state->context);
+        alcCloseDevice(state->device);
+        return "no sources";
+    }
+    for (ALuint source : sources) {
+        // Game sounds are not placed in the world: no distance fall-off, no panning.
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+        Slot slot;
+        slot.source = source;
+        slots.push_back(slot);
+    }
+    hardware = std::move(state);
+    return {};
+}
+
+AudioDevice::~AudioDevice() {
+    if (!hardware) return;
+    hardware->Bind();
+    StopAll();
+    for (Slot& slot : slots) alDeleteSources(1, &slot.source);
+    for (auto& [clip, buffer] : hardware->buffers) alDeleteBuffers(1, &buffer.name);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(hardware->context);
+    alcCloseDevice(hardware->device);
+}
+
+VoiceParams AudioDevice::Sanitize(VoiceParams params, bool oneShot) {
+    params.pitch = std::isnan(params.pitch) ? 1.0f : std::clamp(params.pitch, kMinPitch, kMaxPitch);
+    params.volume = std::isnan(params.volume) ? 1.0f : std::clamp(params.volume, 0.0f, kMaxVolume);
+    if (oneShot) params.loop = false;
+    return params;
+}
+
+AudioDevice::Slot* AudioDevice::Resolve(Voice voice) {
+    if (voice.device != serial || voice.slot >= slots.size()) return nullptr;
+    Slot& slot = slots[voice.slot];
+    return slot.busy && slot.generation == voice.generation ? &slot : nullptr;
+}
+
+const AudioDevice::Slot* AudioDevice::Resolve(Voice voice) const {
+    return const_cast<AudioDevice*>(this)->Resolve(voice);
+}
+
+bool AudioDevice::SlotPlaying(const Slot& slot) const {
+    if (!slot.busy) return false;
+    if (!hardware) return true;
+    hardware->Bind();
+    ALint state = AL_STOPPED;
+    alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void AudioDevice::Release(Slot& slot) {
+    if (hardware) {
+        hardware->Bind();
+        alSourceStop(slot.source);
+        alSourcei(slot.source, AL_BUFFER, 0);
+    }
+    slot.busy = false;
+    slot.clip.reset();
+    slot.owner = 0;
+    ++slot.generation;
+}
+
+int AudioDevice::TakeSlot(const std::string& clipName) {
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i].busy) return static_cast<int>(i);
+    // Clips that ended since the last Update still hold their sources.
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!SlotPlaying(slots[i])) {
+            Release(slots[i]);
+            return static_cast<int>(i);
+        }
+    }
+    int oldest = -1;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].oneShot && (oldest < 0 || slots[i].order < slots[oldest].order))
+            oldest = static_cast<int>(i);
+    if (oldest >= 0) {
+        Release(slots[oldest]);
+        ++stolen;
+        return oldest;
+    }
+    ++dropped;
+    WarnOnce("pool-full", "audio: all " + std::to_string(slots.size()) + " sources are held; dropped '" +
+                              clipName + "' (later drops are only counted)");
+    return -1;
+}
+
+Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot) {
+    if (!clip) {
+        WarnOnce("null-clip", "audio: play requested without a clip; ignored");
+        return {};
+    }
+    if (clip->SampleCount() == 0) {
+        WarnOnce("empty:" + clip->Name(), "audio: clip '" + clip->Name() + "' is empty; nothing to play");
+        return {};
+    }
+    params = Sanitize(params, oneShot);
+    const int index = TakeSlot(clip->Name());
+    if (index < 0) return {};
+    Slot& slot = slots[index];
+    slot.busy = true;
+    slot.oneShot = oneShot;
+    slot.owner = owner;
+    slot.order = nextOrder++;
+    slot.clip = clip;
+    slot.params = params;
+    slot.position = 0.0f;
+    ++slot.generation;
+
+    if (hardware) {
+        hardware->Bind();
+        const ALuint buffer = hardware->BufferFor(clip);
+        if (buffer != 0) {
+            alGetError();
+            alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcef(slot.source, AL_PITCH, params.pitch);
+            alSourcef(slot.source, AL_GAIN, params.volume);
+            alSourcei(slot.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+            alSourcePlay(slot.source);
+        }
+        if (buffer == 0 || alGetError() != AL_NO_ERROR) {
+            WarnOnce("al:" + clip->Name(), "audio: OpenAL refused to play '" + clip->Name() + "'");
+            Release(slot);
+            return {};
+        }
+    }
+    Record(*clip, params, owner, oneShot);
+    return Voice(serial, static_cast<uint32_t>(index), slot.generation);
+}
+
+Voice AudioDevice::Play(const AudioClipPtr& clip, VoiceParams params, uint64_t owner) {
+    return Start(clip, params, owner, false);
+}
+
+void AudioDevice::PlayOneShot(const AudioClipPtr& clip, VoiceParams params, uint64_t owner) {
+    Start(clip, params, owner, true);
+}
+
+void AudioDevice::SetParams(Voice voice, VoiceParams params) {
+    Slot* slot = Resolve(voice);
+    if (!slot) return;
+    slot->params = Sanitize(params, slot->oneShot);
+    if (!hardware) return;
+    hardware->Bind();
+    alSourcef(slot->source, AL_PITCH, slot->params.pitch);
+    alSourcef(slot->source, AL_GAIN, slot->params.volume);
+    alSourcei(slot->source, AL_LOOPING, slot->params.loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioDevice::Stop(Voice voice) {
+    if (Slot* slot = Resolve(voice)) Release(*slot);
+}
+
+void AudioDevice::StopOwner(uint64_t owner) {
+    if (owner == 0) return;
+    for (Slot& slot : slots)
+        if (slot.busy && slot.owner == owner) Release(slot);
+}
+
+void AudioDevice::StopAll() {
+    for (Slot& slot : slots)
+        if (slot.busy) Release(slot);
+}
+
+bool AudioDevice::IsPlaying(Voice voice) const {
+    const Slot* slot = Resolve(voice);
+    return slot && SlotPlaying(*slot);
+}
+
+bool AudioDevice::IsOwnerPlaying(uint64_t owner) const {
+    if (owner == 0) return false;
+    return std::any_of(slots.begin(), slots.end(),
+                       [&](const Slot& slot) { return slot.owner == owner && SlotPlaying(slot); });
+}
+
+void AudioDevice::Update(float deltaSeconds) {
+    const float step = deltaSeconds > 0.0f ? deltaSeconds : 0.0f;
+    for (Slot& slot : slots) {
+        if (!slot.busy) continue;
+        if (hardware) {
+            if (!SlotPlaying(slot)) Release(slot);
+            continue;
+        }
+        slot.position += step * slot.params.pitch;
+        const float length = slot.clip->Length();
+        if (slot.params.loop)
+            slot.position = std::fmod(slot.position, length);
+        else if (slot.position >= length)
+            Release(slot);
+    }
+    if (hardware) hardware->DropUnusedBuffers();
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    masterVolume = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;
+    if (!hardware) return;
+    hardware->Bind();
+    alListenerf(AL_GAIN, masterVolume);
+}
+
+int AudioDevice::ActiveVoiceCount() const {
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [&](const Slot& slot) { return SlotPlaying(slot); }));
+}
+
+int AudioDevice::PlayingCount(std::string_view clipName) const {
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [&](const Slot& slot) {
+        return slot.busy && slot.clip->Name() == clipName && SlotPlaying(slot);
+    }));
+}
+
+int AudioDevice::PlayCount(std::string_view clipName) const {
+    auto found = playCounts.find(clipName);
+    return found == playCounts.end() ? 0 : found->second;
+}
+
+void AudioDevice::Record(const AudioClip& clip, const VoiceParams& params, uint64_t owner, bool oneShot) {
+    ++totalPlays;
+    ++playCounts[clip.Name()];
+    history.push_back(PlayRecord{clip.Name(), params.pitch, params.volume, params.loop, oneShot, owner});
+    if (history.size() > kHistoryLimit) history.pop_front();
+}
+
+void AudioDevice::ClearBookkeeping() {
+    totalPlays = 0;
+    stolen = 0;
+    dropped = 0;
+    playCounts.clear();
+    history.clear();
+    warned.clear();
+}
+
+void AudioDevice::WarnOnce(const std::string& key, const std::string& line) {
+    if (warned.insert(key).second) Log::Write(line);
+}
+
+}  // namespace korvex

@@ -1,0 +1,139 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Voice.h"
+
+namespace korvex {
+
+enum class AudioMode {
+    Device,  // OpenAL Soft output; falls back to Silent when no device opens
+    Silent,  // no output; playing time advances with Update, so the bookkeeping matches Device mode
+};
+
+struct AudioDeviceOptions {
+    int sourceCount = 32;    // the fixed source pool, 1..kMaxSources
+    std::string deviceName;  // empty = the system default
+    /// Device mode: route the output into this .wav file through OpenAL Soft's wave driver. OpenAL
+    /// reads its configuration once per process, so this only works for the first device opened.
+    std::string waveCaptureFile;
+};
+
+/// The audio output and its fixed pool of sources. Every clip plays on a pooled source: `Play` hands
+/// back a `Voice`, `PlayOneShot` plays without a handle. A source whose clip ends returns to the pool
+/// (on the next `Update`, or at once when a play needs it). When every source is busy a one-shot
+/// request steals the oldest one-shot; voices held through `Play` are never stolen, and a request
+/// with nothing to steal is dropped (logged once per device, and again after `ClearBookkeeping`).
+///
+/// Both modes keep the same bookkeeping (what plays, what ended, play counts), so tests and headless
+/// runs can check the sound track. A silent device advances playing time only in `Update`.
+///
+/// One device is current at a time (`Open`, `Get`, `Close`); separate instances serve tests.
+class AudioDevice {
+public:
+    static constexpr int kMaxSources = 256;
+    static constexpr float kMinPitch = 0.05f;
+    static constexpr float kMaxPitch = 3.0f;
+    static constexpr float kMaxVolume = 4.0f;
+    static constexpr size_t kHistoryLimit = 1024;  // newest play records kept
+
+    /// Replaces the current device (closing the old one) and returns the new one.
+    static AudioDevice& Open(AudioMode mode, AudioDeviceOptions options = {});
+    /// The current device; opens a silent one if none is open, so callers never need to check.
+    static AudioDevice& Get();
+    static bool IsOpen();
+    static void Close();
+
+    /// Opens now; writes exactly one log line saying how it runs.
+    AudioDevice(AudioMode mode, AudioDeviceOptions options = {});
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Silent when asked for, or when no output device could be opened.
+    AudioMode Mode() const { return mode; }
+    int SourceCount() const { return static_cast<int>(slots.size()); }
+
+    /// Starts `clip` from its beginning on a free source, stealing the oldest one-shot when none is
+    /// free. Returns an unassigned voice when the clip is empty or null (logged once) or when every
+    /// source is held.
+    Voice Play(const AudioClipPtr& clip, VoiceParams params = {}, uint64_t owner = 0);
+    /// Plays `clip` once without a handle; `params.loop` is ignored. May steal the oldest one-shot.
+    void PlayOneShot(const AudioClipPtr& clip, VoiceParams params = {}, uint64_t owner = 0);
+    /// Changes pitch, volume and looping of a playing voice at once.
+    void SetParams(Voice voice, VoiceParams params);
+    void Stop(Voice voice);
+    /// Stops every voice and one-shot started with `owner` (0 stops nothing).
+    void StopOwner(uint64_t owner);
+    void StopAll();
+    bool IsPlaying(Voice voice) const;
+    bool IsOwnerPlaying(uint64_t owner) const;
+
+    /// Once a frame, with unscaled real seconds: a silent device advances its voices; both modes return
+    /// the sources of ended clips to the pool and free the buffers of clips nobody holds any more.
+    void Update(float deltaSeconds);
+    /// Scales every source, 0..1.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return masterVolume; }
+
+    // Bookkeeping.
+    int ActiveVoiceCount() const;
+    /// Voices of the clip named `clipName` playing now.
+    int PlayingCount(std::string_view clipName) const;
+    /// Plays of the clip named `clipName` started since opening or `ClearBookkeeping`.
+    int PlayCount(std::string_view clipName) const;
+    int TotalPlayCount() const { return totalPlays; }
+    int StolenCount() const { return stolen; }
+    int DroppedCount() const { return dropped; }
+    /// Newest last; at most kHistoryLimit records.
+    const std::deque<PlayRecord>& History() const { return history; }
+    void ClearBookkeeping();
+
+private:
+    struct Slot {
+        unsigned source = 0;      // OpenAL source name (Device mode)
+        uint32_t generation = 1;  // grows on every hand-out and release, so old handles go stale
+        bool busy = false;
+        bool oneShot = false;
+        uint64_t owner = 0;
+        uint64_t order = 0;  // start order, for stealing the oldest
+        AudioClipPtr clip;
+        VoiceParams params;
+        float position = 0.0f;  // seconds into the clip (Silent mode)
+    };
+    struct Hardware;
+
+    std::string OpenHardware(const AudioDeviceOptions& options);
+    Slot* Resolve(Voice voice);
+    const Slot* Resolve(Voice voice) const;
+    bool SlotPlaying(const Slot& slot) const;
+    int TakeSlot(const std::string& clipName);
+    Voice Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot);
+    void Release(Slot& slot);
+    void Record(const AudioClip& clip, const VoiceParams& params, uint64_t owner, bool oneShot);
+    void WarnOnce(const std::string& key, const std::string& line);
+    static VoiceParams Sanitize(VoiceParams params, bool oneShot);
+
+    AudioMode mode = AudioMode::Silent;
+    uint32_t serial;                     // unique per device in the process
+    std::unique_ptr<Hardware> hardware;  // Device mode only
+    std::vector<Slot> slots;
+    uint64_t nextOrder = 1;
+    float masterVolume = 1.0f;
+
+    int totalPlays = 0;
+    int stolen = 0;
+    int dropped = 0;
+    std::map<std::string, int, std::less<>> playCounts;
+    std::deque<PlayRecord> history;
+    std::set<std::string> warned;
+};
+
+}  // namespace korvex

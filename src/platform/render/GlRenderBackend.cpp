@@ -1,0 +1,285 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/GlShaderSources.h"
+
+namespace korvex {
+
+namespace {
+
+namespace Src = GlShaderSources;
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Screen height at which the environment's outline width is given in pixels.
+constexpr float kOutlineReferenceHeight = 720.0f;
+
+glm::vec3 HorizonOf(const RenderEnvironment& environment) {
+    if (!environment.sky) return glm::vec3(environment.clearColor);
+    return glm::vec3(environment.sky->GetColor(MaterialProperty::HorizonColor)) *
+           environment.sky->GetFloat(MaterialProperty::Exposure);
+}
+
+int KindUniform(ShaderKind kind) {
+    switch (kind) {
+        case ShaderKind::Unlit: return 1;
+        case ShaderKind::Water: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (!backend->Build(error)) return nullptr;
+    return backend;
+}
+
+bool GlRenderBackend::Build(std::string& error) {
+    if (!meshProgram.Build(Src::kMeshVertex, Src::kMeshFragment, error) ||
+        !outlineProgram.Build(Src::kOutlineVertex, Src::kOutlineFragment, error) ||
+        !skyProgram.Build(Src::kSkyVertex, Src::kSkyFragment, error) ||
+        !trailProgram.Build(Src::kTrailVertex, Src::kTrailFragment, error) ||
+        !particleProgram.Build(Src::kParticleVertex, Src::kParticleFragment, error)) {
+        return false;
+    }
+    meshKindUniform = meshProgram.Uniform("uKind");
+    glGenBuffers(1, &instanceBuffer);
+    glGenVertexArrays(1, &emptyVao);
+
+    glGenVertexArrays(1, &trailVao);
+    glGenBuffers(1, &trailBuffer);
+    glBindVertexArray(trailVao);
+    glBindBuffer(GL_ARRAY_BUFFER, trailBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), Offset(offsetof(TrailVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), Offset(offsetof(TrailVertex, color)));
+
+    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleCornerBuffer);
+    glGenBuffers(1, &particleBuffer);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleCornerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, Offset(0));
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(ParticleInstance, positionSize)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(ParticleInstance, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(ParticleInstance, rotation)));
+    for (GLuint location = 1; location <= 3; ++location) glVertexAttribDivisor(location, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (GpuMesh& mesh : gpuMeshes) {
+        if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
+        if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
+    }
+    const GLuint buffers[] = {instanceBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {emptyVao, trailVao, particleVao};
+    glDeleteVertexArrays(3, arrays);
+}
+
+GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, MeshId id) {
+    const MeshData* data = meshes.Get(id);
+    if (!data) return nullptr;
+    if (id >= gpuMeshes.size()) gpuMeshes.resize(static_cast<size_t>(id) + 1);
+    GpuMesh& mesh = gpuMeshes[id];
+    const uint32_t revision = meshes.Revision(id);
+    if (mesh.vao != 0 && mesh.revision == revision) return &mesh;
+    if (mesh.vao == 0) {
+        glGenVertexArrays(1, &mesh.vao);
+        glGenBuffers(1, &mesh.vbo);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(Src::Position);
+        glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(Src::Normal);
+        glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(Src::OutlineNormal);
+        glVertexAttribPointer(Src::OutlineNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshVertex, outlineNormal)));
+        glEnableVertexAttribArray(Src::VertexColor);
+        glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              Offset(offsetof(MeshVertex, color)));
+        glEnableVertexAttribArray(Src::Swing);
+        glVertexAttribPointer(Src::Swing, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, swingAngle)));
+        for (GLuint location = Src::Model; location <= Src::Phase; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+    } else {
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(MeshVertex)),
+                 data->vertices.data(), GL_STATIC_DRAW);
+    mesh.revision = revision;
+    return &mesh;
+}
+
+void GlRenderBackend::SetFrameUniforms(const RenderFrame& frame) {
+    const RenderEnvironment& env = *frame.environment;
+    const glm::mat4 viewProjection = frame.camera.ViewProjection();
+    const glm::vec3 horizon = HorizonOf(env);
+
+    glUseProgram(meshProgram.Id());
+    glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(glm::normalize(env.lightDirection)));
+    glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(env.lightColor));
+    glUniform3fv(meshProgram.Uniform("uAmbientColor"), 1, glm::value_ptr(env.ambientColor));
+    glUniform3fv(meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(meshProgram.Uniform("uHorizonColor"), 1, glm::value_ptr(horizon));
+    glUniform4fv(meshProgram.Uniform("uVerticalFog"), 1, glm::value_ptr(env.verticalFogColor));
+    glUniform4f(meshProgram.Uniform("uFogParams"), env.fogTopHeight, env.fogBottomHeight, env.hazeStart, env.hazeEnd);
+    glUniform1f(meshProgram.Uniform("uHazeStrength"), env.hazeStrength);
+
+    glUseProgram(outlineProgram.Id());
+    const glm::vec2 viewport(frame.camera.screenSize);
+    glUniformMatrix4fv(outlineProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform2fv(outlineProgram.Uniform("uViewportSize"), 1, glm::value_ptr(viewport));
+    glUniform1f(outlineProgram.Uniform("uOutlineWidth"), env.outlineWidth * viewport.y / kOutlineReferenceHeight);
+}
+
+void GlRenderBackend::Execute(const RenderFrame& frame) {
+    drawCalls = 0;
+    const RenderEnvironment& env = *frame.environment;
+    glViewport(0, 0, frame.camera.screenSize.x, frame.camera.screenSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(env.clearColor.r, env.clearColor.g, env.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // One upload of every instance of the frame; orphaning lets the driver keep last frame's copy busy.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size_bytes()), nullptr, GL_STREAM_DRAW);
+    if (!frame.instances.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(frame.instances.size_bytes()),
+                        frame.instances.data());
+    }
+    SetFrameUniforms(frame);
+
+    // Meshes are mirrored by the view, so their outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    for (const DrawCommand& command : frame.commands) {
+        switch (command.pass) {
+            case DrawPass::Sky: DrawSky(frame); break;
+            case DrawPass::Opaque: DrawBatch(frame, frame.batches[command.batch], false); break;
+            case DrawPass::Outline: DrawBatch(frame, frame.batches[command.batch], true); break;
+            case DrawPass::Trails: DrawTrails(frame); break;
+            case DrawPass::Particles: DrawParticles(frame); break;
+        }
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+void GlRenderBackend::DrawSky(const RenderFrame& frame) {
+    const Material& sky = *frame.environment->sky;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram.Id());
+    const glm::mat4 inverse = glm::inverse(frame.camera.ViewProjection());
+    glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(skyProgram.Uniform("uSkyTint"), 1, glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::SkyTint))));
+    glUniform3fv(skyProgram.Uniform("uHorizonColor"), 1,
+                 glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::HorizonColor))));
+    glUniform3fv(skyProgram.Uniform("uGroundColor"), 1,
+                 glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::GroundColor))));
+    glUniform1f(skyProgram.Uniform("uExposure"), sky.GetFloat(MaterialProperty::Exposure));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+}
+
+void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, bool outline) {
+    GpuMesh* mesh = Prepare(*frame.meshes, batch.mesh);
+    if (!mesh) return;
+    const SubMesh& range = frame.meshes->Get(batch.mesh)->subMeshes[batch.subMesh];
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(outline ? GL_FRONT : GL_BACK);
+    if (outline) {
+        glUseProgram(outlineProgram.Id());
+    } else {
+        glUseProgram(meshProgram.Id());
+        glUniform1i(meshKindUniform, KindUniform(batch.kind));
+    }
+    glBindVertexArray(mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(InstanceData);
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(Src::Model + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(InstanceData, model) + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(Src::BaseColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          Offset(base + offsetof(InstanceData, baseColor)));
+    glVertexAttribPointer(Src::OutlineColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          Offset(base + offsetof(InstanceData, outlineColor)));
+    glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          Offset(base + offsetof(InstanceData, fogColor)));
+    glVertexAttribPointer(Src::Phase, 1, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, animationPhase)));
+    glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(range.firstVertex), static_cast<GLsizei>(range.vertexCount),
+                          static_cast<GLsizei>(batch.instanceCount));
+    ++drawCalls;
+}
+
+void GlRenderBackend::DrawTrails(const RenderFrame& frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(trailProgram.Id());
+    glUniformMatrix4fv(trailProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame.camera.ViewProjection()));
+    glBindVertexArray(trailVao);
+    glBindBuffer(GL_ARRAY_BUFFER, trailBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.trailVertices.size_bytes()),
+                 frame.trailVertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.trailVertices.size()));
+    ++drawCalls;
+}
+
+void GlRenderBackend::DrawParticles(const RenderFrame& frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(particleProgram.Id());
+    glUniformMatrix4fv(particleProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(frame.camera.ViewProjection()));
+    glUniform3fv(particleProgram.Uniform("uCameraRight"), 1, glm::value_ptr(frame.camera.Right()));
+    glUniform3fv(particleProgram.Uniform("uCameraUp"), 1, glm::value_ptr(frame.camera.Up()));
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size_bytes()), frame.particles.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(frame.particles.size()));
+    ++drawCalls;
+}
+
+}  // namespace korvex

@@ -1,0 +1,225 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/Assert.h"
+#include "platform/Log.h"
+#include "platform/render/PackedColor.h"
+
+namespace korvex {
+
+namespace {
+
+// Outline colours fainter than this are not drawn.
+constexpr float kMinOutlineAlpha = 1.0f / 255.0f;
+
+uint64_t KeyOf(MeshId mesh, uint16_t subMesh, ShaderKind kind) {
+    // Kind first so batches of one shader draw together; then mesh, then sub-mesh.
+    return (static_cast<uint64_t>(kind) << 48) | (static_cast<uint64_t>(mesh) << 16) | subMesh;
+}
+
+float LargestScale(const glm::mat4& model) {
+    const float x = glm::dot(glm::vec3(model[0]), glm::vec3(model[0]));
+    const float y = glm::dot(glm::vec3(model[1]), glm::vec3(model[1]));
+    const float z = glm::dot(glm::vec3(model[2]), glm::vec3(model[2]));
+    return std::sqrt(std::max({x, y, z}));
+}
+
+}  // namespace
+
+Renderer::Renderer(MeshLibrary& meshes, std::unique_ptr<RenderBackend> backend)
+    : meshes(meshes), backend(std::move(backend)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(const CameraView& view) {
+    KORVEX_ASSERT(!frameOpen, "Renderer::BeginFrame called twice without EndFrame");
+    frameOpen = true;
+    camera = view;
+    frustum = Frustum::Of(camera.ViewProjection());
+    pending = RenderStats{};
+    trailVertices.clear();
+    particles.clear();
+    lastKey = ~0ull;
+}
+
+const Renderer::MeshBounds& Renderer::BoundsOf(MeshId mesh) {
+    if (mesh >= bounds.size()) bounds.resize(static_cast<size_t>(mesh) + 1);
+    MeshBounds& entry = bounds[mesh];
+    const uint32_t revision = meshes.Revision(mesh);
+    if (entry.revision != revision) {
+        entry.revision = revision;
+        const MeshData* data = meshes.Get(mesh);
+        entry.radius = data ? data->BoundingRadius() : -1.0f;
+        entry.center = data ? data->BoundsCenter() : glm::vec3(0.0f);
+        entry.subMeshCount = data ? static_cast<uint16_t>(std::min<size_t>(data->subMeshes.size(), 0xFFFF)) : 0;
+    }
+    return entry;
+}
+
+Renderer::Bucket& Renderer::BucketFor(uint64_t key) {
+    if (key == lastKey) return buckets[lastBucket];
+    auto [found, added] = bucketIndex.try_emplace(key, static_cast<uint32_t>(buckets.size()));
+    if (added) {
+        buckets.emplace_back();
+        buckets.back().key = key;
+    }
+    lastKey = key;
+    lastBucket = found->second;
+    return buckets[lastBucket];
+}
+
+void Renderer::ReportOnce(MeshId mesh, uint16_t subMesh) {
+    if (!reported.insert((static_cast<uint64_t>(mesh) << 16) | subMesh).second) return;
+    if (!meshes.Contains(mesh)) {
+        Log::Write("Renderer: skipped drawing unknown mesh id " + std::to_string(mesh));
+    } else {
+        Log::Write("Renderer: skipped drawing sub-mesh " + std::to_string(subMesh) + " of mesh \"" +
+                   meshes.NameOf(mesh) + "\", which has fewer sub-meshes");
+    }
+}
+
+void Renderer::Submit(const DrawItem& item) {
+    KORVEX_ASSERT(frameOpen, "Renderer::Submit outside BeginFrame/EndFrame");
+    ++pending.submitted;
+    const MeshBounds& mesh = BoundsOf(item.mesh);
+    if (mesh.radius < 0.0f || item.subMesh >= mesh.subMeshCount) {
+        ++pending.skipped;
+        ReportOnce(item.mesh, item.subMesh);
+        return;
+    }
+    if (culling) {
+        const glm::vec3 center(item.model * glm::vec4(mesh.center, 1.0f));
+        if (!frustum.MayContain(center, mesh.radius * LargestScale(item.model))) {
+            ++pending.culled;
+            return;
+        }
+    }
+    Bucket& bucket = BucketFor(KeyOf(item.mesh, item.subMesh, item.kind));
+    bucket.instances.push_back({item.model, PackColor(item.colors.base), PackColor(item.colors.outline),
+                                PackColor(item.colors.fog), item.animationPhase});
+    bucket.outlined = bucket.outlined || item.colors.outline.a >= kMinOutlineAlpha;
+}
+
+void Renderer::SubmitTrail(const TrailStrip& trail) {
+    KORVEX_ASSERT(frameOpen, "Renderer::SubmitTrail outside BeginFrame/EndFrame");
+    const auto& points = trail.points;
+    if (points.size() < 2) return;
+    auto edgeAt = [&](size_t i, glm::vec3& left, glm::vec3& right, uint32_t& color) {
+        const glm::vec3 ahead = points[i > 0 ? i - 1 : 0].position;
+        const glm::vec3 behind = points[std::min(i + 1, points.size() - 1)].position;
+        const glm::vec3 toCamera = camera.position - points[i].position;
+        glm::vec3 side = glm::cross(ahead - behind, toCamera);
+        const float length = glm::length(side);
+        side = length > 1e-6f ? side / length : camera.Right();
+        const float age = std::clamp(points[i].age, 0.0f, 1.0f);
+        const float halfWidth = 0.5f * (trail.startWidth + (trail.endWidth - trail.startWidth) * age);
+        left = points[i].position - side * halfWidth;
+        right = points[i].position + side * halfWidth;
+        color = PackColor(trail.startColor + (trail.endColor - trail.startColor) * age);
+    };
+    glm::vec3 left0, right0, left1, right1;
+    uint32_t color0, color1;
+    edgeAt(0, left0, right0, color0);
+    for (size_t i = 1; i < points.size(); ++i) {
+        edgeAt(i, left1, right1, color1);
+        trailVertices.insert(trailVertices.end(), {{left0, color0}, {right0, color0}, {right1, color1},
+                                                   {left0, color0}, {right1, color1}, {left1, color1}});
+        left0 = left1;
+        right0 = right1;
+        color0 = color1;
+    }
+}
+
+void Renderer::SubmitParticle(const ParticleQuad& particle) {
+    KORVEX_ASSERT(frameOpen, "Renderer::SubmitParticle outside BeginFrame/EndFrame");
+    if (particle.size <= 0.0f || particle.color.a <= 0.0f) return;
+    if (culling && !frustum.MayContain(particle.position, particle.size)) return;
+    particles.push_back({glm::vec4(particle.position, particle.size), PackColor(particle.color), particle.rotation,
+                         particle.shape == ParticleQuad::Shape::Disc ? 1.0f : 0.0f, 0.0f});
+}
+
+void Renderer::EndFrame() {
+    KORVEX_ASSERT(frameOpen, "Renderer::EndFrame without BeginFrame");
+    frameOpen = false;
+
+    order.clear();
+    size_t total = 0;
+    for (uint32_t i = 0; i < buckets.size(); ++i) {
+        if (buckets[i].instances.empty()) continue;
+        order.push_back(i);
+        total += buckets[i].instances.size();
+    }
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return buckets[a].key < buckets[b].key; });
+
+    instances.resize(total);
+    batches.clear();
+    uint32_t first = 0;
+    for (uint32_t index : order) {
+        Bucket& bucket = buckets[index];
+        const auto count = static_cast<uint32_t>(bucket.instances.size());
+        const auto meshId = static_cast<MeshId>((bucket.key >> 16) & 0xFFFFFFFFu);
+        const auto subMesh = static_cast<uint16_t>(bucket.key & 0xFFFFu);
+        const MeshData* mesh = meshes.Get(meshId);
+        // The mesh may have been replaced or cleared since its items were submitted.
+        if (!mesh || subMesh >= mesh->subMeshes.size()) {
+            pending.skipped += count;
+            total -= count;
+            bucket.instances.clear();
+            bucket.outlined = false;
+            continue;
+        }
+        std::memcpy(instances.data() + first, bucket.instances.data(), count * sizeof(InstanceData));
+        Batch batch;
+        batch.mesh = meshId;
+        batch.subMesh = subMesh;
+        batch.kind = static_cast<ShaderKind>(bucket.key >> 48);
+        batch.firstInstance = first;
+        batch.instanceCount = count;
+        batch.outlined = bucket.outlined;
+        batches.push_back(batch);
+        pending.triangles += static_cast<uint64_t>(mesh->subMeshes[subMesh].vertexCount / 3) * count;
+        first += count;
+        bucket.instances.clear();
+        bucket.outlined = false;
+    }
+
+    commands.clear();
+    if (environment.sky) commands.push_back({DrawPass::Sky, 0});
+    for (uint32_t i = 0; i < batches.size(); ++i) commands.push_back({DrawPass::Opaque, i});
+    if (environment.outlinesEnabled) {
+        for (uint32_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].outlined) {
+                commands.push_back({DrawPass::Outline, i});
+                ++pending.outlineBatches;
+            }
+        }
+    }
+    if (!trailVertices.empty()) commands.push_back({DrawPass::Trails, 0});
+    if (!particles.empty()) commands.push_back({DrawPass::Particles, 0});
+
+    pending.batches = static_cast<uint32_t>(batches.size());
+    instances.resize(first);
+    pending.instances = first;
+    pending.drawCalls = static_cast<uint32_t>(commands.size());
+    pending.trailVertices = static_cast<uint32_t>(trailVertices.size());
+    pending.particles = static_cast<uint32_t>(particles.size());
+    stats = pending;
+
+    if (backend) {
+        RenderFrame frame;
+        frame.camera = camera;
+        frame.environment = &environment;
+        frame.meshes = &meshes;
+        frame.instances = instances;
+        frame.batches = batches;
+        frame.commands = commands;
+        frame.trailVertices = trailVertices;
+        frame.particles = particles;
+        backend->Execute(frame);
+    }
+}
+
+}  // namespace korvex

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/ParticleQuad.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderEnvironment.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/TrailStrip.h"
+
+namespace korvex {
+
+/// Collects a frame's draw items into batches (one per mesh, sub-mesh and shader kind), builds the
+/// trail ribbons and particle list, and hands the result to its backend. Without a backend it is
+/// headless: it does all of that and counts draw calls, but draws nothing.
+/// Per frame: BeginFrame, any number of Submit / SubmitTrail / SubmitParticle, EndFrame.
+class Renderer {
+public:
+    explicit Renderer(MeshLibrary& meshes, std::unique_ptr<RenderBackend> backend = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const { return backend == nullptr; }
+    MeshLibrary& Meshes() { return meshes; }
+    RenderEnvironment& Environment() { return environment; }
+    /// Frustum culling of submitted items (on by default).
+    void SetCulling(bool enabled) { culling = enabled; }
+
+    void BeginFrame(const CameraView& camera);
+    void Submit(const DrawItem& item);
+    void SubmitTrail(const TrailStrip& trail);
+    void SubmitParticle(const ParticleQuad& particle);
+    /// Batches and draws the frame.
+    void EndFrame();
+
+    /// Counts of the last finished frame.
+    const RenderStats& Stats() const { return stats; }
+    /// The last finished frame's batches (in draw order) and draw calls.
+    std::span<const Batch> Batches() const { return batches; }
+    std::span<const DrawCommand> Commands() const { return commands; }
+    std::span<const InstanceData> Instances() const { return instances; }
+    std::span<const TrailVertex> TrailVertices() const { return trailVertices; }
+    std::span<const ParticleInstance> Particles() const { return particles; }
+    const CameraView& Camera() const { return camera; }
+    bool InFrame() const { return frameOpen; }
+
+private:
+    struct Bucket {
+        uint64_t key = 0;
+        std::vector<InstanceData> instances;
+        bool outlined = false;
+    };
+    struct MeshBounds {
+        glm::vec3 center{0.0f};
+        float radius = -1.0f;  // below 0: not drawable
+        uint32_t revision = 0;
+        uint16_t subMeshCount = 0;
+    };
+
+    const MeshBounds& BoundsOf(MeshId mesh);
+    Bucket& BucketFor(uint64_t key);
+    void ReportOnce(MeshId mesh, uint16_t subMesh);
+
+    MeshLibrary& meshes;
+    std::unique_ptr<RenderBackend> backend;
+    RenderEnvironment environment;
+    bool culling = true;
+    bool frameOpen = false;
+
+    CameraView camera;
+    Frustum frustum{};
+    std::vector<MeshBounds> bounds;  // by mesh id
+    std::vector<Bucket> buckets;     // kept across frames so steady frames do not allocate
+    std::unordered_map<uint64_t, uint32_t> bucketIndex;
+    uint64_t lastKey = ~0ull;
+    uint32_t lastBucket = 0;
+    std::unordered_set<uint64_t> reported;  // (mesh, sub-mesh) pairs already logged
+
+    std::vector<InstanceData> instances;
+    std::vector<Batch> batches;
+    std::vector<DrawCommand> commands;
+    std::vector<TrailVertex> trailVertices;
+    std::vector<ParticleInstance> particles;
+    std::vector<uint32_t> order;
+    RenderStats pending;
+    RenderStats stats;
+};
+
+}  // namespace korvex

@@ -1,0 +1,51 @@
+#include "platform/render/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>  // implementation comes from Debian's libstb
+
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace korvex {
+
+glm::u8vec4 Image::At(int x, int yFromBottom) const {
+    if (x < 0 || yFromBottom < 0 || x >= width || yFromBottom >= height) return glm::u8vec4(0);
+    const size_t index = (static_cast<size_t>(height - 1 - yFromBottom) * width + x) * 4;
+    return glm::u8vec4(rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]);
+}
+
+Image Screenshot::ReadBackBuffer(const glm::ivec2& size) {
+    Image image;
+    image.width = std::max(size.x, 0);
+    image.height = std::max(size.y, 0);
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * image.height);
+    if (bottomUp.empty()) return image;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL rows start at the bottom; image files start at the top.
+    image.rgba.resize(bottomUp.size());
+    for (int row = 0; row < image.height; ++row) {
+        std::memcpy(image.rgba.data() + row * rowBytes, bottomUp.data() + (image.height - 1 - row) * rowBytes,
+                    rowBytes);
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the back buffer's alpha means nothing
+    return image;
+}
+
+bool Screenshot::WritePng(const std::string& path, const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        Log::Write("Screenshot: nothing to write to " + path);
+        return false;
+    }
+    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
+        Log::Write("Screenshot: cannot write " + path + " (check that the folder exists and is writable)");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace korvex

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace korvex {
+
+/// RGBA8 pixels, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    /// The pixel at column x, row y counted from the bottom (the renderer's screen convention).
+    glm::u8vec4 At(int x, int yFromBottom) const;
+};
+
+/// Reading back what was drawn, and writing it as PNG.
+class Screenshot {
+public:
+    /// Reads the current GL back buffer (call after drawing, before swapping).
+    static Image ReadBackBuffer(const glm::ivec2& size);
+    /// False, with one log line, when the file cannot be written or the image is empty.
+    static bool WritePng(const std::string& path, const Image& image);
+};
+
+}  // namespace korvex

@@ -1,0 +1,148 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/Log.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 3;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a player would see no window,
+    // so only accept them when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        error = "cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!handle) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(handle);
+    if (!context) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(handle, context);
+    if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
+        error = "cannot create an OpenGL 3.3 core context: the driver offers " + std::to_string(epoxy_gl_version());
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+
+    std::unique_ptr<Window> window(new Window());
+    window->window = handle;
+    window->context = context;
+    window->fullscreen = settings.fullscreen;
+    window->SetVsync(settings.vsync);
+    return window;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::HandleOwnEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quitRequested = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window)) {
+                quitRequested = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                ++resizeCount;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) SetFullscreen(!fullscreen);
+            break;
+        default: break;
+    }
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleOwnEvent(event);
+        // Copy: a listener may add or remove listeners.
+        const auto current = listeners;
+        for (const auto& [id, listener] : current) listener(event);
+    }
+    return !quitRequested;
+}
+
+int Window::AddEventListener(EventListener listener) {
+    const int id = nextListenerId++;
+    listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Window::RemoveEventListener(int id) {
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, glm::ivec2(1));
+}
+
+void Window::SetFullscreen(bool enabled) {
+    if (SDL_SetWindowFullscreen(window, enabled ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Write(std::string("Window: fullscreen switch refused: ") + SDL_GetError());
+        return;
+    }
+    fullscreen = enabled;
+}
+
+void Window::SetVsync(bool enabled) {
+    if (SDL_GL_SetSwapInterval(enabled ? 1 : 0) != 0 && enabled) {
+        Log::Write(std::string("Window: vsync unavailable, running without it: ") + SDL_GetError());
+        SDL_GL_SetSwapInterval(0);
+    }
+}
+
+}  // namespace korvex

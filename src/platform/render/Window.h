@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+typedef union SDL_Event SDL_Event;
+
+namespace korvex {
+
+struct WindowSettings {
+    std::string title = "Korvex";
+    int width = 1280;  // points
+    int height = 720;  // points
+    bool vsync = true;
+    bool fullscreen = false;  // desktop-sized borderless
+    bool resizable = true;
+};
+
+/// An SDL2 window with an OpenGL 3.3 core context, current on the creating thread.
+/// F11 toggles fullscreen; closing the window (or SDL_QUIT) sets QuitRequested.
+class Window {
+public:
+    /// nullptr with `error` set (one line, the SDL reason) when there is no display or no GL 3.3.
+    static std::unique_ptr<Window> Create(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Drains SDL's event queue: handles close, resize and F11 itself, then passes every event to the
+    /// listeners in the order they were added. Returns false once quitting was requested.
+    bool PumpEvents();
+    using EventListener = std::function<void(const SDL_Event&)>;
+    /// Returns an id for RemoveEventListener.
+    int AddEventListener(EventListener listener);
+    void RemoveEventListener(int id);
+
+    void SwapBuffers();
+    /// Size in points (what SDL reports for mouse positions).
+    glm::ivec2 Size() const;
+    /// Size of the back buffer in pixels (what the renderer and screenshots use).
+    glm::ivec2 DrawableSize() const;
+    bool IsFullscreen() const { return fullscreen; }
+    void SetFullscreen(bool enabled);
+    /// Vertical sync; falls back to off when the driver refuses (logged once).
+    void SetVsync(bool enabled);
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+    /// Grows every time the drawable size changes.
+    int ResizeCount() const { return resizeCount; }
+
+    SDL_Window* Handle() const { return window; }
+    void* GlContext() const { return context; }
+
+private:
+    Window() = default;
+    void HandleOwnEvent(const SDL_Event& event);
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool fullscreen = false;
+    bool quitRequested = false;
+    int resizeCount = 0;
+    int nextListenerId = 1;
+    std::vector<std::pair<int, EventListener>> listeners;
+};
+
+}  // namespace korvex

@@ -1,0 +1,223 @@
+#include "platform/store/KeyValueStore.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "platform/Assert.h"
+#include "platform/Log.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/StoreDatabase.h"
+
+namespace korvex {
+namespace {
+
+constexpr const char* kNotKept = "; playing in memory, progress will not be kept";
+constexpr size_t kLoggedKeyBytes = 80;
+
+struct InstanceHolder {
+    // Touching the log first makes it outlive the store at exit, so the last commit can still log.
+    InstanceHolder() { Log::Lines(); }
+    std::unique_ptr<KeyValueStore> store;
+};
+
+InstanceHolder& Holder() {
+    static InstanceHolder holder;
+    return holder;
+}
+
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so that NaN equals itself and -0 differs from 0, as the file would tell them.
+    if (const float* real = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*real) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string ForLog(std::string_view key) {
+    return key.size() <= kLoggedKeyBytes ? std::string(key)
+                                         : std::string(key.substr(0, kLoggedKeyBytes)) + "...";
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Instance() {
+    InstanceHolder& holder = Holder();
+    if (!holder.store) holder.store = std::make_unique<KeyValueStore>(DataFolder::Path());
+    return *holder.store;
+}
+
+KeyValueStore& KeyValueStore::OpenInstanceAt(const std::filesystem::path& folder) {
+    InstanceHolder& holder = Holder();
+    holder.store.reset();  // the old file is committed and closed before the new one opens
+    holder.store = std::make_unique<KeyValueStore>(folder);
+    return *holder.store;
+}
+
+KeyValueStore& KeyValueStore::OpenInstanceInMemory() {
+    InstanceHolder& holder = Holder();
+    holder.store.reset();
+    holder.store = CreateInMemory();
+    return *holder.store;
+}
+
+void KeyValueStore::ResetInstance() { Holder().store.reset(); }
+
+KeyValueStore::KeyValueStore() { RunInMemory(); }
+
+std::unique_ptr<KeyValueStore> KeyValueStore::CreateInMemory() {
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore());
+}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
+    std::string error;
+    if (!DataFolder::Ensure(folder, error)) {
+        Log::Write("Save store: cannot use the data folder (" + error + ")" + kNotKept);
+        RunInMemory();
+        return;
+    }
+    const std::filesystem::path target = folder / kFileName;
+    StoreDatabase::OpenResult result = StoreDatabase::OpenFile(target);
+    std::string damagedLine;
+    if (result.status == StoreDatabase::OpenStatus::Damaged) {
+        // Never written over: the player's progress may still be recoverable from the moved file.
+        std::filesystem::path aside;
+        std::string moveError;
+        const std::string damage = target.string() + " is not a readable save (" + result.reason + ")";
+        if (!StoreDatabase::MoveAside(target, aside, moveError)) {
+            Log::Write("Save store: " + damage + " and cannot be moved aside (" + moveError + ")" + kNotKept);
+            RunInMemory();
+            return;
+        }
+        damagedLine = "Save store: " + damage + "; moved it to " + aside.string();
+        result = StoreDatabase::OpenFile(target);
+    }
+    if (result.status != StoreDatabase::OpenStatus::Ready) {
+        std::string prefix = damagedLine.empty() ? "Save store: " : damagedLine + ", but ";
+        Log::Write(prefix + "cannot write " + target.string() + " (" + result.reason + ")" + kNotKept);
+        RunInMemory();
+        return;
+    }
+    if (!damagedLine.empty()) Log::Write(damagedLine + " and started a fresh save");
+
+    database = std::move(result.database);
+    file = target;
+    persistent = true;
+    entries.reserve(result.entries.size());
+    for (StoredEntry& entry : result.entries)
+        entries.emplace(std::move(entry.first), Entry{std::move(entry.second)});
+}
+
+void KeyValueStore::RunInMemory() {
+    // The same database code in memory keeps one path for both modes; the map alone would do if
+    // even that fails.
+    StoreDatabase::OpenResult result = StoreDatabase::OpenMemory();
+    database = std::move(result.database);
+    file.clear();
+    persistent = false;
+}
+
+KeyValueStore::~KeyValueStore() { Close(); }
+
+const StoredValue* KeyValueStore::Find(std::string_view key) const {
+    auto found = entries.find(key);
+    return found == entries.end() ? nullptr : &found->second.value;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    const StoredValue* value = Find(key);
+    const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
+    return number != nullptr ? *number : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    const StoredValue* value = Find(key);
+    const float* real = value != nullptr ? std::get_if<float>(value) : nullptr;
+    return real != nullptr ? *real : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    const StoredValue* value = Find(key);
+    const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return text != nullptr ? *text : std::string(fallback);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return entries.find(key) != entries.end(); }
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    if (Accepts(key, 0)) Write(key, value);
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    if (Accepts(key, 0)) Write(key, value);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (Accepts(key, value.size())) Write(key, std::string(value));
+}
+
+bool KeyValueStore::Accepts(std::string_view key, size_t textBytes) const {
+    if (key.size() <= kMaxTextBytes && textBytes <= kMaxTextBytes) return true;
+    const bool keyTooLong = key.size() > kMaxTextBytes;
+    Log::Write("Save store: did not save '" + ForLog(key) + "': its " + (keyTooLong ? "key" : "text") +
+               " is " + std::to_string(keyTooLong ? key.size() : textBytes) + " bytes, over the limit of " +
+               std::to_string(kMaxTextBytes) + "; the key keeps its previous value");
+    return false;
+}
+
+void KeyValueStore::Write(std::string_view key, StoredValue value) {
+    KORVEX_ASSERT(!closed, "KeyValueStore: '" + ForLog(key) +
+                               "' written after Close; close the store last when the game quits");
+    if (closed) return;
+    auto found = entries.find(key);
+    if (found == entries.end()) {
+        found = entries.emplace(std::string(key), Entry{std::move(value)}).first;
+    } else {
+        // Rewriting the same value every frame costs nothing at commit.
+        if (SameValue(found->second.value, value)) return;
+        found->second.value = std::move(value);
+    }
+    if (!found->second.dirty) {
+        found->second.dirty = true;
+        dirtyEntries.push_back(&*found);
+    }
+}
+
+void KeyValueStore::DeleteAll() {
+    KORVEX_ASSERT(!closed, "KeyValueStore: DeleteAll after Close; close the store last when the game quits");
+    if (closed) return;
+    entries.clear();
+    dirtyEntries.clear();
+    deleteAllPending = true;
+}
+
+void KeyValueStore::CommitFrame() {
+    if (closed || database == nullptr || !HasPendingWrites()) return;
+    std::string error;
+    bool written = database->Begin(error);
+    if (written && deleteAllPending) written = database->DeleteAll(error);
+    for (size_t i = 0; written && i < dirtyEntries.size(); ++i)
+        written = database->Put(dirtyEntries[i]->first, dirtyEntries[i]->second.value, error);
+    if (written) written = database->Commit(error);
+    if (!written) {
+        database->Rollback();
+        if (!commitFailing)
+            Log::Write("Save store: could not save progress to " + file.string() + " (" + error +
+                       "); keeping it in memory and trying again next frame");
+        commitFailing = true;
+        return;
+    }
+    if (commitFailing) Log::Write("Save store: saving to " + file.string() + " works again");
+    commitFailing = false;
+    for (EntryMap::value_type* entry : dirtyEntries) entry->second.dirty = false;
+    dirtyEntries.clear();
+    deleteAllPending = false;
+}
+
+void KeyValueStore::Close() {
+    if (closed) return;
+    CommitFrame();
+    database.reset();
+    closed = true;
+}
+
+}  // namespace korvex

@@ -1,0 +1,303 @@
+#include "platform/store/StoreDatabase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+
+namespace korvex {
+namespace {
+
+// Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
+constexpr int kApplicationId = 0x4B525658;
+constexpr int kSchemaVersion = 1;
+
+// The `kind` column: which alternative of StoredValue a row holds.
+constexpr int kIntKind = 0;
+constexpr int kFloatKind = 1;
+constexpr int kTextKind = 2;
+static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, StoredValue>, int> &&
+                  std::is_same_v<std::variant_alternative_t<kFloatKind, StoredValue>, float> &&
+                  std::is_same_v<std::variant_alternative_t<kTextKind, StoredValue>, std::string>,
+              "a row's kind is the index of its value's alternative");
+
+constexpr std::string_view kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID;"
+    "PRAGMA application_id = 1263687256;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1263687256, "the schema text repeats the application id");
+
+// Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
+StoreDatabase::OpenStatus Classify(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreDatabase::OpenStatus::Damaged
+                                                                 : StoreDatabase::OpenStatus::Unwritable;
+}
+
+int QueryInt(sqlite3* connection, std::string_view sql, int64_t& value) {
+    SqliteStatement statement;
+    int code = statement.Prepare(connection, sql);
+    if (code != SQLITE_OK) return code;
+    code = statement.Step();
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+    value = statement.ColumnInt(0);
+    return SQLITE_OK;
+}
+
+std::string LocalTimeStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code code;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, code));
+}
+
+}  // namespace
+
+StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file) {
+    return Open(file.string(), false);
+}
+
+StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", true); }
+
+StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory) {
+    OpenResult result;
+    std::unique_ptr<StoreDatabase> database(new StoreDatabase());
+    int code = sqlite3_open_v2(location.c_str(), &database->connection,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (code != SQLITE_OK) {
+        result.status = Classify(code);
+        result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
+        return result;
+    }
+    result.status = database->CheckOrCreateSchema(inMemory, result.reason);
+    if (result.status == OpenStatus::Ready)
+        result.status = database->LoadEntries(result.entries, result.reason);
+    if (result.status == OpenStatus::Ready) result.status = database->Prepare(inMemory, result.reason);
+    if (result.status == OpenStatus::Ready) {
+        result.database = std::move(database);
+    } else {
+        result.entries.clear();
+        // SQLite's integrity report spans lines; the log wants one.
+        for (char& c : result.reason)
+            if (c == '\n' || c == '\r') c = ' ';
+    }
+    return result;
+}
+
+StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std::string& reason) {
+    int64_t applicationId = 0;
+    int64_t version = 0;
+    int64_t objects = 0;
+    int64_t tables = 0;
+    int code = QueryInt(connection, "PRAGMA application_id", applicationId);
+    if (code == SQLITE_OK) code = QueryInt(connection, "PRAGMA user_version", version);
+    if (code == SQLITE_OK) code = QueryInt(connection, "SELECT count(*) FROM sqlite_schema", objects);
+    if (code == SQLITE_OK)
+        code =
+            QueryInt(connection,
+                     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'", tables);
+    if (code != SQLITE_OK) {
+        reason = LastError();
+        return Classify(code);
+    }
+
+    if (applicationId == 0 && objects == 0) {
+        // A new or empty file: make it ours. WAL must be chosen outside a transaction.
+        if (!inMemory)
+            code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            code = sqlite3_exec(connection, kCreateSchema.data(), nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            reason = LastError();
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            return Classify(code);
+        }
+        return OpenStatus::Ready;
+    }
+    if (applicationId != kApplicationId) {
+        reason = "not a Korvex save (application id " + std::to_string(applicationId) + ")";
+        return OpenStatus::Damaged;
+    }
+    if (version != kSchemaVersion || tables != 1) {
+        reason = "unknown save format (version " + std::to_string(version) + ")";
+        return OpenStatus::Damaged;
+    }
+
+    SqliteStatement check;
+    code = check.Prepare(connection, "PRAGMA integrity_check(1)");
+    if (code == SQLITE_OK) code = check.Step();
+    if (code != SQLITE_ROW) {
+        reason = LastError();
+        return Classify(code);
+    }
+    if (std::string verdict = check.ColumnText(0); verdict != "ok") {
+        reason = "integrity check failed: " + verdict;
+        return OpenStatus::Damaged;
+    }
+    check.Finalize();
+
+    code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        reason = LastError();
+        return Classify(code);
+    }
+    return OpenStatus::Ready;
+}
+
+StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries, std::string& reason) {
+    SqliteStatement select;
+    int code = select.Prepare(connection, "SELECT key, kind, value FROM entries");
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        code = select.Step();
+        if (code != SQLITE_ROW) break;
+        std::string key = select.ColumnText(0);
+        switch (select.ColumnInt(1)) {
+            case kIntKind: {
+                int64_t value = select.ColumnInt(2);
+                value = std::clamp<int64_t>(value, INT_MIN, INT_MAX);
+                entries.emplace_back(std::move(key), static_cast<int>(value));
+                break;
+            }
+            case kFloatKind:
+                // SQLite keeps a NaN as NULL.
+                entries.emplace_back(std::move(key), select.ColumnType(2) == SQLITE_NULL
+                                                         ? std::numeric_limits<float>::quiet_NaN()
+                                                         : static_cast<float>(select.ColumnDouble(2)));
+                break;
+            case kTextKind:
+                entries.emplace_back(std::move(key), select.ColumnText(2));
+                break;
+            default:
+                reason = "a value of unknown type under key '" + key + "'";
+                return OpenStatus::Damaged;
+        }
+    }
+    if (code == SQLITE_DONE) return OpenStatus::Ready;
+    reason = LastError();
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenStatus::Unwritable : OpenStatus::Damaged;
+}
+
+StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& reason) {
+    // Each commit then costs no disk flush, yet a crash of the game still keeps every committed
+    // frame and a power cut cannot corrupt the file.
+    int code = inMemory ? SQLITE_OK
+                        : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
+    if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
+    if (code == SQLITE_OK) code = deleteAllStatement.Prepare(connection, "DELETE FROM entries");
+    if (code == SQLITE_OK)
+        code = putStatement.Prepare(
+            connection,
+            "INSERT INTO entries(key, kind, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    if (code != SQLITE_OK) {
+        reason = LastError();
+        return Classify(code);
+    }
+    // A folder we can read but not write shows only at the first write; find out now, not mid-game.
+    std::string error;
+    if (!Begin(error) ||
+        sqlite3_exec(connection, "PRAGMA user_version = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !Commit(error)) {
+        reason = error.empty() ? LastError() : error;
+        Rollback();
+        return OpenStatus::Unwritable;
+    }
+    return OpenStatus::Ready;
+}
+
+bool StoreDatabase::MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo,
+                              std::string& error) {
+    const std::string base = file.string() + ".damaged-" + LocalTimeStamp();
+    std::string candidate = base;
+    for (int attempt = 1; Exists(candidate) || Exists(candidate + "-wal"); ++attempt)
+        candidate = base + "-" + std::to_string(attempt);
+
+    // The log goes first: left beside a fresh file, SQLite could replay it into the new save.
+    std::error_code code;
+    const std::filesystem::path log = file.string() + "-wal";
+    const bool hadLog = Exists(log);
+    if (hadLog) std::filesystem::rename(log, candidate + "-wal", code);
+    if (code) {
+        error = "cannot rename " + log.string() + ": " + code.message();
+        return false;
+    }
+    std::filesystem::rename(file, candidate, code);
+    if (code) {
+        error = "cannot rename " + file.string() + ": " + code.message();
+        std::error_code ignored;
+        if (hadLog) std::filesystem::rename(candidate + "-wal", log, ignored);
+        return false;
+    }
+    std::filesystem::remove(file.string() + "-shm", code);  // an index SQLite rebuilds from the log
+    movedTo = candidate;
+    return true;
+}
+
+StoreDatabase::~StoreDatabase() {
+    beginStatement.Finalize();
+    commitStatement.Finalize();
+    rollbackStatement.Finalize();
+    putStatement.Finalize();
+    deleteAllStatement.Finalize();
+    sqlite3_close_v2(connection);
+}
+
+bool StoreDatabase::Begin(std::string& error) {
+    if (beginStatement.Run() == SQLITE_DONE) return true;
+    error = LastError();
+    return false;
+}
+
+bool StoreDatabase::DeleteAll(std::string& error) {
+    if (deleteAllStatement.Run() == SQLITE_DONE) return true;
+    error = LastError();
+    return false;
+}
+
+bool StoreDatabase::Put(std::string_view key, const StoredValue& value, std::string& error) {
+    int code = putStatement.BindText(1, key);
+    if (code == SQLITE_OK) code = putStatement.BindInt(2, static_cast<int64_t>(value.index()));
+    if (code == SQLITE_OK) {
+        if (const int* number = std::get_if<int>(&value))
+            code = putStatement.BindInt(3, *number);
+        else if (const float* real = std::get_if<float>(&value))
+            code = putStatement.BindDouble(3, *real);
+        else
+            code = putStatement.BindText(3, std::get<std::string>(value));
+    }
+    if (code == SQLITE_OK) code = putStatement.Step();
+    if (code != SQLITE_DONE) error = LastError();
+    putStatement.Reset();
+    return code == SQLITE_DONE;
+}
+
+bool StoreDatabase::Commit(std::string& error) {
+    if (commitStatement.Run() == SQLITE_DONE) return true;
+    error = LastError();
+    return false;
+}
+
+void StoreDatabase::Rollback() {
+    if (!sqlite3_get_autocommit(connection)) rollbackStatement.Run();
+}
+
+std::string StoreDatabase::LastError() const { return sqlite3_errmsg(connection); }
+
+}  // namespace korvex

@@ -1,0 +1,69 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/SqliteStatement.h"
+#include "platform/store/StoredValue.h"
+
+namespace korvex {
+
+/// The SQLite side of the key-value store: one connection, its schema and its prepared
+/// statements. Knows nothing of caching or of when to write; `KeyValueStore` decides that.
+class StoreDatabase {
+public:
+    enum class OpenStatus {
+        Ready,       // open, checked, entries loaded
+        Damaged,     // the file is not a readable save of ours; nothing was written to it
+        Unwritable,  // the file or its folder cannot be written (or is locked by another program)
+    };
+    struct OpenResult {
+        OpenStatus status = OpenStatus::Unwritable;
+        std::unique_ptr<StoreDatabase> database;  // set when Ready
+        std::vector<StoredEntry> entries;         // every stored key, when Ready
+        std::string reason;                       // why, when not Ready
+    };
+
+    /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it.
+    static OpenResult OpenFile(const std::filesystem::path& file);
+    /// A fresh store that lives and dies with the process.
+    static OpenResult OpenMemory();
+
+    /// Renames a damaged save (and its write-ahead log) to `file` + ".damaged-<local time>", never
+    /// over an existing file. False, with `error`, when it cannot.
+    static bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo,
+                          std::string& error);
+
+    ~StoreDatabase();
+    StoreDatabase(const StoreDatabase&) = delete;
+    StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+    // One batch of writes: Begin, then any DeleteAll and Put calls, then Commit (or Rollback on a
+    // failure). Each returns false with `error` set on failure.
+    bool Begin(std::string& error);
+    bool DeleteAll(std::string& error);
+    bool Put(std::string_view key, const StoredValue& value, std::string& error);
+    bool Commit(std::string& error);
+    void Rollback();
+
+private:
+    StoreDatabase() = default;
+    static OpenResult Open(const std::string& location, bool inMemory);
+    OpenStatus Prepare(bool inMemory, std::string& reason);
+    OpenStatus CheckOrCreateSchema(bool inMemory, std::string& reason);
+    OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::string& reason);
+    std::string LastError() const;
+
+    sqlite3* connection = nullptr;
+    SqliteStatement beginStatement;
+    SqliteStatement commitStatement;
+    SqliteStatement rollbackStatement;
+    SqliteStatement putStatement;
+    SqliteStatement deleteAllStatement;
+};
+
+}  // namespace korvex

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/StoreTempFolder.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex {
+namespace {
+
+std::vector<std::filesystem::path> MovedAsideSaves(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos)
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// The bytes of a real save with enough keys to span many pages.
+std::string BytesOfALargeSave() {
+    StoreTempFolder scratch;
+    {
+        KeyValueStore store(scratch.Path());
+        for (int i = 0; i < 2000; ++i) store.SetString("key " + std::to_string(i), std::string(200, 'v'));
+    }
+    return StoreTempFolder::ReadBytes(scratch / "save.db");
+}
+
+std::string BytesOfAnotherProgramsDatabase() {
+    StoreTempFolder scratch;
+    const std::filesystem::path file = scratch / "other.db";
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return StoreTempFolder::ReadBytes(file);
+}
+
+// A save of ours in a format this build does not know, as a newer version of the game would leave.
+std::string BytesOfASaveInAnUnknownFormat() {
+    StoreTempFolder scratch;
+    { KeyValueStore store(scratch.Path()); }
+    sqlite3* raw = nullptr;
+    sqlite3_open((scratch / "save.db").c_str(), &raw);
+    sqlite3_exec(raw, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99;", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return StoreTempFolder::ReadBytes(scratch / "save.db");
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<std::string()> bytes;
+};
+
+class DamagedSaveTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedSaveTest, IsMovedAsideUntouchedWithOneLogLineAndPlayGoesOnFromAFreshSave) {
+    StoreTempFolder folder;
+    const std::string damaged = GetParam().bytes();
+    ASSERT_FALSE(damaged.empty());
+    StoreTempFolder::WriteBytes(folder / "save.db", damaged);
+    Log::Clear();
+
+    {
+        KeyValueStore store(folder.Path());
+        EXPECT_TRUE(store.IsPersistent());
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_TRUE(Log::Contains("is not a readable save")) << Log::Lines()[0];
+        EXPECT_TRUE(Log::Contains("started a fresh save")) << Log::Lines()[0];
+        EXPECT_EQ(Log::Lines()[0].find('\n'), std::string::npos) << Log::Lines()[0];
+        EXPECT_FALSE(store.HasKey("key 0"));
+        store.SetInt("CashInBank", 12);
+    }
+    KeyValueStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("CashInBank"), 12);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+
+    const std::vector<std::filesystem::path> aside = MovedAsideSaves(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(StoreTempFolder::ReadBytes(aside[0]), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStore, DamagedSaveTest,
+    ::testing::Values(DamageCase{"GarbageBytes",
+                                 [] { return std::string("\x7f" " garbage, not a database " "\x01\x02"); }},
+                      DamageCase{"AnotherProgramsDatabase", BytesOfAnotherProgramsDatabase},
+                      DamageCase{"SaveInAnUnknownFormat", BytesOfASaveInAnUnknownFormat},
+                      DamageCase{"TruncatedSave",
+                                 [] {
+                                     std::string bytes = BytesOfALargeSave();
+                                     return bytes.substr(0, bytes.size() / 2);
+                                 }},
+                      DamageCase{"SaveWithOverwrittenPages",
+                                 [] {
+                                     std::string bytes = BytesOfALargeSave();
+                                     for (size_t i = 8192; i < 16384 && i < bytes.size(); ++i)
+                                         bytes[i] = '\x5a';
+                                     return bytes;
+                                 }}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(KeyValueStoreRecovery, TwoDamagedSavesInARowAreBothKept) {
+    StoreTempFolder folder;
+    for (const char* garbage : {"first garbage file", "second garbage file"}) {
+        StoreTempFolder::WriteBytes(folder / "save.db", garbage);
+        KeyValueStore store(folder.Path());
+        EXPECT_TRUE(store.IsPersistent());
+    }
+    std::vector<std::string> contents;
+    for (const auto& path : MovedAsideSaves(folder.Path()))
+        contents.push_back(StoreTempFolder::ReadBytes(path));
+    EXPECT_THAT(contents, ::testing::UnorderedElementsAre("first garbage file", "second garbage file"));
+}
+
+TEST(KeyValueStoreRecovery, AnEmptyFileIsTakenAsANewSaveWithoutComplaint) {
+    StoreTempFolder folder;
+    StoreTempFolder::WriteBytes(folder / "save.db", "");
+    Log::Clear();
+    KeyValueStore store(folder.Path());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_TRUE(MovedAsideSaves(folder.Path()).empty());
+}
+
+struct UnusableFolderCase {
+    const char* name;
+    // Makes the folder unusable and returns the data folder to open.
+    std::function<std::filesystem::path(const std::filesystem::path& root)> prepare;
+};
+
+class UnusableFolderTest : public ::testing::TestWithParam<UnusableFolderCase> {};
+
+TEST_P(UnusableFolderTest, GivesPlayInMemoryWithOneLogLineAndMovesNothing) {
+    StoreTempFolder root;
+    const std::filesystem::path dataFolder = GetParam().prepare(root.Path());
+    Log::Clear();
+
+    KeyValueStore store(dataFolder);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.FilePath().empty());
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(Log::Contains("progress will not be kept")) << Log::Lines()[0];
+
+    store.SetInt("CashInBank", 7);
+    store.CommitFrame();
+    store.DeleteAll();
+    store.SetString("SoundOn", "True");
+    store.CommitFrame();
+    EXPECT_EQ(store.GetString("SoundOn"), "True");
+    EXPECT_FALSE(store.HasKey("CashInBank"));
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(MovedAsideSaves(root.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStore, UnusableFolderTest,
+    ::testing::Values(UnusableFolderCase{"FolderUnderARegularFile",
+                                         [](const std::filesystem::path& root) {
+                                             StoreTempFolder::WriteBytes(root / "file", "x");
+                                             return root / "file" / "korvex";
+                                         }},
+                      UnusableFolderCase{"FolderIsARegularFile",
+                                         [](const std::filesystem::path& root) {
+                                             StoreTempFolder::WriteBytes(root / "korvex", "x");
+                                             return root / "korvex";
+                                         }},
+                      UnusableFolderCase{"SaveIsAFolder",
+                                         [](const std::filesystem::path& root) {
+                                             std::filesystem::create_directories(root / "save.db");
+                                             return root;
+                                         }},
+                      UnusableFolderCase{
+                          "NoFolderAtAll",
+                          [](const std::filesystem::path&) { return std::filesystem::path(); }}),
+    [](const ::testing::TestParamInfo<UnusableFolderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvex

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "platform/ads/AdService.h"
+
+namespace korvex::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Listener : public Object {
+public:
+    std::vector<std::string> rewards;
+};
+
+class Ads : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("korvex-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ads.Reset(folder);
+        ads.AddRewardEarnedHandler(&listener, [this](const std::string& p) { listener.rewards.push_back(p); });
+    }
+    void TearDown() override {
+        ads.Reset({});
+        std::filesystem::remove_all(folder);
+        EngineFixture::TearDown();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) ads.Advance(0.1f);
+    }
+    std::vector<std::string> AnalyticsLines() {
+        std::ifstream file(folder / AnalyticsLog::kFileName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::filesystem::path folder;
+    AdService& ads = AdService::Instance();
+    Listener listener;
+};
+
+TEST_F(Ads, AVideoIsReadyAFewSecondsAfterStartAndRewardsOnlyAtItsEnd) {
+    EXPECT_FALSE(ads.HasRewardedVideo());
+    ads.PlayRewardedVideo("UnlockGunRV");
+    EXPECT_EQ(ads.Overlay(), AdOverlay::None) << "no video was ready";
+    Run(AdService::kVideoReadyDelay + 0.1f);
+    ASSERT_TRUE(ads.HasRewardedVideo());
+    ads.PlayRewardedVideo("UnlockGunRV");
+    EXPECT_EQ(ads.Overlay(), AdOverlay::RewardedVideo);
+    EXPECT_FALSE(ads.HasRewardedVideo());
+    Run(AdService::kVideoLength - 0.5f);
+    EXPECT_TRUE(listener.rewards.empty());
+    Run(1.0f);
+    EXPECT_THAT(listener.rewards, ::testing::ElementsAre("UnlockGunRV"));
+    EXPECT_EQ(ads.Overlay(), AdOverlay::None);
+    EXPECT_FALSE(ads.HasRewardedVideo()) << "the next one needs loading again";
+    Run(AdService::kVideoReadyDelay + 0.1f);
+    EXPECT_TRUE(ads.HasRewardedVideo());
+}
+
+TEST_F(Ads, ClosingAVideoEarlyGrantsNothing) {
+    Run(AdService::kVideoReadyDelay + 0.1f);
+    ads.PlayRewardedVideo("speed");
+    Run(1.0f);
+    ads.CloseOverlay();
+    Run(AdService::kVideoLength);
+    EXPECT_TRUE(listener.rewards.empty());
+}
+
+TEST_F(Ads, AHandlerAddedTwiceIsCalledOnceAndARemovedOneNever) {
+    Listener other;
+    int calls = 0;
+    ads.AddRewardEarnedHandler(&other, [&](const std::string&) { ++calls; });
+    ads.AddRewardEarnedHandler(&other, [&](const std::string&) { ++calls; });
+    Run(AdService::kVideoReadyDelay + 0.1f);
+    ads.PlayRewardedVideo("a");
+    Run(AdService::kVideoLength + 0.1f);
+    EXPECT_EQ(calls, 1);
+    ads.RemoveRewardEarnedHandler(&other);
+    Run(AdService::kVideoReadyDelay + 0.1f);
+    ads.PlayRewardedVideo("b");
+    Run(AdService::kVideoLength + 0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(listener.rewards.size(), 2u);
+}
+
+TEST_F(Ads, TheBannerIsReadyAfterLoadingAndShowsOnlyWhileRevealed) {
+    std::vector<std::string> ready;
+    ads.AddBannerReadyHandler(&listener, [&](const std::string& p) { ready.push_back(p); });
+    ads.PrepareBanner();
+    ads.RevealBanner();
+    EXPECT_FALSE(ads.BannerVisible());
+    Run(AdService::kBannerLoadDelay + 0.1f);
+    EXPECT_EQ(ready.size(), 1u);
+    EXPECT_TRUE(ads.BannerVisible());
+    ads.ConcealBanner();
+    EXPECT_FALSE(ads.BannerVisible());
+}
+
+TEST_F(Ads, ProgressionAndDesignEventsAreJsonLinesInTheDataFolder) {
+    ads.ReportProgression(ProgressionStatus::Fail, "Level_1:RanOutOfGas");
+    ads.ReportDesignEvent("MoneyDeposit:1", 25.0f);
+    ads.ReportDesignEvent("Quote \"and\" slash \\", 0.0f);
+    std::vector<std::string> lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], HasSubstr(R"("type":"progression","status":"Fail","name":"Level_1:RanOutOfGas","score":0)"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("type":"design","name":"MoneyDeposit:1","value":25.000)"));
+    EXPECT_THAT(lines[2], HasSubstr(R"("name":"Quote \"and\" slash \\")"));
+}
+
+TEST_F(Ads, AnAnalyticsFileThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
+    std::filesystem::path blocker = folder / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    ads.Reset(blocker);
+    ads.ReportDesignEvent("a");
+    ads.ReportDesignEvent("b");
+    EXPECT_EQ(Log::Count("Analytics: cannot write"), 1);
+    EXPECT_EQ(ads.Analytics().LinesAppended(), 2);
+}
+
+}  // namespace
+}  // namespace korvex::test

@@ -1,0 +1,477 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace korvex::test {
+namespace {
+
+constexpr float kStep = 0.02f;
+
+/// A world and the events it produced, kept as readable lines ("enter 3 7", "exit 3 7", "hit 2 5").
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::Clear(); }
+
+    ColliderId StaticBox(glm::vec3 position, glm::vec3 size, bool trigger = false) {
+        ColliderSettings settings;
+        settings.shape = ColliderShape::Box;
+        settings.size = size;
+        settings.isTrigger = trigger;
+        settings.pose.position = position;
+        return world.CreateCollider(settings);
+    }
+    ColliderId StaticSphere(glm::vec3 position, float radius, bool trigger = false) {
+        ColliderSettings settings;
+        settings.shape = ColliderShape::Sphere;
+        settings.radius = radius;
+        settings.isTrigger = trigger;
+        settings.pose.position = position;
+        return world.CreateCollider(settings);
+    }
+    BodyId Body(glm::vec3 position, BodyKind kind = BodyKind::Dynamic, bool gravity = true) {
+        BodySettings settings;
+        settings.kind = kind;
+        settings.useGravity = gravity;
+        settings.pose.position = position;
+        return world.CreateBody(settings);
+    }
+    ColliderId Attach(BodyId body, ColliderShape shape, glm::vec3 offset = glm::vec3(0.0f), bool trigger = false,
+                      glm::vec3 size = glm::vec3(1.0f), float radius = 0.5f) {
+        ColliderSettings settings;
+        settings.shape = shape;
+        settings.size = size;
+        settings.radius = radius;
+        settings.isTrigger = trigger;
+        settings.body = body;
+        settings.pose.position = offset;
+        return world.CreateCollider(settings);
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(kStep);
+            Record();
+        }
+    }
+    void Record() {
+        for (const ContactPair& pair : world.TriggerEnters()) events.push_back("enter " + Names(pair.a, pair.b));
+        for (const ContactPair& pair : world.TriggerExits()) events.push_back("exit " + Names(pair.a, pair.b));
+        for (const CollisionContact& contact : world.CollisionBegins()) {
+            events.push_back("hit " + Names(contact.a, contact.b));
+            contacts.push_back(contact);
+        }
+    }
+    static std::string Names(ColliderId a, ColliderId b) { return std::to_string(a.index) + " " + std::to_string(b.index); }
+    static std::string Pair(ColliderId x, ColliderId y) { return x.index < y.index ? Names(x, y) : Names(y, x); }
+
+    PhysicsWorld world;
+    std::vector<std::string> events;
+    std::vector<CollisionContact> contacts;
+};
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Resting ---------------------------------------------------------------------------------------
+
+struct DropCase {
+    const char* name;
+    ColliderShape shape;
+    float restingHeight;  // of the body's origin, metres
+};
+
+class BodyDroppedOnAStaticBox : public PhysicsWorldTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(BodyDroppedOnAStaticBox, ComesToRestOnItsTop) {
+    StaticBox({0, -0.5f, 0}, {20, 1, 20});  // top face at y = 0
+    BodyId body = Body({0.3f, 3.0f, -0.2f});
+    Attach(body, GetParam().shape);
+    Steps(150);
+    Pose pose = world.BodyPose(body);
+    EXPECT_NEAR(pose.position.y, GetParam().restingHeight, 0.03f);
+    EXPECT_NEAR(pose.position.x, 0.3f, 0.05f);
+    EXPECT_LT(glm::length(world.LinearVelocity(body)), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BodyDroppedOnAStaticBox,
+                         ::testing::Values(DropCase{"Box", ColliderShape::Box, 0.5f},
+                                           DropCase{"Sphere", ColliderShape::Sphere, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, ABodyWithoutGravityKeepsItsVelocity) {
+    BodyId body = Body({0, 10, 0}, BodyKind::Dynamic, false);
+    Attach(body, ColliderShape::Sphere);
+    world.SetLinearVelocity(body, {1, 0, 0});
+    Steps(50);
+    EXPECT_NEAR(world.BodyPose(body).position.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(world.BodyPose(body).position.y, 10.0f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, TriggersNeverPushAnything) {
+    StaticBox({0, 0, 0}, {10, 1, 10}, /*trigger=*/true);
+    BodyId body = Body({0, 3, 0});
+    Attach(body, ColliderShape::Box);
+    Steps(100);
+    EXPECT_LT(world.BodyPose(body).position.y, -5.0f);
+}
+
+TEST_F(PhysicsWorldTest, AKinematicBodyPushesADynamicOneAndIsNotPushedBack) {
+    StaticBox({0, -0.5f, 0}, {40, 1, 40});
+    BodyId pusher = Body({-2, 0.5f, 0}, BodyKind::Kinematic);
+    Attach(pusher, ColliderShape::Box);
+    BodyId crate = Body({0, 0.5f, 0});
+    Attach(crate, ColliderShape::Box);
+    for (int i = 1; i <= 50; ++i) {
+        world.SetBodyPose(pusher, {{-2.0f + i * 0.04f, 0.5f, 0}});
+        Steps(1);
+    }
+    EXPECT_NEAR(world.BodyPose(pusher).position.x, 0.0f, 1e-4f);
+    EXPECT_GT(world.BodyPose(crate).position.x, 0.9f);
+}
+
+TEST_F(PhysicsWorldTest, AngularVelocityIsClampedToTheBodysMaximum) {
+    BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    Attach(body, ColliderShape::Box);
+    world.SetMaxAngularVelocity(body, 2.0f);
+    world.SetAngularVelocity(body, {0, 30, 0});
+    Steps(1);
+    EXPECT_NEAR(glm::length(world.AngularVelocity(body)), 2.0f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, TheCentreOfMassFollowsTheSolidCollidersAndLeavesTheBodyFrameInPlace) {
+    BodyId body = Body({5, 0, 0}, BodyKind::Dynamic, false);
+    Attach(body, ColliderShape::Box, {0, 1, 0});
+    EXPECT_NEAR(world.CenterOfMass(body).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(world.BodyPose(body).position.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(world.BodyPose(body).position.y, 0.0f, 1e-5f);
+    world.SetCenterOfMass(body, {0, -1, 0});
+    EXPECT_NEAR(world.CenterOfMass(body).y, -1.0f, 1e-5f);
+    world.ResetCenterOfMass(body);
+    EXPECT_NEAR(world.CenterOfMass(body).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(world.BodyPose(body).position.y, 0.0f, 1e-5f);
+}
+
+// Triggers --------------------------------------------------------------------------------------
+
+TEST_F(PhysicsWorldTest, ABodyPassingThroughATriggerSphereEntersOnceAndExitsOnce) {
+    ColliderId sphere = StaticSphere({0, 0, 0}, 1.0f, /*trigger=*/true);
+    BodyId body = Body({-4, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId box = Attach(body, ColliderShape::Box);
+    world.SetLinearVelocity(body, {2, 0, 0});
+    Steps(200);
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(sphere, box), "exit " + Pair(sphere, box)));
+}
+
+TEST_F(PhysicsWorldTest, AStaticColliderMovedByItsOwnerThroughABodysTriggerEntersOnceAndExitsOnce) {
+    BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    Attach(vehicle, ColliderShape::Box);
+    ColliderId front = Attach(vehicle, ColliderShape::Sphere, {0, 0, 3}, /*trigger=*/true, glm::vec3(1), 1.5f);
+    ColliderId zombie = StaticBox({-5, 0, 3}, {0.6f, 1.8f, 0.6f});
+    for (int i = 0; i < 200; ++i) {
+        world.SetColliderPose(zombie, {{-5.0f + i * 0.05f, 0, 3}}, glm::vec3(1));
+        Steps(1);
+    }
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(front, zombie), "exit " + Pair(front, zombie)));
+}
+
+TEST_F(PhysicsWorldTest, ATriggerRidesWithItsBody) {
+    BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {0, 0, 0}, /*trigger=*/true, glm::vec3(1), 1.0f);
+    ColliderId post = StaticBox({10, 0, 0}, {0.5f, 3, 0.5f});
+    world.SetLinearVelocity(vehicle, {5, 0, 0});
+    Steps(200);
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(range, post), "exit " + Pair(range, post)));
+}
+
+struct NoContactCase {
+    const char* name;
+    bool firstTrigger;
+    int firstBody;  // 0 none, 1 kinematic
+    bool secondTrigger;
+};
+
+class PairsThatNeverMeet : public PhysicsWorldTest, public ::testing::WithParamInterface<NoContactCase> {};
+
+TEST_P(PairsThatNeverMeet, ReportNothingAndCostNoPair) {
+    const NoContactCase& c = GetParam();
+    if (c.firstBody == 1) {
+        BodyId body = Body({0, 0, 0}, BodyKind::Kinematic);
+        Attach(body, ColliderShape::Box, {}, c.firstTrigger);
+    } else {
+        StaticBox({0, 0, 0}, {1, 1, 1}, c.firstTrigger);
+    }
+    StaticBox({0.2f, 0, 0}, {1, 1, 1}, c.secondTrigger);
+    Steps(5);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(world.BroadphasePairs(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PairsThatNeverMeet,
+    ::testing::Values(NoContactCase{"StaticTriggerOnStaticSolid", true, 0, false},
+                      NoContactCase{"StaticTriggerOnStaticTrigger", true, 0, true},
+                      NoContactCase{"StaticSolidOnStaticSolid", false, 0, false},
+                      NoContactCase{"KinematicSolidOnStaticSolid", false, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, PartsOfOneBodyNeverMeetEachOther) {
+    BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    Attach(body, ColliderShape::Box);
+    Attach(body, ColliderShape::Sphere, {}, /*trigger=*/true);
+    Steps(3);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+// Switching off ---------------------------------------------------------------------------------
+
+TEST_F(PhysicsWorldTest, ASwitchedOffColliderReportsNothingAndSwitchingOnAgainReportsAFreshEnter) {
+    BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {}, /*trigger=*/true, glm::vec3(1), 2.0f);
+    ColliderId zombie = StaticBox({1, 0, 0}, {0.5f, 1.8f, 0.5f});
+    Steps(2);
+    ASSERT_THAT(events, ElementsAre("enter " + Pair(range, zombie)));
+
+    world.SetColliderEnabled(zombie, false);
+    EXPECT_FALSE(world.IsInWorld(zombie));
+    Steps(3);
+    world.SetColliderPose(zombie, {{30, 0, 0}}, glm::vec3(1));  // leaves while off
+    Steps(3);
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(range, zombie))) << "no exit for a switched-off collider";
+
+    world.SetColliderPose(zombie, {{1, 0, 0}}, glm::vec3(1));
+    world.SetColliderEnabled(zombie, true);
+    Steps(2);
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(range, zombie), "enter " + Pair(range, zombie)));
+}
+
+TEST_F(PhysicsWorldTest, SwitchingOffAndOnWithinOneStepStartsTheContactAgain) {
+    BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {}, /*trigger=*/true, glm::vec3(1), 2.0f);
+    ColliderId zombie = StaticBox({1, 0, 0}, {0.5f, 1.8f, 0.5f});
+    Steps(2);
+    world.SetColliderEnabled(zombie, false);
+    world.SetColliderEnabled(zombie, true);
+    Steps(2);
+    EXPECT_THAT(events, ElementsAre("enter " + Pair(range, zombie), "enter " + Pair(range, zombie)));
+}
+
+TEST_F(PhysicsWorldTest, ASwitchedOffBodyTakesItsCollidersOutOfTheWorld) {
+    BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId solid = Attach(vehicle, ColliderShape::Box);
+    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {}, /*trigger=*/true, glm::vec3(1), 2.0f);
+    StaticBox({1, 0, 0}, {0.5f, 1.8f, 0.5f});
+    Steps(2);
+    size_t before = events.size();
+    world.SetBodyEnabled(vehicle, false);
+    EXPECT_FALSE(world.IsInWorld(solid));
+    EXPECT_FALSE(world.IsInWorld(range));
+    Steps(3);
+    EXPECT_EQ(events.size(), before);
+    world.SetBodyEnabled(vehicle, true);
+    Steps(1);
+    EXPECT_TRUE(world.IsInWorld(range));
+    EXPECT_EQ(events.size(), before + 1) << "the trigger enters again";
+}
+
+TEST_F(PhysicsWorldTest, TwoThousandZombieCollidersMostlySwitchedOffCostOnlyTheOnesThatAreOn) {
+    constexpr int kZombies = 2000;
+    constexpr float kSpacing = 2.0f;
+    constexpr float kEnableRadius = 12.0f;
+    std::vector<ColliderId> zombies;
+    std::vector<glm::vec3> positions;
+    for (int i = 0; i < kZombies; ++i) {
+        glm::vec3 position{(i % 50) * kSpacing, 0.9f, (i / 50) * kSpacing};
+        ColliderSettings settings;
+        settings.shape = ColliderShape::Box;
+        settings.size = {0.6f, 1.8f, 0.6f};
+        settings.isTrigger = (i % 2) == 0;
+        settings.pose.position = position;
+        settings.enabled = false;
+        zombies.push_back(world.CreateCollider(settings));
+        positions.push_back(position);
+    }
+    StaticBox({50, -0.5f, 40}, {200, 1, 200});
+    // Between two rows of zombies, above the ground.
+    BodyId vehicle = Body({0, 1.5f, 21}, BodyKind::Dynamic, false);
+    Attach(vehicle, ColliderShape::Box);
+    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {}, /*trigger=*/true, glm::vec3(1), 4.0f);
+    world.SetLinearVelocity(vehicle, {5, 0, 0});
+
+    std::vector<int> enters(kZombies, 0);
+    int switchedOnMost = 0;
+    for (int step = 0; step < 500; ++step) {
+        glm::vec3 at = world.BodyPose(vehicle).position;
+        int on = 0;
+        for (int i = 0; i < kZombies; ++i) {
+            bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(positions[i].x, positions[i].z)) < kEnableRadius;
+            world.SetColliderEnabled(zombies[i], near);
+            on += near;
+        }
+        switchedOnMost = std::max(switchedOnMost, on);
+        world.Step(kStep);
+        ASSERT_EQ(world.ObjectsInWorld(), on + 3) << "only switched-on zombies, the ground and the vehicle";
+        for (const ContactPair& pair : world.TriggerEnters()) {
+            ColliderId other = pair.a == range ? pair.b : pair.a;
+            ASSERT_TRUE(world.IsInWorld(other));
+            if (other.index < kZombies) ++enters[other.index];
+        }
+    }
+    EXPECT_LT(switchedOnMost, kZombies / 10);
+    for (int i = 0; i < kZombies; ++i) {
+        float lane = std::abs(positions[i].z - 21.0f);
+        bool swept = positions[i].x < 5 * 500 * kStep - 4.0f && positions[i].x > 4.0f;
+        if (swept && lane < 3.5f) {
+            EXPECT_EQ(enters[i], 1) << "zombie " << i << " beside the path";
+        }
+        if (lane > 5.0f) {
+            EXPECT_EQ(enters[i], 0) << "zombie " << i << " far from the path";
+        }
+    }
+}
+
+// Collisions ------------------------------------------------------------------------------------
+
+TEST_F(PhysicsWorldTest, ALandingReportsOneCollisionBeginWithItsContactPoint) {
+    ColliderId ground = StaticBox({0, -0.5f, 0}, {20, 1, 20});
+    BodyId body = Body({2, 2, 1});
+    ColliderId ball = Attach(body, ColliderShape::Sphere);
+    Steps(150);
+    ASSERT_THAT(events, ElementsAre("hit " + Pair(ground, ball)));
+    const CollisionContact& contact = contacts.front();
+    EXPECT_NEAR(contact.point.x, 2.0f, 0.05f);
+    EXPECT_NEAR(contact.point.y, 0.0f, 0.05f);
+    EXPECT_NEAR(contact.point.z, 1.0f, 0.05f);
+    // Ground first (lower index): the normal points from the ball toward the ground.
+    EXPECT_NEAR(contact.normal.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(contact.relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f) << "ground minus ball";
+    EXPECT_GT(contact.impulse, 0.0f);
+}
+
+TEST_F(PhysicsWorldTest, ACollisionNamesTheColliderOfACompoundBodyThatWasHit) {
+    ColliderId post = StaticBox({1, -0.5f, 0}, {0.5f, 1, 0.5f});
+    BodyId body = Body({0, 1, 0});
+    ColliderId left = Attach(body, ColliderShape::Box, {-1, 0, 0}, false, {1, 0.5f, 1});
+    ColliderId right = Attach(body, ColliderShape::Box, {1, 0, 0}, false, {1, 0.5f, 1});
+    Steps(40);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "hit " + Pair(post, right));
+    (void)left;
+}
+
+// Queries ---------------------------------------------------------------------------------------
+
+struct ClosestCase {
+    const char* name;
+    ColliderShape shape;
+    glm::vec3 query;
+    glm::vec3 expected;
+};
+
+class ClosestPointOnAnOffCollider : public PhysicsWorldTest, public ::testing::WithParamInterface<ClosestCase> {};
+
+TEST_P(ClosestPointOnAnOffCollider, IsExact) {
+    // A box 2 x 4 x 6 (scaled from 1 x 2 x 3) turned 90 degrees about Y at (10, 0, 0), so its long
+    // axis lies along X; a sphere of radius 2 (1 scaled by 2) there too. Both switched off.
+    ColliderSettings settings;
+    settings.shape = GetParam().shape;
+    settings.size = {1, 2, 3};
+    settings.radius = 1.0f;
+    settings.scale = {2, 2, 2};
+    settings.pose.position = {10, 0, 0};
+    settings.pose.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    settings.enabled = false;
+    ColliderId collider = world.CreateCollider(settings);
+    glm::vec3 found = world.ClosestPoint(collider, GetParam().query);
+    EXPECT_NEAR(found.x, GetParam().expected.x, 1e-4f);
+    EXPECT_NEAR(found.y, GetParam().expected.y, 1e-4f);
+    EXPECT_NEAR(found.z, GetParam().expected.z, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosestPointOnAnOffCollider,
+    ::testing::Values(ClosestCase{"BoxOutsideOnAFace", ColliderShape::Box, {10, 0, 5}, {10, 0, 1}},
+                      ClosestCase{"BoxOutsideAlongItsTurnedLongAxis", ColliderShape::Box, {15, 0, 0}, {13, 0, 0}},
+                      ClosestCase{"BoxOutsideNearACorner", ColliderShape::Box, {15, 9, 3}, {13, 2, 1}},
+                      ClosestCase{"BoxInsideGivesThePositionItself", ColliderShape::Box, {10.5f, 1, 0.5f}, {10.5f, 1, 0.5f}},
+                      ClosestCase{"SphereOutside", ColliderShape::Sphere, {10, 0, 5}, {10, 0, 2}},
+                      ClosestCase{"SphereInsideGivesThePositionItself", ColliderShape::Sphere, {10.5f, 1, 0}, {10.5f, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, ClosestPointOnABodysColliderFollowsTheBody) {
+    BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId sphere = Attach(body, ColliderShape::Sphere, {0, 0, 2});
+    world.SetLinearVelocity(body, {1, 0, 0});
+    Steps(50);
+    glm::vec3 found = world.ClosestPoint(sphere, {1, 10, 2});
+    EXPECT_NEAR(found.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(found.y, 0.5f, 1e-3f);
+    EXPECT_NEAR(found.z, 2.0f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, ARaycastHitsTheNearestSolidAndSkipsTriggersUnlessAsked) {
+    ColliderId volume = StaticBox({0, 0, 3}, {2, 2, 2}, /*trigger=*/true);
+    ColliderId wall = StaticBox({0, 0, 8}, {4, 4, 1});
+    BodyId body = Body({0, 0, 20}, BodyKind::Dynamic, false);
+    Attach(body, ColliderShape::Box, {-1, 0, 0});
+    ColliderId right = Attach(body, ColliderShape::Box, {1, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit, /*hitTriggers=*/true));
+    EXPECT_EQ(hit.collider, volume);
+    ASSERT_TRUE(world.Raycast({1, 0, 30}, {0, 0, -1}, 100.0f, hit));
+    EXPECT_EQ(hit.collider, right) << "the compound's child that was hit";
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 5.0f, hit));
+}
+
+// Bad input and misuse --------------------------------------------------------------------------
+
+TEST_F(PhysicsWorldTest, BadShapeSizesAndMassesAreLoggedOnceAndClamped) {
+    ColliderId flat = StaticBox({0, 0, 0}, {1, 0, 1});
+    EXPECT_EQ(Log::Count("box collider size must be positive"), 1);
+    EXPECT_GT(world.ColliderWorldShape(flat).halfExtents.y, 0.0f);
+    ColliderId dot = StaticSphere({0, 0, 0}, -1.0f);
+    EXPECT_EQ(Log::Count("sphere collider radius must be positive"), 1);
+    EXPECT_GT(world.ColliderWorldShape(dot).radius, 0.0f);
+    BodyId body = Body({0, 0, 0});
+    world.SetMass(body, 0.0f);
+    EXPECT_EQ(Log::Count("body mass must be positive"), 1);
+    EXPECT_GT(world.Mass(body), 0.0f);
+    Steps(2);
+}
+
+TEST_F(PhysicsWorldTest, DestroyingThroughAStaleHandleIsHarmlessButUsingOneIsAMistake) {
+    ColliderId collider = StaticBox({0, 0, 0}, {1, 1, 1});
+    BodyId body = Body({0, 0, 0});
+    world.DestroyCollider(collider);
+    world.DestroyBody(body);
+    world.DestroyCollider(collider);
+    world.DestroyBody(body);
+    EXPECT_FALSE(world.IsValid(collider));
+    CapturedAsserts asserts;
+    world.SetColliderEnabled(collider, true);
+    world.SetLinearVelocity(body, {1, 0, 0});
+    EXPECT_EQ(asserts.Count(), 2);
+}
+
+TEST_F(PhysicsWorldTest, DestroyingABodyLeavesItsCollidersStaticWhereTheyWere) {
+    BodyId body = Body({3, 0, 0}, BodyKind::Dynamic, false);
+    ColliderId box = Attach(body, ColliderShape::Box, {0, 0, 1});
+    world.DestroyBody(body);
+    EXPECT_FALSE(world.ColliderBody(box).Valid());
+    EXPECT_TRUE(world.IsInWorld(box));
+    EXPECT_NEAR(world.ColliderWorldShape(box).center.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(world.ColliderWorldShape(box).center.z, 1.0f, 1e-5f);
+    Steps(1);
+}
+
+}  // namespace
+}  // namespace korvex::test

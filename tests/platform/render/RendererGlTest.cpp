@@ -1,0 +1,79 @@
+// Real drawing through OpenGL; skipped when no display is available (run under xvfb-run).
+#include <gmock/gmock.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+
+namespace korvex::test {
+namespace {
+
+bool IsRed(const glm::u8vec4& p) { return p.r > 120 && p.g < 60 && p.b < 60; }
+bool IsSky(const glm::u8vec4& p) { return p.b > 150 && p.b > p.r; }
+bool IsDark(const glm::u8vec4& p) { return p.r < 50 && p.g < 50 && p.b < 50; }
+
+TEST(RenderRendererGl, ARedBoxCoversItsScreenRectangleOnTheSky) {
+    std::string error;
+    WindowSettings settings;
+    settings.title = "render test";
+    settings.width = 640;
+    settings.height = 480;
+    settings.vsync = false;
+    std::unique_ptr<Window> window = Window::Create(settings, error);
+    if (!window) GTEST_SKIP() << error;
+    std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create(error);
+    ASSERT_NE(backend, nullptr) << error;
+    GlRenderBackend* gl = backend.get();
+    MeshLibrary meshes;
+    Renderer renderer(meshes, std::move(backend));
+
+    CameraView camera;
+    camera.position = {0, 0, -5};
+    camera.screenSize = window->DrawableSize();
+    DrawItem box;
+    box.mesh = MeshLibrary::Builtin(MeshKind::Box);
+    box.colors.base = {1, 0, 0, 1};
+    window->PumpEvents();
+    renderer.BeginFrame(camera);
+    renderer.Submit(box);
+    renderer.EndFrame();
+    EXPECT_EQ(gl->LastDrawCalls(), renderer.Stats().drawCalls);
+    const Image image = Screenshot::ReadBackBuffer(camera.screenSize);
+    window->SwapBuffers();
+
+    // The front face spans the projections of its corners; only it faces a camera on the axis.
+    const glm::vec3 low = camera.WorldToScreen({-0.5f, -0.5f, -0.5f});
+    const glm::vec3 high = camera.WorldToScreen({0.5f, 0.5f, -0.5f});
+    const int inset = 2;
+    int red = 0;
+    int total = 0;
+    for (int y = static_cast<int>(low.y) + inset; y < static_cast<int>(high.y) - inset; ++y) {
+        for (int x = static_cast<int>(low.x) + inset; x < static_cast<int>(high.x) - inset; ++x) {
+            red += IsRed(image.At(x, y)) ? 1 : 0;
+            ++total;
+        }
+    }
+    ASSERT_GT(total, 1000);
+    EXPECT_GT(static_cast<double>(red) / total, 0.97);
+    EXPECT_TRUE(IsSky(image.At(5, image.height - 5)));
+    EXPECT_TRUE(IsSky(image.At(image.width - 5, image.height / 2)));
+    // A black outline rims the box: a dark pixel just past each edge.
+    auto darkNear = [&](int x, int y, int dx, int dy) {
+        for (int step = 0; step < 4; ++step) {
+            if (IsDark(image.At(x + dx * step, y + dy * step))) return true;
+        }
+        return false;
+    };
+    const int midX = image.width / 2;
+    const int midY = image.height / 2;
+    EXPECT_TRUE(darkNear(static_cast<int>(high.x) - 1, midY, 1, 0));
+    EXPECT_TRUE(darkNear(static_cast<int>(low.x) + 1, midY, -1, 0));
+    EXPECT_TRUE(darkNear(midX, static_cast<int>(high.y) - 1, 0, 1));
+    EXPECT_TRUE(darkNear(midX, static_cast<int>(low.y) + 1, 0, -1));
+}
+
+}  // namespace
+}  // namespace korvex::test
