@@ -16,7 +16,6 @@ namespace korvex {
 
 namespace {
 // The default scene is -1; the holding scene is never in the build list nor loaded.
-constexpr int kHoldingSceneIndex = -2;
 constexpr size_t kFirstSweep = 64;
 // Same tolerance as timed sequences, so a return and a wait of equal length end in the same frame.
 constexpr double kDueTolerance = 1e-9;
@@ -73,9 +72,11 @@ void ObjectPool::Place(GameObject& object, const glm::vec3& position, const glm:
     if (parent) {
         transform.SetParent(parent, false);
     } else {
-        // Passing through the anchor moves the object out of the holding scene into the current one.
-        transform.SetParent(&Anchor().transform, false);
+        // Out of the pool's persistent home into the scene it now belongs to.
         transform.SetParent(nullptr, false);
+        Engine& engine = Engine::Get();
+        Scene* scene = engine.SceneBeingBuilt() ? engine.SceneBeingBuilt() : engine.Scenes().ActiveScene();
+        engine.Scenes().MoveGameObjectToScene(&object, scene);
     }
     transform.SetPositionAndRotation(position, rotation);
 }
@@ -178,28 +179,11 @@ bool ObjectPool::Owns(const GameObject* object) const {
 
 GameObject& ObjectPool::Root() {
     if (GameObject* existing = root.Get(); existing && !existing->IsBeingDestroyed()) return *existing;
-    if (!holdingScene) holdingScene = std::make_unique<Scene>(kHoldingSceneIndex, "Object Pool");
-    Engine& engine = Engine::Get();
-    Scene* outer = engine.SceneBeingBuilt();
-    engine.SetSceneBeingBuilt(holdingScene.get());
+    SceneManager& scenes = Engine::Get().Scenes();
     GameObject* created = GameObject::Create("Object Pool");
-    engine.SetSceneBeingBuilt(outer);
+    scenes.MoveGameObjectToScene(created, scenes.PersistentScene());
     created->SetActive(false);
     root = Ref<GameObject>(created);
-    return *created;
-}
-
-GameObject& ObjectPool::Anchor() {
-    Engine& engine = Engine::Get();
-    const Scene* scene = engine.SceneBeingBuilt() ? engine.SceneBeingBuilt() : engine.Scenes().ActiveScene();
-    if (auto it = anchors.find(scene); it != anchors.end())
-        if (GameObject* anchor = it->second.Get();
-            anchor && !anchor->IsBeingDestroyed() && anchor->GetScene() == scene)
-            return *anchor;
-    std::erase_if(anchors, [](const auto& entry) { return !entry.second.Get(); });
-    GameObject* created = GameObject::Create("Object Pool Anchor");  // lands in `scene`, as any new root
-    created->SetActive(false);
-    anchors[scene] = Ref<GameObject>(created);
     return *created;
 }
 
@@ -219,9 +203,6 @@ void ObjectPool::Clear() {
     sweepAt = kFirstSweep;
     if (GameObject* existing = root.Get(); existing && !existing->IsBeingDestroyed()) Destroy(existing);
     root = nullptr;
-    for (auto& [scene, anchor] : anchors)
-        if (GameObject* existing = anchor.Get(); existing && !existing->IsBeingDestroyed()) Destroy(existing);
-    anchors.clear();
 }
 
 void ObjectPool::CheckInvariants() const {

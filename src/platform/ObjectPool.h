@@ -79,14 +79,11 @@ private:
     void Place(GameObject& object, const glm::vec3& position, const glm::quat& rotation, Transform* parent);
     GameObject& Root();
     /// An inactive object in the scene that parentless new objects go into, to carry objects there.
-    GameObject& Anchor();
     void ReturnDue();
     void SweepMembers();
     void CheckInvariants() const;
 
-    std::unique_ptr<Scene> holdingScene;  // never loaded: scene loads do not reach the root
     Ref<GameObject> root;
-    std::unordered_map<const Scene*, Ref<GameObject>> anchors;
     std::unordered_map<std::string, uint32_t> templateIndices;
     std::vector<std::vector<Idle>> idle;           // per template index, newest last
     std::unordered_map<uint64_t, Member> members;  // by instance id

@@ -9,8 +9,10 @@
 
 namespace korvex {
 
-SceneManager::SceneManager() : defaultScene(std::make_unique<Scene>(-1, "Untitled")) {
+SceneManager::SceneManager()
+    : defaultScene(std::make_unique<Scene>(-1, "Untitled")), persistent(std::make_unique<Scene>(-2, "Persistent")) {
     defaultScene->loaded = true;
+    persistent->loaded = true;
     active = defaultScene.get();
 }
 
@@ -104,6 +106,21 @@ void SceneManager::Unload(Scene* scene) {
     if (active == scene) active = nullptr;
     std::erase_if(loaded, [scene](const auto& s) { return s.get() == scene; });
     if (!active) active = loaded.empty() ? defaultScene.get() : loaded.front().get();
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject* root, Scene* scene) {
+    if (!root || !scene) return;
+    if (root->transform.Parent()) {
+        Log::Write("MoveGameObjectToScene: '" + root->Name() + "' has a parent; only root objects move");
+        return;
+    }
+    std::vector<Transform*> stack{&root->transform};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().scene = scene;
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
 }
 
 void SceneManager::SetActiveScene(Scene* scene) {

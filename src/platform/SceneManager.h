@@ -6,6 +6,7 @@
 
 namespace korvex {
 
+class GameObject;
 class Scene;
 
 /// Builds the objects of a scene. The content layer supplies one per build index.
@@ -56,6 +57,11 @@ public:
     /// The loaded scene with this build index, or nullptr.
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     int LoadedSceneCount() const { return static_cast<int>(loaded.size()); }
+    /// A scene no load or unload touches: engine services keep objects here across scene changes.
+    Scene* PersistentScene() const { return persistent.get(); }
+    /// Moves a root object and its subtree into `scene` (the scene that will destroy it on unload).
+    /// An object with a parent follows its parent's scene and is left alone, with one log line.
+    void MoveGameObjectToScene(GameObject* root, Scene* scene);
 
     /// Called by the engine once a frame.
     void AdvanceLoads();
@@ -74,6 +80,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> pending;
     Scene* active = nullptr;
     std::unique_ptr<Scene> defaultScene;  // holds objects made before any load
+    std::unique_ptr<Scene> persistent;
 };
 
 }  // namespace korvex
