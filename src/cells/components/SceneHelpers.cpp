@@ -1,0 +1,35 @@
+#include "cells/components/SceneHelpers.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectPool.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+namespace korvex {
+
+void TriggerEventOnCollision::OnTriggerEnter(Collider& other) {
+    if (onTrigger) RaiseIfTagged(other.gameObject());
+}
+
+void TriggerEventOnCollision::OnCollisionEnter(const Collision& collision) {
+    if (!onTrigger && collision.gameObject) RaiseIfTagged(*collision.gameObject);
+}
+
+void TriggerEventOnCollision::RaiseIfTagged(const GameObject& other) {
+    if (eventToInvoke && other.Tag() == tag) eventToInvoke->Invoke();
+}
+
+void PlayOnAwakeIfEnabled::OnEnable() {
+    if (audio && soundEnabled && soundEnabled->Value()) audio->Play();
+}
+
+void DeactivatePooledObject::OnEnable() { StartSequence(ReturnAfterDelay()); }
+
+Sequence DeactivatePooledObject::ReturnAfterDelay() {
+    co_await WaitSeconds(timeToDeactivate);
+    Engine::Get().Pool().Return(&gameObject());
+}
+
+}  // namespace korvex
