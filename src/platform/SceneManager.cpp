@@ -127,6 +127,11 @@ void SceneManager::SetActiveScene(Scene* scene) {
     if (scene && scene->IsLoaded()) active = scene;
 }
 
+Scene* SceneManager::SceneAt(int position) const {
+    if (position < 0 || position >= LoadedSceneCount()) return nullptr;
+    return loaded[static_cast<size_t>(position)].get();
+}
+
 Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
     for (const auto& scene : loaded)
         if (scene->BuildIndex() == buildIndex) return scene.get();

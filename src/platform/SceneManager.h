@@ -57,6 +57,8 @@ public:
     /// The loaded scene with this build index, or nullptr.
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     int LoadedSceneCount() const { return static_cast<int>(loaded.size()); }
+    /// The loaded scene at `position` in load order, or nullptr outside 0..LoadedSceneCount()-1.
+    Scene* SceneAt(int position) const;
     /// A scene no load or unload touches: engine services keep objects here across scene changes.
     Scene* PersistentScene() const { return persistent.get(); }
     /// Moves a root object and its subtree into `scene` (the scene that will destroy it on unload).
