@@ -11,7 +11,7 @@ namespace korvex {
 
 namespace {
 // The enabled virtual cameras; a handful per scene, so a list scan is plenty.
-std::vector<Ref<VirtualCamera>>& Enabled() {
+std::vector<Ref<VirtualCamera>>& EnabledCameras() {
     static std::vector<Ref<VirtualCamera>> cameras;
     return cameras;
 }
@@ -29,16 +29,16 @@ glm::vec3 VirtualCamera::DesiredPosition() const {
 
 void VirtualCamera::OnEnable() {
     enabledOrder = ++g_enableCounter;
-    Enabled().emplace_back(this);
+    EnabledCameras().emplace_back(this);
 }
 
 void VirtualCamera::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<VirtualCamera>& c) { return !c || c.Get() == this; });
+    std::erase_if(EnabledCameras(), [this](const Ref<VirtualCamera>& c) { return !c || c.Get() == this; });
 }
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& ref : Enabled()) {
+    for (const Ref<VirtualCamera>& ref : EnabledCameras()) {
         VirtualCamera* camera = ref.Get();
         if (!camera) continue;
         if (!best || camera->priority > best->priority ||
