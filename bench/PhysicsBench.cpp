@@ -15,18 +15,18 @@
 namespace korvex {
 namespace {
 
-// A level as the game has it: ground and props, a crowd of zombie colliders of which only those near
-// the vehicle are switched on (and walk), and the vehicle with its body box and three trigger volumes
-// (front contact, gun range, money attraction), driving in circles through the awake part of the crowd.
+// A level as the game has it: solid ground and props, a crowd of zombie trigger colliders of which only
+// those near the vehicle are switched on (and walk), and the vehicle with its body box and three trigger
+// volumes (front contact, gun range, money attraction), driving in circles through the awake crowd.
 constexpr float kStep = 0.02f;
-constexpr float kLevelHalfSize = 150.0f;     // metres
+constexpr float kLevelHalfSize = 150.0f;  // metres
 constexpr int kProps = 100;
-constexpr float kAwakeRadius = 15.0f;        // metres around the vehicle's circle centre
-constexpr float kZombieSpeed = 1.5f;         // metres per second
-constexpr float kVehicleSpeed = 8.0f;        // metres per second
-constexpr float kVehicleCircle = 8.0f;       // metres
-constexpr float kGunRange = 8.0f;            // metres
-constexpr float kMagnetRadius = 4.0f;        // metres
+constexpr float kAwakeRadius = 15.0f;   // metres around the vehicle's circle centre
+constexpr float kZombieSpeed = 1.5f;    // metres per second
+constexpr float kVehicleSpeed = 8.0f;   // metres per second
+constexpr float kVehicleCircle = 8.0f;  // metres
+constexpr float kGunRange = 8.0f;       // metres
+constexpr float kMagnetRadius = 4.0f;   // metres
 const glm::vec3 kZombieSize{0.6f, 1.8f, 0.6f};
 const glm::vec3 kVehicleSize{2.0f, 1.0f, 3.0f};
 
@@ -78,14 +78,15 @@ public:
             ColliderSettings prop;
             prop.size = {Random::Range(1.0f, 4.0f), 2.0f, Random::Range(1.0f, 4.0f)};
             prop.pose.position = RandomLevelPoint() * glm::vec3(1, 0, 1) + glm::vec3(0, 1, 0);
-            if (glm::length(glm::vec2(prop.pose.position.x, prop.pose.position.z)) < kAwakeRadius + 5) continue;
+            if (glm::length(glm::vec2(prop.pose.position.x, prop.pose.position.z)) < kAwakeRadius + 5)
+                continue;
             world.CreateCollider(prop);
         }
         for (int i = 0; i < zombies; ++i) {
             bool isAwake = i < awake;
             ColliderSettings zombie;
             zombie.size = kZombieSize;
-            zombie.isTrigger = (i % 2) == 0;
+            zombie.isTrigger = true;
             zombie.pose.position = isAwake ? RandomAwakePoint() : RandomLevelPoint();
             zombie.enabled = isAwake;
             ColliderId id = world.CreateCollider(zombie);
@@ -98,7 +99,8 @@ public:
         car.pose.position = {kVehicleCircle, kVehicleSize.y * 0.5f, 0};
         vehicle = world.CreateBody(car);
         Attach(ColliderShape::Box, {}, false, kVehicleSize, 0.0f);
-        Attach(ColliderShape::Box, {0, 0, kVehicleSize.z * 0.5f + 0.5f}, true, {kVehicleSize.x, 1.0f, 1.0f}, 0.0f);
+        Attach(ColliderShape::Box, {0, 0, kVehicleSize.z * 0.5f + 0.5f}, true, {kVehicleSize.x, 1.0f, 1.0f},
+               0.0f);
         Attach(ColliderShape::Sphere, {}, true, glm::vec3(1.0f), kGunRange);
         Attach(ColliderShape::Sphere, {}, true, glm::vec3(1.0f), kMagnetRadius);
         for (int i = 0; i < 50; ++i) Step();  // settle into the steady state
@@ -143,7 +145,8 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     state.counters["objectsInWorld"] = level.world.ObjectsInWorld();
     state.counters["broadphasePairs"] = level.world.BroadphasePairs();
     state.counters["contactPairs"] = static_cast<double>(level.world.ContactPairs());
-    state.counters["eventsPerStep"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
+    state.counters["eventsPerStep"] =
+        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsWorldStep)->Args({5000, 200})->Args({2000, 100})->Unit(benchmark::kMicrosecond);
 
@@ -175,7 +178,7 @@ public:
             zombie->transform.SetPosition(isAwake ? RandomAwakePoint() : RandomLevelPoint());
             BoxCollider* collider = zombie->AddComponent<BoxCollider>();
             collider->SetSize(kZombieSize);
-            collider->SetTrigger((i % 2) == 0);
+            collider->SetTrigger(true);
             collider->SetEnabled(isAwake);
             colliders.push_back(collider);
             if (isAwake) walkers.push_back({zombie->transform.Position(), Random::Range(0.0f, 6.2831853f)});

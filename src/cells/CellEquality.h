@@ -32,7 +32,8 @@ struct CellEquality<double> {
 
 template <glm::length_t N>
 struct CellEquality<glm::vec<N, float, glm::defaultp>> {
-    static bool Equal(const glm::vec<N, float, glm::defaultp>& a, const glm::vec<N, float, glm::defaultp>& b) {
+    static bool Equal(const glm::vec<N, float, glm::defaultp>& a,
+                      const glm::vec<N, float, glm::defaultp>& b) {
         for (glm::length_t i = 0; i < N; ++i)
             if (!detail::FloatEqual(a[i], b[i])) return false;
         return true;

@@ -43,7 +43,8 @@ std::string DescribeKey(CellKeyView key);
 struct CellKeyHash {
     using is_transparent = void;
     size_t operator()(CellKeyView key) const {
-        return key.IsIdentity() ? std::hash<uint64_t>{}(key.objectId) : std::hash<std::string_view>{}(key.text);
+        return key.IsIdentity() ? std::hash<uint64_t>{}(key.objectId)
+                                : std::hash<std::string_view>{}(key.text);
     }
     size_t operator()(const CellKey& key) const { return (*this)(key.View()); }
 };

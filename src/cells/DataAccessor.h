@@ -36,7 +36,9 @@ public:
     HandlerList<EventProvider<T>> OnValueChange{KeySource{&KeyOf, this}};
 
 private:
-    static CellKeyView KeyOf(const void* self) { return CellKeyView::Text(static_cast<const DataAccessor*>(self)->key); }
+    static CellKeyView KeyOf(const void* self) {
+        return CellKeyView::Text(static_cast<const DataAccessor*>(self)->key);
+    }
 
     std::string key;
 };

@@ -26,7 +26,9 @@ public:
     HandlerList<EventProvider<void>> OnInvoked{KeySource{&KeyOf, this}};
 
 private:
-    static CellKeyView KeyOf(const void* self) { return CellKeyView::Text(static_cast<const EventAccessor*>(self)->key); }
+    static CellKeyView KeyOf(const void* self) {
+        return CellKeyView::Text(static_cast<const EventAccessor*>(self)->key);
+    }
 
     std::string key;
 };

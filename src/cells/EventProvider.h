@@ -11,7 +11,9 @@ public:
     using HandlerType = Handler<const T&>;
 
     /// Adds `handler` unless the key's set already holds one with the same owner and operation.
-    static void RegisterEvent(CellKeyView key, HandlerType handler) { Store::Register(key, std::move(handler)); }
+    static void RegisterEvent(CellKeyView key, HandlerType handler) {
+        Store::Register(key, std::move(handler));
+    }
     /// Same as RegisterEvent (kept for callers written against the quiet form).
     static void RegisterEvent_NoDebug(CellKeyView key, HandlerType handler) {
         Store::Register(key, std::move(handler));
@@ -35,7 +37,9 @@ class EventProvider<void> {
 public:
     using HandlerType = Handler<>;
 
-    static void RegisterEvent(CellKeyView key, HandlerType handler) { Store::Register(key, std::move(handler)); }
+    static void RegisterEvent(CellKeyView key, HandlerType handler) {
+        Store::Register(key, std::move(handler));
+    }
     static void RegisterEvent_NoDebug(CellKeyView key, HandlerType handler) {
         Store::Register(key, std::move(handler));
     }

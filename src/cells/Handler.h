@@ -17,7 +17,7 @@ struct HandlerId {
     bool operator==(const HandlerId& other) const = default;
 
     template <class O, class C, class M>
-        requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O>
+    requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O>
     static HandlerId Of(const O* owner, M C::*method) {
         return HandlerId{owner ? owner->InstanceId() : 0, OperationId::Of(method)};
     }
@@ -39,7 +39,7 @@ struct Handler {
 
     /// Calls `method` on `owner`, with the notified value or, if the method takes nothing, without.
     template <class O, class C, class M>
-        requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O>
+    requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O>
     static Handler Of(O* owner, M C::*method) {
         C* target = owner;
         Callback call = [target, method](Args... args) {

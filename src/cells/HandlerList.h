@@ -33,7 +33,7 @@ public:
 
     /// Registers `owner->*method`; the method takes the value (by value or const reference) or nothing.
     template <class O, class C, class M>
-        requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O> && std::is_function_v<M>
+    requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O> && std::is_function_v<M>
     void Add(O* owner, M C::*method) const {
         Provider::RegisterEvent(source.Get(), HandlerType::Of(owner, method));
     }
@@ -45,7 +45,7 @@ public:
     void Add(HandlerType handler) const { Provider::RegisterEvent(source.Get(), std::move(handler)); }
 
     template <class O, class C, class M>
-        requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O> && std::is_function_v<M>
+    requires std::is_base_of_v<Object, O> && std::is_base_of_v<C, O> && std::is_function_v<M>
     void Remove(const O* owner, M C::*method) const {
         Provider::UnregisterEvent(source.Get(), HandlerId::Of(owner, method));
     }

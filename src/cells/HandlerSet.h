@@ -68,7 +68,8 @@ public:
     void Invoke(Args... args) {
         if (count == 0) return;
         if (NotificationScratch::Depth() >= NotificationScratch::kMaxDepth) {
-            KORVEX_ASSERT(false, "cell notifications nested too deep: a handler keeps re-writing what notified it");
+            KORVEX_ASSERT(false,
+                          "cell notifications nested too deep: a handler keeps re-writing what notified it");
             return;
         }
         NotificationScratch::Lease lease;
@@ -82,8 +83,10 @@ public:
             if (!entry.handler.owner) {
                 // Unregistered during this notification and then destroyed: nothing is owed to it.
                 if (entry.removed) continue;
-                KORVEX_ASSERT(false, "a cell handler's owner was destroyed without unregistering it (tag '" +
-                                         entry.handler.id.operation.TagText() + "')");
+                const std::string& tag = entry.handler.id.operation.TagText();
+                KORVEX_ASSERT(false, "a cell handler's owner was destroyed without unregistering it" +
+                                         (tag.empty() ? std::string() : " (operation '" + tag + "')") +
+                                         ": unregister in OnDisable or OnDestroy");
                 continue;
             }
             entry.handler.call(args...);

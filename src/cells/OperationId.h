@@ -20,7 +20,7 @@ inline constexpr char tagKind = 0;
 class OperationId {
 public:
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M C::*>
+    requires std::is_member_function_pointer_v<M C::*>
     static OperationId Of(M C::*method) {
         using Pointer = M C::*;
         static_assert(sizeof(Pointer) <= sizeof(bits), "member function pointer wider than expected");

@@ -27,7 +27,8 @@ public:
 protected:
     /// For the handler lists of derived classes.
     KeySource KeyOfThis() const {
-        return KeySource{[](const void* self) { return static_cast<const ReferenceBase*>(self)->Key(); }, this};
+        return KeySource{[](const void* self) { return static_cast<const ReferenceBase*>(self)->Key(); },
+                         this};
     }
 };
 

@@ -23,7 +23,8 @@ std::string StringScriptableData::Format(std::string_view format) const {
     const std::string value = Value();
     std::string text;
     size_t start = 0;
-    for (size_t at = format.find(kPlaceholder); at != std::string_view::npos; at = format.find(kPlaceholder, start)) {
+    for (size_t at = format.find(kPlaceholder); at != std::string_view::npos;
+         at = format.find(kPlaceholder, start)) {
         text.append(format, start, at - start);
         text += value;
         start = at + kPlaceholder.size();

@@ -25,7 +25,8 @@ int NotificationsOfRewrite(const T& first, const T& second) {
     DataProvider<T>::SetValue(key, first);
     Object owner;
     int notified = 0;
-    DataProvider<T>::RegisterOnValueChange(key, Handler<const T&>::Tagged(&owner, "count", [&] { ++notified; }));
+    DataProvider<T>::RegisterOnValueChange(key,
+                                           Handler<const T&>::Tagged(&owner, "count", [&] { ++notified; }));
     DataProvider<T>::SetValue(key, second);
     return notified;
 }
@@ -68,7 +69,8 @@ TEST_F(ValueStores, AnEqualWriteNotifiesNobodyAndADifferentOneNotifiesOnce) {
 TEST_F(ValueStores, TheFirstWriteNotifiesEvenWithTheDefaultValue) {
     ValueRecorder<int> owner;
     const CellKeyView key = CellKeyView::Text("fresh");
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&owner, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&owner, &ValueRecorder<int>::OnValue));
     DataProvider<int>::SetValue(key, 0);
     EXPECT_THAT(owner.received, ElementsAre(0));
 }
@@ -78,10 +80,13 @@ TEST_F(ValueStores, EveryHandlerGetsTheNewValueOnceAndReadsItAlreadyStored) {
     DataProvider<int>::SetValue(key, 1);
     ValueRecorder<int> first("first"), second("second");
     std::vector<int> readInside;
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&first, &ValueRecorder<int>::OnValue));
-    DataProvider<int>::RegisterOnValueChange(
-        key, Handler<const int&>::Tagged(&first, "read", [&] { readInside.push_back(DataProvider<int>::GetValue(key)); }));
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&second, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&first, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Tagged(&first, "read", [&] {
+                                                 readInside.push_back(DataProvider<int>::GetValue(key));
+                                             }));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&second, &ValueRecorder<int>::OnValue));
     DataProvider<int>::SetValue(key, 5);
     EXPECT_THAT(first.received, ElementsAre(5));
     EXPECT_THAT(second.received, ElementsAre(5));
@@ -96,7 +101,8 @@ TEST_F(ValueStores, AHandlerWritingTheCellRunsTheInnerNotificationBeforeTheOuter
     DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Tagged(&clamp, "clamp", [&](int v) {
                                                  if (v > kCap) DataProvider<int>::SetValue(key, kCap);
                                              }));
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&watcher, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&watcher, &ValueRecorder<int>::OnValue));
     DataProvider<int>::SetValue(key, 15);
     // The inner write's notification completes first; the outer one then goes on with its own value.
     EXPECT_THAT(watcher.received, ElementsAre(kCap, 15));
@@ -106,8 +112,9 @@ TEST_F(ValueStores, AHandlerWritingTheCellRunsTheInnerNotificationBeforeTheOuter
 TEST_F(ValueStores, AHandlerThatKeepsRewritingItsCellIsStoppedInsteadOfOverflowingTheStack) {
     const CellKeyView key = CellKeyView::Text("runaway");
     Object owner;
-    DataProvider<int>::RegisterOnValueChange(
-        key, Handler<const int&>::Tagged(&owner, "again", [&](int v) { DataProvider<int>::SetValue(key, v + 1); }));
+    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Tagged(&owner, "again", [&](int v) {
+                                                 DataProvider<int>::SetValue(key, v + 1);
+                                             }));
     CapturedAsserts asserts;
     DataProvider<int>::SetValue(key, 0);
     EXPECT_EQ(asserts.Count(), 1);
@@ -115,7 +122,8 @@ TEST_F(ValueStores, AHandlerThatKeepsRewritingItsCellIsStoppedInsteadOfOverflowi
     // The stores work normally afterwards.
     CellStores::ResetAll();
     ValueRecorder<int> later;
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&later, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&later, &ValueRecorder<int>::OnValue));
     DataProvider<int>::SetValue(key, 1);
     EXPECT_THAT(later.received, ElementsAre(1));
 }
@@ -125,11 +133,13 @@ TEST_F(ValueStores, AThrowingHandlerStopsTheRestAndTheWriterSeesTheErrorWithTheV
     Object thrower("thrower");
     ValueRecorder<int> before("before"), after("after");
     bool throwing = true;
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&before, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&before, &ValueRecorder<int>::OnValue));
     DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Tagged(&thrower, "throw", [&] {
                                                  if (throwing) throw std::runtime_error("handler failed");
                                              }));
-    DataProvider<int>::RegisterOnValueChange(key, Handler<const int&>::Of(&after, &ValueRecorder<int>::OnValue));
+    DataProvider<int>::RegisterOnValueChange(key,
+                                             Handler<const int&>::Of(&after, &ValueRecorder<int>::OnValue));
     EXPECT_THROW(DataProvider<int>::SetValue(key, 8), std::runtime_error);
     EXPECT_EQ(DataProvider<int>::GetValue(key), 8);
     EXPECT_THAT(before.received, ElementsAre(8));
@@ -155,7 +165,8 @@ TEST_F(ValueStores, ReadingAKeyNeverWrittenIsAMistakeThatNamesTheKeyAndGivesTheD
 TEST_F(ValueStores, ResettingTheStoresForgetsValuesAndHandlersOfEveryType) {
     ValueRecorder<float> owner;
     const CellKeyView key = CellKeyView::Text("speed");
-    DataProvider<float>::RegisterOnValueChange(key, Handler<const float&>::Of(&owner, &ValueRecorder<float>::OnValue));
+    DataProvider<float>::RegisterOnValueChange(
+        key, Handler<const float&>::Of(&owner, &ValueRecorder<float>::OnValue));
     DataProvider<float>::SetValue(key, 2.0f);
     DataProvider<bool>::SetValue(key, true);
     CellStores::ResetAll();

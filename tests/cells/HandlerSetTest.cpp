@@ -98,7 +98,8 @@ TEST_F(HandlerSets, AHandlerRemovingItselfMidNotificationLetsTheOthersRunAndIsNo
 TEST_F(HandlerSets, AHandlerRemovedByAnEarlierOneStillRunsInTheNotificationUnderWay) {
     Recorder remover("remover"), removed("removed");
     IntEvents::RegisterEvent(kKey, IntHandler::Tagged(&remover, "remove", [&removed] {
-                                 IntEvents::UnregisterEvent(kKey, HandlerId::Of(&removed, &Recorder::OnValue));
+                                 IntEvents::UnregisterEvent(kKey,
+                                                            HandlerId::Of(&removed, &Recorder::OnValue));
                              }));
     IntEvents::RegisterEvent(kKey, IntHandler::Of(&removed, &Recorder::OnValue));
     DataProvider<int>::SetValue(kKey, 1);
@@ -121,7 +122,8 @@ TEST_F(HandlerSets, HandlersRunInRegistrationOrderAndAFreedPositionGoesToTheNext
     std::vector<std::string> calls;
     Object owner("owner");
     const auto add = [&](const std::string& tag) {
-        IntEvents::RegisterEvent(kKey, IntHandler::Tagged(&owner, tag, [&calls, tag] { calls.push_back(tag); }));
+        IntEvents::RegisterEvent(kKey,
+                                 IntHandler::Tagged(&owner, tag, [&calls, tag] { calls.push_back(tag); }));
     };
     add("a");
     add("b");
@@ -146,7 +148,8 @@ TEST_F(HandlerSets, RegisteringForADestroyedOwnerIsAProgrammerMistakeAndRegister
 TEST_F(HandlerSets, ANotificationNeverCallsAHandlerWhoseOwnerDiedAndFlagsTheLeak) {
     auto dead = std::make_unique<Recorder>("dead");
     Recorder alive("alive");
-    IntEvents::RegisterEvent(kKey, IntHandler::Tagged(dead.get(), "leak", [] { FAIL() << "called a dead owner"; }));
+    IntEvents::RegisterEvent(kKey,
+                             IntHandler::Tagged(dead.get(), "leak", [] { FAIL() << "called a dead owner"; }));
     IntEvents::RegisterEvent(kKey, IntHandler::Of(&alive, &Recorder::OnValue));
     dead.reset();
     CapturedAsserts asserts;
@@ -160,7 +163,8 @@ TEST_F(HandlerSets, AHandlerUnregisteredAndDestroyedDuringANotificationIsSkipped
     auto victim = std::make_unique<Recorder>("victim");
     Object killer("killer");
     IntEvents::RegisterEvent(kKey, IntHandler::Tagged(&killer, "kill", [&victim] {
-                                 IntEvents::UnregisterEvent(kKey, HandlerId::Of(victim.get(), &Recorder::OnValue));
+                                 IntEvents::UnregisterEvent(kKey,
+                                                            HandlerId::Of(victim.get(), &Recorder::OnValue));
                                  victim.reset();
                              }));
     IntEvents::RegisterEvent(kKey, IntHandler::Of(victim.get(), &Recorder::OnValue));

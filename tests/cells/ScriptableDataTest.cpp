@@ -182,13 +182,16 @@ TEST_F(Cells, ValueOperationsWriteThroughTheCellAndNotify) {
          "Level 3/1"},
         {"vector2 add",
          [&] {
-             return apply(glm::vec2(1, 2), std::function([](Vector2ScriptableData& c) { c.Add({0.5f, -2}); }));
+             return apply(glm::vec2(1, 2), std::function([](Vector2ScriptableData& c) {
+                              c.Add({0.5f, -2});
+                          }));
          },
          "(1.50, 0.00)/1"},
         {"vector3 multiply component by component",
          [&] {
-             return apply(glm::vec3(1, 2, 3),
-                          std::function([](Vector3ScriptableData& c) { c.Multiply({2, 0, -1}); }));
+             return apply(glm::vec3(1, 2, 3), std::function([](Vector3ScriptableData& c) {
+                              c.Multiply({2, 0, -1});
+                          }));
          },
          "(2.00, 0.00, -3.00)/1"},
     };

@@ -1,6 +1,6 @@
 #pragma once
 #include "cells/ScalarCells.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 

@@ -6,7 +6,7 @@
 #include "cells/ScalarCells.h"
 #include "cells/StringScriptableData.h"
 #include "cells/VectorCells.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 
 namespace korvex {

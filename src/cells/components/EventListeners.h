@@ -2,7 +2,7 @@
 #include "cells/ScriptableData.h"
 #include "cells/ScalarCells.h"
 #include "cells/ScriptableEvent.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 

@@ -3,7 +3,7 @@
 
 #include "cells/DataAccessor.h"
 #include "cells/EventAccessor.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 
 namespace korvex {

@@ -1,5 +1,5 @@
 #pragma once
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 
 namespace korvex {

@@ -4,7 +4,7 @@
 #include "cells/RawValue.h"
 #include "cells/ScriptableData.h"
 #include "cells/ScriptableEvent.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 
 namespace korvex {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cells/ScriptableEvent.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 
 namespace korvex {

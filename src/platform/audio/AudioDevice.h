@@ -94,6 +94,7 @@ public:
     int DroppedCount() const { return dropped; }
     /// Newest last; at most kHistoryLimit records.
     const std::deque<PlayRecord>& History() const { return history; }
+    /// Zeroes the counts, empties the history and re-arms the once-only log lines.
     void ClearBookkeeping();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -28,7 +29,9 @@ Input::Input() {
     InstallHook();
 }
 
-void Input::InstallHook() { Engine::Get().AddHook(FramePhase::Input, [this] { BeginFrame(); }); }
+void Input::InstallHook() {
+    Engine::Get().AddHook(FramePhase::Input, [this] { BeginFrame(); });
+}
 
 void Input::Reset() {
     frame = Frame{};
@@ -36,6 +39,7 @@ void Input::Reset() {
     livePosition = livePress = glm::vec2(0.0f);
     pressClaimed = false;
     pointerFinger = -1;
+    fingerSource = false;
     liveKeys.fill(0);
     frameKeys.fill(0);
     liveStick = pendingWheel = glm::vec2(0.0f);
@@ -75,7 +79,10 @@ bool Input::KeyUp(SDL_Scancode key) const {
 
 void Input::SetGamepadDeadzone(float value) {
     if (!(value >= 0.0f && value < 1.0f)) {
-        Log::Write("Input: gamepad dead zone must be in 0..1 (below 1); keeping " + std::to_string(deadzone));
+        char line[96];
+        std::snprintf(line, sizeof line, "Input: gamepad dead zone must be in 0..1 (below 1); keeping %.2f",
+                      deadzone);
+        Log::Write(line);
         return;
     }
     deadzone = value;
@@ -109,7 +116,10 @@ void Input::PointerEvent(bool down, const glm::vec2& position) {
     }
 }
 
-void Input::InjectPointer(bool down, const glm::vec2& position) { PointerEvent(down, position); }
+void Input::InjectPointer(bool down, const glm::vec2& position) {
+    fingerSource = false;
+    PointerEvent(down, position);
+}
 
 void Input::InjectKey(SDL_Scancode key, bool down) {
     if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return;
@@ -118,7 +128,9 @@ void Input::InjectKey(SDL_Scancode key, bool down) {
     if (!down && (bits & kHeld)) bits = static_cast<uint8_t>((bits & ~kHeld) | kUp);
 }
 
-void Input::InjectAxes(const glm::vec2& stick) { liveStick = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+void Input::InjectAxes(const glm::vec2& stick) {
+    liveStick = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f));
+}
 
 void Input::InjectWheel(const glm::vec2& notches) { pendingWheel += notches; }
 
@@ -143,16 +155,21 @@ void Input::HandleEvent(const SDL_Event& event) {
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             if (pointerFinger >= 0) break;
-            PointerEvent(event.type == SDL_MOUSEBUTTONDOWN,
-                         WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            fingerSource = false;
+            PointerEvent(
+                event.type == SDL_MOUSEBUTTONDOWN,
+                WindowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || pointerFinger >= 0) break;
-            livePosition = WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            fingerSource = false;
+            livePosition =
+                WindowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || pointerLive) break;  // one finger steers
             pointerFinger = static_cast<int64_t>(event.tfinger.fingerId);
+            fingerSource = true;
             PointerEvent(true, NormalizedToPixels(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:
@@ -166,7 +183,8 @@ void Input::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL: {
             const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            InjectWheel(flip * glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
+            InjectWheel(flip *
+                        glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
             break;
         }
         case SDL_KEYDOWN:
@@ -198,7 +216,8 @@ void Input::HandleEvent(const SDL_Event& event) {
             // Keys let go while another window has focus never send their key-up here.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -36,6 +36,8 @@ public:
     glm::vec2 PointerPosition() const { return frame.pointerPosition; }
     /// Where the current (or last) press went down.
     glm::vec2 PressPosition() const { return frame.pressPosition; }
+    /// The pointer is a mouse (or injected), which stays over things between presses; a finger does not.
+    bool PointerCanHover() const { return !fingerSource; }
     /// The interface took the current press (it landed on a button or panel): the joystick ignores it.
     /// Cleared when the next press goes down.
     void ClaimPress() { pressClaimed = true; }
@@ -104,6 +106,7 @@ private:
     glm::vec2 livePress{0.0f};
     bool pressClaimed = false;
     int64_t pointerFinger = -1;  // SDL finger id while a finger is the pointer, else -1
+    bool fingerSource = false;   // the last pointer event came from a finger
     std::array<uint8_t, SDL_NUM_SCANCODES> liveKeys{};   // kHeld, plus pending kDown / kUp
     std::array<uint8_t, SDL_NUM_SCANCODES> frameKeys{};  // latched bits
     glm::vec2 liveStick{0.0f};

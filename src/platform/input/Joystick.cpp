@@ -32,7 +32,8 @@ void Joystick::Awake() {
 }
 
 void Joystick::OnEnable() {
-    UiSystem& ui = UiSystem::Get();  // brings up Input and the interface first, so their hooks run before ours
+    UiSystem& ui =
+        UiSystem::Get();  // brings up Input and the interface first, so their hooks run before ours
     overlayId = ui.AddOverlay(this, [this](UiPainter& painter) { DrawStick(painter); });
     hookId = Engine::Get().AddHook(FramePhase::Input, [this] { Sample(); });
 }

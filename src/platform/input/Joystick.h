@@ -30,8 +30,8 @@ public:
     glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.25f};
     glm::vec4 ringColor{1.0f, 1.0f, 1.0f, 0.6f};
     glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.85f};
-    float ringWidth = 6.0f;     // reference pixels
-    float knobRadius = 0.42f;   // share of `radius`
+    float ringWidth = 6.0f;    // reference pixels
+    float knobRadius = 0.42f;  // share of `radius`
 
     /// -1..1, with (Horizontal, Vertical) always inside the unit circle; +x right, +y up (forward).
     float Horizontal() const { return axes.x; }

@@ -5,10 +5,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -114,8 +113,8 @@ bool NavCrowd::Place(Slot& slot, const glm::vec3& position) {
     const dtNavMeshQuery* query = crowd->getNavMeshQuery();
     dtPolyRef ref = 0;
     glm::vec3 nearest = position;
-    query->findNearestPoly(&position.x, &surface.Settings().queryHalfExtents.x, crowd->getFilter(kAllAreasFilter),
-                           &ref, &nearest.x);
+    query->findNearestPoly(&position.x, &surface.Settings().queryHalfExtents.x,
+                           crowd->getFilter(kAllAreasFilter), &ref, &nearest.x);
     if (ref == 0) return false;
     dtCrowdAgentParams ap{};
     ap.radius = std::min(slot.params.radius, maxAgentRadius);
@@ -305,15 +304,16 @@ float NavCrowd::RemainingDistance(NavAgentId id) const {
     if (agent->cornerFlags[n - 1] & DT_STRAIGHTPATH_END) {
         float length = glm::distance(position, ToVec(&agent->cornerVerts[0]));
         for (int i = 1; i < n; ++i)
-            length += glm::distance(ToVec(&agent->cornerVerts[(i - 1) * 3]), ToVec(&agent->cornerVerts[i * 3]));
+            length +=
+                glm::distance(ToVec(&agent->cornerVerts[(i - 1) * 3]), ToVec(&agent->cornerVerts[i * 3]));
         return length;
     }
     const int polyCount = agent->corridor.getPathCount();
     std::vector<glm::vec3> corners(static_cast<size_t>(polyCount) + 2);
     int count = 0;
-    crowd->getNavMeshQuery()->findStraightPath(agent->npos, agent->corridor.getTarget(), agent->corridor.getPath(),
-                                               polyCount, &corners[0].x, nullptr, nullptr, &count,
-                                               static_cast<int>(corners.size()));
+    crowd->getNavMeshQuery()->findStraightPath(agent->npos, agent->corridor.getTarget(),
+                                               agent->corridor.getPath(), polyCount, &corners[0].x, nullptr,
+                                               nullptr, &count, static_cast<int>(corners.size()));
     corners.resize(static_cast<size_t>(count));
     corners.insert(corners.begin(), position);
     return PathLength(corners);

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 class dtCrowd;
 class dtNavMesh;
@@ -18,10 +17,10 @@ enum class NavAvoidance { None, Low, Medium, High };
 
 /// What an agent is. Metres, seconds.
 struct NavAgentParams {
-    float radius = 0.5f;         // at most the crowd's `maxAgentRadius`
+    float radius = 0.5f;  // at most the crowd's `maxAgentRadius`
     float height = 2.0f;
-    float speed = 3.5f;          // top speed, m/s
-    float acceleration = 8.0f;   // m/s^2; also how hard it brakes
+    float speed = 3.5f;         // top speed, m/s
+    float acceleration = 8.0f;  // m/s^2; also how hard it brakes
     NavAvoidance avoidance = NavAvoidance::Low;
     float separationWeight = 2.0f;  // how strongly agents keep apart; 0 lets them bunch
 };

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/navigation/NavTypes.h"
 

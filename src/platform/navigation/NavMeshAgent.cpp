@@ -1,7 +1,6 @@
 #include "platform/navigation/NavMeshAgent.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -63,7 +62,8 @@ void NavMeshAgent::PushToCrowd(NavCrowd& crowd) {
     const NavAgentParams wanted = CurrentParams();
     if (wanted.speed != applied.speed) crowd.SetSpeed(crowdId, wanted.speed);
     if (wanted.acceleration != applied.acceleration) crowd.SetAcceleration(crowdId, wanted.acceleration);
-    if (wanted.radius != applied.radius || wanted.height != applied.height || wanted.avoidance != applied.avoidance) {
+    if (wanted.radius != applied.radius || wanted.height != applied.height ||
+        wanted.avoidance != applied.avoidance) {
         // Shape changes are rare: re-enter the crowd with the new shape where the agent stands.
         const bool hadDestination = HasPath() || PathPending();
         const glm::vec3 destination = crowd.Destination(crowdId);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -63,7 +62,7 @@ private:
     NavAgentParams CurrentParams() const;
 
     NavAgentId crowdId = 0;
-    NavAgentParams applied;       // what the crowd holds
+    NavAgentParams applied;  // what the crowd holds
     bool appliedStopped = false;
     uint64_t writtenVersion = 0;  // transform version after our last write
     bool registered = false;

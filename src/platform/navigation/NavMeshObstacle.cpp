@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/GameObject.h"
@@ -30,8 +29,8 @@ NavObstacle NavMeshObstacle::WorldShape() const {
     const glm::vec3 worldCenter = t.TransformPoint(center);
     if (shape == Shape::Cylinder) {
         const float h = height * scale.y;
-        return NavObstacle::Cylinder(worldCenter - glm::vec3(0.0f, h * 0.5f, 0.0f), radius * std::max(scale.x, scale.z),
-                                     h);
+        return NavObstacle::Cylinder(worldCenter - glm::vec3(0.0f, h * 0.5f, 0.0f),
+                                     radius * std::max(scale.x, scale.z), h);
     }
     const glm::vec3 forward = t.Forward();
     const float yaw = std::atan2(forward.x, forward.z);

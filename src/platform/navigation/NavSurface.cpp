@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <string>
-
 #include <glm/common.hpp>
-#include <glm/vec2.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <string>
 
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -43,7 +42,8 @@ int Log2Ceil(unsigned int v) {
 
 // Polygon flags carry the area as one bit so that a query's area mask is its include filter.
 struct NavSurface::MeshProcess : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             const int recastArea = polyAreas[i];
             if (recastArea >= 1 && recastArea <= NavAreas::kMaxArea + 1) {
@@ -173,7 +173,8 @@ bool NavSurface::Rebuild() {
     for (int tz = 0; tz < layout.tilesZ; ++tz) {
         for (int tx = 0; tx < layout.tilesX; ++tx) {
             for (const NavTileBuilder::Layer& layer : builder.BuildTile(tx, tz)) {
-                const dtStatus status = newCache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
+                const dtStatus status =
+                    newCache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
                 if (dtStatusFailed(status)) {
                     dtFree(layer.data);
                     droppedLayers = true;
@@ -213,7 +214,8 @@ void NavSurface::RemoveTilesAt(int tx, int tz) {
     const int layerCount = cache->getTilesAt(tx, tz, layers, kMaxTileLayers);
     for (int i = 0; i < layerCount; ++i) cache->removeTile(layers[i], nullptr, nullptr);
     const dtMeshTile* tiles[kMaxTileLayers];
-    const int tileCount = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(tx, tz, tiles, kMaxTileLayers);
+    const int tileCount =
+        static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(tx, tz, tiles, kMaxTileLayers);
     for (int i = 0; i < tileCount; ++i) mesh->removeTile(mesh->getTileRef(tiles[i]), nullptr, nullptr);
 }
 
@@ -235,7 +237,8 @@ bool NavSurface::RebuildArea(const glm::vec3& min, const glm::vec3& max) {
         for (int tx = x0; tx <= x1; ++tx) {
             RemoveTilesAt(tx, tz);
             for (const NavTileBuilder::Layer& layer : builder.BuildTile(tx, tz))
-                if (dtStatusFailed(cache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+                if (dtStatusFailed(
+                        cache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
                     dtFree(layer.data);
             cache->buildNavMeshTilesAt(tx, tz, mesh.get());
         }
@@ -251,7 +254,9 @@ bool NavSurface::RebuildArea(const glm::vec3& min, const glm::vec3& max) {
                             layout.origin.z + static_cast<float>(z1 + 1) * layout.tileWorldSize + pad};
     for (auto& [id, record] : obstacles) {
         const NavObstacle& o = record.shape;
-        const float reach = o.shape == NavObstacle::Shape::Cylinder ? o.radius : glm::length(glm::vec2(o.halfExtents.x, o.halfExtents.z));
+        const float reach = o.shape == NavObstacle::Shape::Cylinder
+                                ? o.radius
+                                : glm::length(glm::vec2(o.halfExtents.x, o.halfExtents.z));
         const bool overlaps = o.center.x + reach >= areaMin.x && o.center.x - reach <= areaMax.x &&
                               o.center.z + reach >= areaMin.y && o.center.z - reach <= areaMax.y;
         if (overlaps && record.cacheRef != 0) MoveObstacle(id, o);
@@ -265,7 +270,8 @@ void NavSurface::RemoveAllTiles() {
     const dtNavMesh* constMesh = mesh.get();
     for (int i = 0; i < constMesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = constMesh->getTile(i);
-        if (tile && tile->header && tile->dataSize > 0) mesh->removeTile(mesh->getTileRef(tile), nullptr, nullptr);
+        if (tile && tile->header && tile->dataSize > 0)
+            mesh->removeTile(mesh->getTileRef(tile), nullptr, nullptr);
     }
 }
 
@@ -381,81 +387,6 @@ void NavSurface::Update() { Pump(settings.maxTileRebuildsPerUpdate); }
 
 void NavSurface::FlushObstacles() {
     while (cache && ObstaclesPending()) Pump(INT_MAX);
-}
-
-dtQueryFilter NavSurface::MakeFilter(uint32_t areaMask) {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xFFFFu));
-    filter.setExcludeFlags(0);
-    return filter;
-}
-
-float NavSurface::ClampedExtent(const glm::vec3& point, float distance) const {
-    // A huge search box would make Detour walk every tile slot it spans, on the mesh or not.
-    const glm::vec3 outside = glm::max(glm::max(grid.origin - point, point - grid.extent), glm::vec3(0.0f));
-    const float reach = glm::length(outside) + glm::length(grid.extent - grid.origin);
-    return std::min(distance, reach);
-}
-
-std::optional<glm::vec3> NavSurface::SamplePosition(const glm::vec3& point, float maxDistance,
-                                                    uint32_t areaMask) const {
-    if (!hasData || !(maxDistance >= 0.0f)) return std::nullopt;
-    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
-        Log::Write("Navigation: SamplePosition was given a point that is not a number; no sample");
-        return std::nullopt;
-    }
-    const dtQueryFilter filter = MakeFilter(areaMask);
-    const float e = ClampedExtent(point, maxDistance);
-    const float half[3] = {e, e, e};
-    dtPolyRef ref = 0;
-    glm::vec3 nearest{0.0f};
-    if (dtStatusFailed(query->findNearestPoly(&point.x, half, &filter, &ref, &nearest.x)) || ref == 0)
-        return std::nullopt;
-    // The search box is a cube; the distance limit is a sphere.
-    if (glm::distance(nearest, point) > maxDistance) return std::nullopt;
-    return nearest;
-}
-
-NavPath NavSurface::FindPath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask) const {
-    NavPath path;
-    if (!hasData) return path;
-    const dtQueryFilter filter = MakeFilter(areaMask);
-    const float* half = &settings.queryHalfExtents.x;
-    dtPolyRef startRef = 0, endRef = 0;
-    glm::vec3 start{0.0f}, end{0.0f};
-    query->findNearestPoly(&from.x, half, &filter, &startRef, &start.x);
-    query->findNearestPoly(&to.x, half, &filter, &endRef, &end.x);
-    if (startRef == 0 || endRef == 0) return path;
-
-    std::vector<dtPolyRef> polys(static_cast<size_t>(settings.maxSearchNodes));
-    int polyCount = 0;
-    const dtStatus status = query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(),
-                                            &polyCount, static_cast<int>(polys.size()));
-    if (dtStatusFailed(status) || polyCount == 0) return path;
-    const bool partial = polys[static_cast<size_t>(polyCount - 1)] != endRef;
-    if (partial)
-        query->closestPointOnPoly(polys[static_cast<size_t>(polyCount - 1)], &end.x, &end.x, nullptr);
-
-    std::vector<glm::vec3> corners(static_cast<size_t>(polyCount) + 2);
-    int cornerCount = 0;
-    query->findStraightPath(&start.x, &end.x, polys.data(), polyCount, &corners[0].x, nullptr, nullptr,
-                            &cornerCount, static_cast<int>(corners.size()));
-    corners.resize(static_cast<size_t>(cornerCount));
-    path.corners = std::move(corners);
-    path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
-    return path;
-}
-
-bool NavSurface::IsOnMesh(const glm::vec3& point, uint32_t areaMask) const {
-    if (!hasData) return false;
-    const dtQueryFilter filter = MakeFilter(areaMask);
-    const float reach = settings.agentHeight * 0.5f;
-    const float half[3] = {settings.cellSize, reach, settings.cellSize};
-    dtPolyRef ref = 0;
-    glm::vec3 nearest{0.0f};
-    bool over = false;
-    query->findNearestPoly(&point.x, half, &filter, &ref, &nearest.x, &over);
-    return ref != 0 && over && std::abs(nearest.y - point.y) <= reach;
 }
 
 void NavSurface::Attach(NavCrowd* crowd) { crowds.push_back(crowd); }

@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavObstacle.h"
@@ -75,7 +74,8 @@ public:
                                             uint32_t areaMask = NavAreas::kAllAreas) const;
     /// Path corners from `from` to `to`, each end snapped within `queryHalfExtents`. An unreachable
     /// goal gives a partial path to the nearest reachable point.
-    NavPath FindPath(const glm::vec3& from, const glm::vec3& to, uint32_t areaMask = NavAreas::kAllAreas) const;
+    NavPath FindPath(const glm::vec3& from, const glm::vec3& to,
+                     uint32_t areaMask = NavAreas::kAllAreas) const;
     /// True when a polygon of `areaMask` lies directly below or above `point`, within half the
     /// agent height.
     bool IsOnMesh(const glm::vec3& point, uint32_t areaMask = NavAreas::kAllAreas) const;

@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <string>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <memory>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -96,8 +95,10 @@ void AddBoxColumns(rcContext& ctx, rcHeightfield& hf, const NavBox& box, int fla
         high = std::max(high, c.y);
     }
     const float ich = 1.0f / hf.ch;
-    const int smin = std::clamp(static_cast<int>(std::floor((low - hf.bmin[1]) * ich)), 0, RC_SPAN_MAX_HEIGHT - 1);
-    const int smax = std::clamp(static_cast<int>(std::ceil((high - hf.bmin[1]) * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
+    const int smin =
+        std::clamp(static_cast<int>(std::floor((low - hf.bmin[1]) * ich)), 0, RC_SPAN_MAX_HEIGHT - 1);
+    const int smax =
+        std::clamp(static_cast<int>(std::ceil((high - hf.bmin[1]) * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
     const std::vector<glm::vec2> hull = Footprint(box);
     glm::vec2 min = hull.empty() ? glm::vec2(0.0f) : hull[0], max = min;
     for (const glm::vec2& p : hull) {
@@ -113,8 +114,8 @@ void AddBoxColumns(rcContext& ctx, rcHeightfield& hf, const NavBox& box, int fla
             const glm::vec2 cell{hf.bmin[0] + (static_cast<float>(x) + 0.5f) * hf.cs,
                                  hf.bmin[2] + (static_cast<float>(z) + 0.5f) * hf.cs};
             if (InsideConvex(hull, cell))
-                rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
-                          RC_NULL_AREA, flagMergeThr);
+                rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin),
+                          static_cast<unsigned short>(smax), RC_NULL_AREA, flagMergeThr);
         }
     }
 }
@@ -133,7 +134,8 @@ dtStatus NavPassThroughCompressor::compress(const unsigned char* buffer, const i
 }
 
 dtStatus NavPassThroughCompressor::decompress(const unsigned char* compressed, const int compressedSize,
-                                              unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+                                              unsigned char* buffer, const int maxBufferSize,
+                                              int* bufferSize) {
     if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
     *bufferSize = compressedSize;
@@ -197,8 +199,9 @@ void NavTileBuilder::BucketGeometry() {
         const float length = glm::length(normal);
         const bool flatEnough = length > 0.0f && std::abs(normal.y) / length >= minUp;
         triangleAreas[i] = flatEnough ? ToRecastArea(t.area) : RC_NULL_AREA;
-        forTiles(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)),
-                 [&](int tile) { tileTriangles[static_cast<size_t>(tile)].push_back(static_cast<uint32_t>(i)); });
+        forTiles(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), [&](int tile) {
+            tileTriangles[static_cast<size_t>(tile)].push_back(static_cast<uint32_t>(i));
+        });
     }
     for (size_t i = 0; i < geometry.boxes.size(); ++i) {
         glm::vec3 corners[8];
@@ -227,10 +230,12 @@ std::vector<NavTileBuilder::Layer> NavTileBuilder::BuildTile(int tx, int tz) {
     const int walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / ch));
     const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs));
 
-    float bmin[3] = {grid.origin.x + static_cast<float>(tx) * grid.tileWorldSize - static_cast<float>(border) * cs,
-                     grid.origin.y,
-                     grid.origin.z + static_cast<float>(tz) * grid.tileWorldSize - static_cast<float>(border) * cs};
-    float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, grid.extent.y, bmin[2] + static_cast<float>(size) * cs};
+    float bmin[3] = {
+        grid.origin.x + static_cast<float>(tx) * grid.tileWorldSize - static_cast<float>(border) * cs,
+        grid.origin.y,
+        grid.origin.z + static_cast<float>(tz) * grid.tileWorldSize - static_cast<float>(border) * cs};
+    float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, grid.extent.y,
+                     bmin[2] + static_cast<float>(size) * cs};
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, size, size, bmin, bmax, cs, ch)) return result;
@@ -285,10 +290,11 @@ std::vector<NavTileBuilder::Layer> NavTileBuilder::BuildTile(int tx, int tz) {
         header.hmin = static_cast<unsigned short>(layer.hmin);
         header.hmax = static_cast<unsigned short>(layer.hmax);
         Layer out;
-        const dtStatus status =
-            dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &out.data, &out.size);
+        const dtStatus status = dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas,
+                                                      layer.cons, &out.data, &out.size);
         if (dtStatusFailed(status)) {
-            Log::Write("Navigation build: tile layer could not be stored; that part of the level has no mesh");
+            Log::Write(
+                "Navigation build: tile layer could not be stored; that part of the level has no mesh");
             continue;
         }
         result.push_back(out);

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include <DetourTileCacheBuilder.h>
+
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavTypes.h"
@@ -63,7 +63,7 @@ private:
     const NavBuildSettings& settings;
     NavTileGrid grid;
     dtTileCacheCompressor& compressor;
-    std::vector<uint8_t> triangleAreas;              // Recast area per triangle after the slope test
+    std::vector<uint8_t> triangleAreas;                // Recast area per triangle after the slope test
     std::vector<std::vector<uint32_t>> tileTriangles;  // per tile: triangles overlapping it (with border)
     std::vector<std::vector<uint32_t>> tileBoxes;
 };

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace korvex {
 
@@ -30,12 +29,9 @@ struct NavBuildSettings {
     float agentMaxSlope = 45.0f;  // degrees; steeper ground is not walkable
 
     // Voxelisation. Smaller cells follow walls more closely but cost more to build.
-    float cellSize = 0.25f;    // horizontal, metres
-    float cellHeight = 0.1f;   // vertical, metres; walkable ground may read up to this much high
-    int tileSizeCells = 48;    // tile edge in cells; a run-time obstacle rebuilds only the tiles it touches
-    float minRegionSize = 2.0f;  // metres; smaller isolated islands are dropped
-    float mergeRegionSize = 6.0f;
-    float maxEdgeLength = 12.0f;  // metres
+    float cellSize = 0.25f;   // horizontal, metres
+    float cellHeight = 0.1f;  // vertical, metres; walkable ground may read up to this much high
+    int tileSizeCells = 48;   // tile edge in cells; a run-time obstacle rebuilds only the tiles it touches
     float maxSimplificationError = 1.3f;  // cells
 
     // Run-time obstacles.

@@ -50,9 +50,7 @@ NavSurface& NavigationService::BuildSurface(const NavGeometry& geometry, const N
     return *surface;
 }
 
-bool NavigationService::RebuildSurface() {
-    return surface && surface->Rebuild();
-}
+bool NavigationService::RebuildSurface() { return surface && surface->Rebuild(); }
 
 void NavigationService::RemoveSurface() {
     DropCrowdMembers();

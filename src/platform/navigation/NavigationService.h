@@ -30,7 +30,8 @@ public:
     /// crowd of `maxAgents` slots. Agents and obstacles already switched on join at once. Returns
     /// the surface (empty, with one log line, when the geometry holds no ground).
     NavSurface& BuildSurface(const NavGeometry& geometry, const NavBuildSettings& settings = {},
-                             int maxAgents = kDefaultMaxAgents, float maxAgentRadius = kDefaultMaxAgentRadius);
+                             int maxAgents = kDefaultMaxAgents,
+                             float maxAgentRadius = kDefaultMaxAgentRadius);
     /// Rebuilds the current surface from its (edited) geometry; false without a surface.
     bool RebuildSurface();
     /// Drops the surface and the crowd; agents wait off the mesh until the next `BuildSurface`.
@@ -56,7 +57,7 @@ private:
     void DropCrowdMembers();
 
     std::unique_ptr<NavSurface> surface;
-    std::unique_ptr<NavCrowd> crowd;  // declared after the surface: goes first
+    std::unique_ptr<NavCrowd> crowd;          // declared after the surface: goes first
     std::vector<NavMeshAgent*> agents;        // switched on, in switch-on order
     std::vector<NavMeshObstacle*> obstacles;  // switched on
 };

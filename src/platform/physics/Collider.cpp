@@ -28,7 +28,9 @@ void Collider::PushGeometry() {
         world.SetSphere(id, center, radius);
 }
 
-glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const { return ClosestPointOn(PlacedShape(), position); }
+glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
+    return ClosestPointOn(PlacedShape(), position);
+}
 
 WorldShape Collider::PlacedShape() const {
     return MakeWorldShape(shape, center, size, radius, WorldFrame(), transform().LossyScale());

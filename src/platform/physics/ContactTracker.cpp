@@ -40,7 +40,8 @@ void ContactTracker::EndStep(const std::function<uint32_t(uint32_t colliderIndex
             ++it;
             continue;
         }
-        bool bothStayed = currentJoin(state.ids.a.index) == state.joinA && currentJoin(state.ids.b.index) == state.joinB;
+        bool bothStayed =
+            currentJoin(state.ids.a.index) == state.joinA && currentJoin(state.ids.b.index) == state.joinB;
         if (state.trigger && bothStayed) exits.push_back(state.ids);
         it = pairs.erase(it);
     }

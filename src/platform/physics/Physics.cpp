@@ -40,7 +40,8 @@ void Physics::EnsureHooks() {
         stepHook = Engine::Get().AddHook(FramePhase::PhysicsStep, [this] { Step(Time::FixedDeltaTime()); });
     if (interpolationHook == 0)
         interpolationHook = Engine::Get().AddHook(FramePhase::PreUpdate, [this] {
-            float alpha = std::clamp(Engine::Get().GetClock().fixedAccumulator / Time::FixedDeltaTime(), 0.0f, 1.0f);
+            float alpha =
+                std::clamp(Engine::Get().GetClock().fixedAccumulator / Time::FixedDeltaTime(), 0.0f, 1.0f);
             for (Rigidbody* body : bodies)
                 if (body->Interpolate() && !body->IsKinematic()) body->ShowInterpolated(alpha);
         });
@@ -129,12 +130,22 @@ void Physics::Dispatch() {
         Collider* a = Live(contact.a);
         Collider* b = Live(contact.b);
         if (!a || !b) continue;
-        Collision seenByA{b, &b->gameObject(), b->AttachedRigidbody(), contact.point, contact.normal,
-                          contact.relativeVelocity, contact.normal * contact.impulse};
+        Collision seenByA{b,
+                          &b->gameObject(),
+                          b->AttachedRigidbody(),
+                          contact.point,
+                          contact.normal,
+                          contact.relativeVelocity,
+                          contact.normal * contact.impulse};
         a->gameObject().SendCollisionEnter(seenByA);
         if (!(a = Live(contact.a)) || !(b = Live(contact.b))) continue;
-        Collision seenByB{a, &a->gameObject(), a->AttachedRigidbody(), contact.point, -contact.normal,
-                          -contact.relativeVelocity, -contact.normal * contact.impulse};
+        Collision seenByB{a,
+                          &a->gameObject(),
+                          a->AttachedRigidbody(),
+                          contact.point,
+                          -contact.normal,
+                          -contact.relativeVelocity,
+                          -contact.normal * contact.impulse};
         b->gameObject().SendCollisionEnter(seenByB);
     }
     dispatching = false;

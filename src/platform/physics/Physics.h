@@ -50,8 +50,8 @@ private:
     Collider* Live(ColliderId id);
 
     PhysicsWorld world;
-    std::vector<Rigidbody*> bodies;   // switched on
-    std::vector<Collider*> statics;   // switched on, without a body
+    std::vector<Rigidbody*> bodies;      // switched on
+    std::vector<Collider*> statics;      // switched on, without a body
     std::vector<Rigidbody*> writeOrder;  // scratch for PullBodies
     uint64_t stepHook = 0;
     uint64_t interpolationHook = 0;

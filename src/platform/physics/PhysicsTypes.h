@@ -46,24 +46,24 @@ struct Pose {
 
 struct BodySettings {
     BodyKind kind = BodyKind::Dynamic;
-    float mass = 1.0f;                 // kilograms, > 0
+    float mass = 1.0f;  // kilograms, > 0
     bool useGravity = true;
-    float maxAngularVelocity = 7.0f;   // radians per second
-    Pose pose;                         // world pose of the body's own frame (its object's origin)
-    bool enabled = true;               // in the world from the start
+    float maxAngularVelocity = 7.0f;  // radians per second
+    Pose pose;                        // world pose of the body's own frame (its object's origin)
+    bool enabled = true;              // in the world from the start
     void* user = nullptr;
 };
 
 struct ColliderSettings {
     ColliderShape shape = ColliderShape::Box;
-    glm::vec3 center{0.0f};   // shape centre in the collider's frame, before scale
-    glm::vec3 size{1.0f};     // box: full extents, before scale
-    float radius = 0.5f;      // sphere: before scale (scaled by the largest scale component)
+    glm::vec3 center{0.0f};  // shape centre in the collider's frame, before scale
+    glm::vec3 size{1.0f};    // box: full extents, before scale
+    float radius = 0.5f;     // sphere: before scale (scaled by the largest scale component)
     bool isTrigger = false;
-    BodyId body;              // none: a static collider (it may still be moved by its owner)
-    Pose pose;                // static: world pose of the collider's frame; on a body: relative to the body's frame
-    glm::vec3 scale{1.0f};    // the frame's scale
-    bool enabled = true;      // in the world from the start
+    BodyId body;  // none: a static collider (it may still be moved by its owner)
+    Pose pose;    // static: world pose of the collider's frame; on a body: relative to the body's frame
+    glm::vec3 scale{1.0f};  // the frame's scale
+    bool enabled = true;    // in the world from the start
     void* user = nullptr;
 };
 
@@ -77,10 +77,10 @@ struct ContactPair {
 struct CollisionContact {
     ColliderId a;
     ColliderId b;
-    glm::vec3 point{0.0f};             // world, first contact point (midway between the two surfaces)
+    glm::vec3 point{0.0f};               // world, first contact point (midway between the two surfaces)
     glm::vec3 normal{0.0f, 1.0f, 0.0f};  // unit, points from b toward a
-    glm::vec3 relativeVelocity{0.0f};  // velocity of a minus velocity of b at the point, before the step
-    float impulse = 0.0f;              // newton seconds the solver applied at the point
+    glm::vec3 relativeVelocity{0.0f};    // velocity of a minus velocity of b at the point, before the step
+    float impulse = 0.0f;                // newton seconds the solver applied at the point
 };
 
 /// An axis-aligned box in world space.

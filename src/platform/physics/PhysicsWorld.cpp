@@ -7,6 +7,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/ProxyPairCache.h"
 
 namespace korvex {
 
@@ -15,9 +16,10 @@ using bullet::ToBt;
 using bullet::ToGlm;
 
 PhysicsWorld::PhysicsWorld()
-    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : pairCache(std::make_unique<ProxyPairCache>()),
+      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
+      broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter(std::make_unique<PairFilter>()),
       emptyShape(std::make_unique<btEmptyShape>()) {
@@ -50,7 +52,8 @@ void PhysicsWorld::Clear() {
 // Lookup ---------------------------------------------------------------------------------------
 
 PhysicsWorld::BodyRecord* PhysicsWorld::FindBody(BodyId id) {
-    if (id.index >= bodies.size() || !bodies[id.index] || bodies[id.index]->serial != id.serial) return nullptr;
+    if (id.index >= bodies.size() || !bodies[id.index] || bodies[id.index]->serial != id.serial)
+        return nullptr;
     return bodies[id.index].get();
 }
 const PhysicsWorld::BodyRecord* PhysicsWorld::FindBody(BodyId id) const {
@@ -70,7 +73,9 @@ PhysicsWorld::BodyRecord* PhysicsWorld::Expect(BodyId id) {
     KORVEX_ASSERT(body, "physics: stale or invalid body handle " + std::to_string(id.index));
     return body;
 }
-const PhysicsWorld::BodyRecord* PhysicsWorld::Expect(BodyId id) const { return const_cast<PhysicsWorld*>(this)->Expect(id); }
+const PhysicsWorld::BodyRecord* PhysicsWorld::Expect(BodyId id) const {
+    return const_cast<PhysicsWorld*>(this)->Expect(id);
+}
 
 PhysicsWorld::ColliderRecord* PhysicsWorld::Expect(ColliderId id) {
     ColliderRecord* collider = FindCollider(id);
@@ -85,7 +90,9 @@ bool PhysicsWorld::IsValid(BodyId body) const { return FindBody(body) != nullptr
 bool PhysicsWorld::IsValid(ColliderId collider) const { return FindCollider(collider) != nullptr; }
 
 int PhysicsWorld::ObjectsInWorld() const { return world->getNumCollisionObjects(); }
-int PhysicsWorld::BroadphasePairs() const { return broadphase->getOverlappingPairCache()->getNumOverlappingPairs(); }
+int PhysicsWorld::BroadphasePairs() const {
+    return broadphase->getOverlappingPairCache()->getNumOverlappingPairs();
+}
 
 // Step -----------------------------------------------------------------------------------------
 
@@ -164,8 +171,9 @@ void PhysicsWorld::CollectContacts() {
             if (!id0.Valid() || !id1.Valid()) continue;
             const ColliderRecord& collider0 = *colliders[id0.index];
             const ColliderRecord& collider1 = *colliders[id1.index];
-            auto outcome = tracker.Observe({id0, collider0.join, collider0.isTrigger},
-                                           {id1, collider1.join, collider1.isTrigger}, point.getDistance() <= 0.0f);
+            auto outcome =
+                tracker.Observe({id0, collider0.join, collider0.isTrigger},
+                                {id1, collider1.join, collider1.isTrigger}, point.getDistance() <= 0.0f);
             if (outcome != ContactTracker::Outcome::SolidBegan) continue;
 
             CollisionContact contact;
@@ -215,8 +223,8 @@ public:
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, bool hitTriggers) {
     float length = glm::length(direction);
     if (length <= 0.0f || maxDistance <= 0.0f) return false;
     FlushBodies();

@@ -20,6 +20,7 @@ class btDiscreteDynamicsWorld;
 namespace korvex {
 
 class PairFilter;
+class ProxyPairCache;
 
 /// A Bullet world of bodies and box/sphere colliders, stepped at a fixed rate by its owner.
 ///
@@ -27,14 +28,17 @@ class PairFilter;
 ///   refreshes that collider's bounds. A body's solid colliders form its compound shape; its triggers
 ///   are separate objects that follow it. Triggers never push anything.
 /// - A switched-off collider (or a body switched off with its colliders) is out of the world: it
-///   costs nothing per step and reports nothing, not even an exit. Switching is O(log n).
-/// - Which pairs are computed at all: see PairWanted (PairFilter.h).
+///   costs nothing per step and reports nothing, not even an exit. Switching costs a broadphase
+///   insertion or removal plus the collider's own pairs (see ProxyPairCache).
+/// - Which pairs are computed at all: see PairWanted (PairFilter.h). Trigger enter and exit and
+///   collision begin come from the contact manifolds of the step itself (see ContactTracker).
 /// - Events of a step are read after `Step` until the next `Step`.
+/// - Destroying through a stale handle is harmless; any other use of one is a mistake (asserts).
 class PhysicsWorld {
 public:
-    static constexpr float kGravity = -9.81f;           // metres per second squared, along Y
-    static constexpr float kDefaultFriction = 0.6f;     // Unity's default material
-    static constexpr float kDefaultAngularDamping = 0.05f;
+    static constexpr float kGravity = -9.81f;               // metres per second squared, along Y
+    static constexpr float kDefaultFriction = 0.6f;         // Unity's default material
+    static constexpr float kDefaultAngularDamping = 0.05f;  // Unity's default angular drag
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -176,6 +180,7 @@ private:
     ColliderId ColliderOfObject(const btCollisionObject* object, int childIndex) const;
     glm::vec3 PreStepVelocityAt(const btCollisionObject* object, const glm::vec3& point) const;
 
+    std::unique_ptr<ProxyPairCache> pairCache;  // outlives the broadphase that uses it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
@@ -192,8 +197,7 @@ private:
     std::vector<uint32_t> dirtyBodies;  // bodies to rebuild before the next step or query
     // Shapes replaced or destroyed while a compound may still point at them; freed after the rebuild.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
-    uint32_t nextSerial = 1;           // shared by bodies, colliders and joins; never reused
-    float lastStepSeconds = 0.02f;
+    uint32_t nextSerial = 1;  // shared by bodies, colliders and joins; never reused
 
     ContactTracker tracker;
     std::vector<CollisionContact> collisionBegins;

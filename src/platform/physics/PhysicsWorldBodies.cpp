@@ -27,7 +27,8 @@ float CheckedMass(float mass) {
 
 float Volume(const WorldShape& shape) {
     constexpr float kFourThirdsPi = 4.18879f;
-    if (shape.shape == ColliderShape::Sphere) return kFourThirdsPi * shape.radius * shape.radius * shape.radius;
+    if (shape.shape == ColliderShape::Sphere)
+        return kFourThirdsPi * shape.radius * shape.radius * shape.radius;
     return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
 }
 
@@ -194,10 +195,18 @@ void PhysicsWorld::AddForce(BodyId id, const glm::vec3& force, ForceMode mode) {
     if (body.kind == BodyKind::Kinematic) return;
     btRigidBody& rigid = *body.rigid;
     switch (mode) {
-        case ForceMode::Force: rigid.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: rigid.applyCentralForce(ToBt(force * body.mass)); break;
-        case ForceMode::Impulse: rigid.applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force:
+            rigid.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            rigid.applyCentralForce(ToBt(force * body.mass));
+            break;
+        case ForceMode::Impulse:
+            rigid.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBt(force));
+            break;
     }
 }
 
@@ -315,7 +324,8 @@ void PhysicsWorld::RebuildBody(uint32_t bodyIndex) {
 
 void PhysicsWorld::ApplyMassProperties(BodyRecord& body) {
     btRigidBody& rigid = *body.rigid;
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.kind == BodyKind::Kinematic) {
         rigid.setMassProps(0.0f, btVector3(0, 0, 0));
         // setMassProps(0) marks the body static, and a static body would be put to sleep.

@@ -16,8 +16,8 @@ using bullet::ToBt;
 
 namespace {
 
-constexpr float kMinExtent = 1e-3f;       // metres
-constexpr float kBoxMargin = 0.04f;       // Bullet's default, shrunk for thin boxes
+constexpr float kMinExtent = 1e-3f;  // metres
+constexpr float kBoxMargin = 0.04f;  // Bullet's default, shrunk for thin boxes
 constexpr float kPoseTolerance = 1e-6f;
 
 bool SamePose(const Pose& a, const Pose& b) {
@@ -60,7 +60,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderSettings& settings) {
     collider.shapeKind = settings.shape;
     collider.center = settings.center;
     collider.size = settings.shape == ColliderShape::Box ? CheckedSize(settings.size) : settings.size;
-    collider.radius = settings.shape == ColliderShape::Sphere ? CheckedRadius(settings.radius) : settings.radius;
+    collider.radius =
+        settings.shape == ColliderShape::Sphere ? CheckedRadius(settings.radius) : settings.radius;
     collider.isTrigger = settings.isTrigger;
     collider.pose = bullet::Checked(settings.pose);
     collider.scale = settings.scale;
@@ -261,7 +262,8 @@ void PhysicsWorld::Leave(ColliderRecord& collider) {
 int PhysicsWorld::StandaloneGroup(const ColliderRecord& collider) const {
     int group = collider.isTrigger ? pair_bits::kTrigger : pair_bits::kSolid;
     if (collider.OnBody())
-        group |= bodies[collider.body]->kind == BodyKind::Kinematic ? pair_bits::kOnKinematic : pair_bits::kOnDynamic;
+        group |= bodies[collider.body]->kind == BodyKind::Kinematic ? pair_bits::kOnKinematic
+                                                                    : pair_bits::kOnDynamic;
     return group;
 }
 

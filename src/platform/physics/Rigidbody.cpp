@@ -66,7 +66,8 @@ Pose Rigidbody::BodyPose() const {
 }
 
 void Rigidbody::AddCollider(Collider* collider) {
-    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) colliders.push_back(collider);
+    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+        colliders.push_back(collider);
 }
 
 void Rigidbody::RemoveCollider(Collider* collider) { std::erase(colliders, collider); }

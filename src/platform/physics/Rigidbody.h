@@ -81,7 +81,7 @@ private:
 
     // Run-time state
     BodyId id;
-    glm::vec3 pendingVelocity{0.0f};         // kept while there is no body
+    glm::vec3 pendingVelocity{0.0f};  // kept while there is no body
     glm::vec3 pendingAngularVelocity{0.0f};
     std::vector<Collider*> colliders;
     uint64_t syncedVersion = 0;

@@ -9,10 +9,10 @@ namespace korvex {
 /// A box or sphere placed in the world, with its scale already applied.
 struct WorldShape {
     ColliderShape shape = ColliderShape::Box;
-    glm::vec3 center{0.0f};                     // world
+    glm::vec3 center{0.0f};                      // world
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // box orientation
-    glm::vec3 halfExtents{0.5f};                // box, metres
-    float radius = 0.5f;                        // sphere, metres
+    glm::vec3 halfExtents{0.5f};                 // box, metres
+    float radius = 0.5f;                         // sphere, metres
 };
 
 /// Places a collider's shape: `frame` is the world pose of the collider's frame, `scale` its scale.

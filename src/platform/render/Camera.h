@@ -11,8 +11,8 @@ namespace korvex {
 class Camera : public Component {
 public:
     // Authored
-    float fieldOfView = 60.0f;  // vertical, degrees, 1..179
-    float nearClipPlane = 0.3f;  // metres
+    float fieldOfView = 60.0f;     // vertical, degrees, 1..179
+    float nearClipPlane = 0.3f;    // metres
     float farClipPlane = 1000.0f;  // metres
 
     /// The main camera, or nullptr when no camera is enabled.

@@ -10,10 +10,10 @@ namespace korvex {
 struct CameraView {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // identity looks along +Z
-    float fieldOfView = 60.0f;                    // vertical, degrees, 1..179
-    float nearClip = 0.3f;                        // metres, > 0
-    float farClip = 1000.0f;                      // metres, > nearClip
-    glm::ivec2 screenSize{1280, 720};             // pixels, each at least 1
+    float fieldOfView = 60.0f;                   // vertical, degrees, 1..179
+    float nearClip = 0.3f;                       // metres, > 0
+    float farClip = 1000.0f;                     // metres, > nearClip
+    glm::ivec2 screenSize{1280, 720};            // pixels, each at least 1
 
     glm::vec3 Forward() const { return rotation * glm::vec3(0, 0, 1); }
     glm::vec3 Up() const { return rotation * glm::vec3(0, 1, 0); }

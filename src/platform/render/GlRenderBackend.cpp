@@ -24,9 +24,12 @@ glm::vec3 HorizonOf(const RenderEnvironment& environment) {
 
 int KindUniform(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Unlit: return 1;
-        case ShaderKind::Water: return 2;
-        default: return 0;
+        case ShaderKind::Unlit:
+            return 1;
+        case ShaderKind::Water:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -55,9 +58,11 @@ bool GlRenderBackend::Build(std::string& error) {
     glBindVertexArray(trailVao);
     glBindBuffer(GL_ARRAY_BUFFER, trailBuffer);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex), Offset(offsetof(TrailVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TrailVertex),
+                          Offset(offsetof(TrailVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex), Offset(offsetof(TrailVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TrailVertex),
+                          Offset(offsetof(TrailVertex, color)));
 
     const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenVertexArrays(1, &particleVao);
@@ -106,9 +111,11 @@ GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, Me
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(Src::Position);
-        glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(Src::Normal);
-        glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(Src::OutlineNormal);
         glVertexAttribPointer(Src::OutlineNormal, 3, GL_FLOAT, GL_FALSE, stride,
                               Offset(offsetof(MeshVertex, outlineNormal)));
@@ -116,7 +123,8 @@ GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, Me
         glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               Offset(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(Src::Swing);
-        glVertexAttribPointer(Src::Swing, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, swingAngle)));
+        glVertexAttribPointer(Src::Swing, 2, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshVertex, swingAngle)));
         for (GLuint location = Src::Model; location <= Src::Phase; ++location) {
             glEnableVertexAttribArray(location);
             glVertexAttribDivisor(location, 1);
@@ -138,20 +146,24 @@ void GlRenderBackend::SetFrameUniforms(const RenderFrame& frame) {
 
     glUseProgram(meshProgram.Id());
     glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1, glm::value_ptr(glm::normalize(env.lightDirection)));
+    glUniform3fv(meshProgram.Uniform("uLightDirection"), 1,
+                 glm::value_ptr(glm::normalize(env.lightDirection)));
     glUniform3fv(meshProgram.Uniform("uLightColor"), 1, glm::value_ptr(env.lightColor));
     glUniform3fv(meshProgram.Uniform("uAmbientColor"), 1, glm::value_ptr(env.ambientColor));
     glUniform3fv(meshProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
     glUniform3fv(meshProgram.Uniform("uHorizonColor"), 1, glm::value_ptr(horizon));
     glUniform4fv(meshProgram.Uniform("uVerticalFog"), 1, glm::value_ptr(env.verticalFogColor));
-    glUniform4f(meshProgram.Uniform("uFogParams"), env.fogTopHeight, env.fogBottomHeight, env.hazeStart, env.hazeEnd);
+    glUniform4f(meshProgram.Uniform("uFogParams"), env.fogTopHeight, env.fogBottomHeight, env.hazeStart,
+                env.hazeEnd);
     glUniform1f(meshProgram.Uniform("uHazeStrength"), env.hazeStrength);
 
     glUseProgram(outlineProgram.Id());
     const glm::vec2 viewport(frame.camera.screenSize);
-    glUniformMatrix4fv(outlineProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(outlineProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glUniform2fv(outlineProgram.Uniform("uViewportSize"), 1, glm::value_ptr(viewport));
-    glUniform1f(outlineProgram.Uniform("uOutlineWidth"), env.outlineWidth * viewport.y / kOutlineReferenceHeight);
+    glUniform1f(outlineProgram.Uniform("uOutlineWidth"),
+                env.outlineWidth * viewport.y / kOutlineReferenceHeight);
 }
 
 void GlRenderBackend::Execute(const RenderFrame& frame) {
@@ -164,7 +176,8 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
 
     // One upload of every instance of the frame; orphaning lets the driver keep last frame's copy busy.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size_bytes()), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size_bytes()), nullptr,
+                 GL_STREAM_DRAW);
     if (!frame.instances.empty()) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(frame.instances.size_bytes()),
                         frame.instances.data());
@@ -176,11 +189,21 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
     glDisable(GL_BLEND);
     for (const DrawCommand& command : frame.commands) {
         switch (command.pass) {
-            case DrawPass::Sky: DrawSky(frame); break;
-            case DrawPass::Opaque: DrawBatch(frame, frame.batches[command.batch], false); break;
-            case DrawPass::Outline: DrawBatch(frame, frame.batches[command.batch], true); break;
-            case DrawPass::Trails: DrawTrails(frame); break;
-            case DrawPass::Particles: DrawParticles(frame); break;
+            case DrawPass::Sky:
+                DrawSky(frame);
+                break;
+            case DrawPass::Opaque:
+                DrawBatch(frame, frame.batches[command.batch], false);
+                break;
+            case DrawPass::Outline:
+                DrawBatch(frame, frame.batches[command.batch], true);
+                break;
+            case DrawPass::Trails:
+                DrawTrails(frame);
+                break;
+            case DrawPass::Particles:
+                DrawParticles(frame);
+                break;
         }
     }
     glBindVertexArray(0);
@@ -200,7 +223,8 @@ void GlRenderBackend::DrawSky(const RenderFrame& frame) {
     const glm::mat4 inverse = glm::inverse(frame.camera.ViewProjection());
     glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3fv(skyProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
-    glUniform3fv(skyProgram.Uniform("uSkyTint"), 1, glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::SkyTint))));
+    glUniform3fv(skyProgram.Uniform("uSkyTint"), 1,
+                 glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::SkyTint))));
     glUniform3fv(skyProgram.Uniform("uHorizonColor"), 1,
                  glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::HorizonColor))));
     glUniform3fv(skyProgram.Uniform("uGroundColor"), 1,
@@ -240,9 +264,10 @@ void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, bo
                           Offset(base + offsetof(InstanceData, outlineColor)));
     glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           Offset(base + offsetof(InstanceData, fogColor)));
-    glVertexAttribPointer(Src::Phase, 1, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, animationPhase)));
-    glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(range.firstVertex), static_cast<GLsizei>(range.vertexCount),
-                          static_cast<GLsizei>(batch.instanceCount));
+    glVertexAttribPointer(Src::Phase, 1, GL_FLOAT, GL_FALSE, stride,
+                          Offset(base + offsetof(InstanceData, animationPhase)));
+    glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(range.firstVertex),
+                          static_cast<GLsizei>(range.vertexCount), static_cast<GLsizei>(batch.instanceCount));
     ++drawCalls;
 }
 
@@ -276,8 +301,8 @@ void GlRenderBackend::DrawParticles(const RenderFrame& frame) {
     glUniform3fv(particleProgram.Uniform("uCameraUp"), 1, glm::value_ptr(frame.camera.Up()));
     glBindVertexArray(particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size_bytes()), frame.particles.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.particles.size_bytes()),
+                 frame.particles.data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(frame.particles.size()));
     ++drawCalls;
 }

@@ -15,13 +15,13 @@ namespace korvex::GlShaderSources {
     "layout(location = 12) in float iPhase;\n"
 
 // Walk-cycle sway: the part turns about the mesh X axis through its hinge height.
-#define KORVEX_SWING                                                        \
-    "vec3 SwingAboutX(vec3 v, float angle, float pivot, float w) {\n"       \
-    "    float c = cos(angle), s = sin(angle);\n"                           \
-    "    float y = v.y - pivot * w;\n"                                      \
-    "    return vec3(v.x, pivot * w + y * c - v.z * s, y * s + v.z * c);\n" \
-    "}\n"                                                                   \
-    "mat3 Cofactor(mat3 m) {\n"                                             \
+#define KORVEX_SWING                                                              \
+    "vec3 SwingAboutX(vec3 v, float angle, float pivot, float w) {\n"             \
+    "    float c = cos(angle), s = sin(angle);\n"                                 \
+    "    float y = v.y - pivot * w;\n"                                            \
+    "    return vec3(v.x, pivot * w + y * c - v.z * s, y * s + v.z * c);\n"       \
+    "}\n"                                                                         \
+    "mat3 Cofactor(mat3 m) {\n"                                                   \
     "    return mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));\n" \
     "}\n"
 
@@ -74,7 +74,8 @@ const char* const kMeshFragment =
     "    }\n"
     "    if (uKind != 2) {\n"
     "        vec4 fog = vFogColor.a > 0.0 ? vFogColor : uVerticalFog;\n"
-    "        float f = clamp((uFogParams.x - vWorldPosition.y) / max(uFogParams.x - uFogParams.y, 1e-3), 0.0, 1.0);\n"
+    "        float f = clamp((uFogParams.x - vWorldPosition.y) / max(uFogParams.x - uFogParams.y, 1e-3), "
+    "0.0, 1.0);\n"
     "        color = mix(color, fog.rgb, f * fog.a);\n"
     "    }\n"
     "    float d = distance(uCameraPosition, vWorldPosition);\n"
@@ -171,7 +172,8 @@ const char* const kParticleVertex =
     "flat out float vDisc;\n"
     "void main() {\n"
     "    float c = cos(iRotationDisc.x), s = sin(iRotationDisc.x);\n"
-    "    vec2 corner = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * (0.5 * iPositionSize.w);\n"
+    "    vec2 corner = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * (0.5 * "
+    "iPositionSize.w);\n"
     "    vec3 world = iPositionSize.xyz + uCameraRight * corner.x + uCameraUp * corner.y;\n"
     "    vCorner = aCorner;\n"
     "    vColor = iColor;\n"

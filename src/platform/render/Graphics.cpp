@@ -75,7 +75,9 @@ void Graphics::Present() {
 
 glm::ivec2 Graphics::ScreenSize() const { return window ? window->DrawableSize() : headlessScreenSize; }
 
-void Graphics::SetHeadlessScreenSize(const glm::ivec2& size) { headlessScreenSize = glm::max(size, glm::ivec2(1)); }
+void Graphics::SetHeadlessScreenSize(const glm::ivec2& size) {
+    headlessScreenSize = glm::max(size, glm::ivec2(1));
+}
 
 Camera* Graphics::MainCamera() const {
     for (Camera* camera : cameras) {

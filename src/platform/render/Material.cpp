@@ -17,7 +17,9 @@ glm::vec4 DefaultColor(std::string_view property) {
 
 }  // namespace
 
-Material::Material(ShaderKind kind, std::string name) : kind(kind), name(std::move(name)) { RefreshInstance(); }
+Material::Material(ShaderKind kind, std::string name) : kind(kind), name(std::move(name)) {
+    RefreshInstance();
+}
 
 void Material::SetKind(ShaderKind value) {
     kind = value;
@@ -71,11 +73,13 @@ bool Material::HasProperty(std::string_view property) const {
 }
 
 glm::vec4 Material::Color() const {
-    return GetColor(kind == ShaderKind::Water ? MaterialProperty::WaterSurfaceColor : MaterialProperty::BaseColor);
+    return GetColor(kind == ShaderKind::Water ? MaterialProperty::WaterSurfaceColor
+                                              : MaterialProperty::BaseColor);
 }
 
 void Material::SetColor(const glm::vec4& value) {
-    SetColor(kind == ShaderKind::Water ? MaterialProperty::WaterSurfaceColor : MaterialProperty::BaseColor, value);
+    SetColor(kind == ShaderKind::Water ? MaterialProperty::WaterSurfaceColor : MaterialProperty::BaseColor,
+             value);
 }
 
 void Material::RefreshInstance() {

@@ -38,7 +38,8 @@ GridKey KeyOf(const glm::vec3& p) {
 
 MeshPart MeshPart::At(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
     const glm::vec3 r = glm::radians(eulerDegrees);
-    const glm::quat rotation = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+    const glm::quat rotation = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                                glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     MeshPart part;
     part.transform = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) *
@@ -59,7 +60,8 @@ MeshPart& MeshPart::Swing(float angleRadians, float pivotY) {
 
 MeshBuilder& MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                                    const MeshPart& part) {
-    glm::vec3 p[3] = {glm::vec3(part.transform * glm::vec4(a, 1.0f)), glm::vec3(part.transform * glm::vec4(b, 1.0f)),
+    glm::vec3 p[3] = {glm::vec3(part.transform * glm::vec4(a, 1.0f)),
+                      glm::vec3(part.transform * glm::vec4(b, 1.0f)),
                       glm::vec3(part.transform * glm::vec4(c, 1.0f))};
     // A mirroring part turns the winding inside out; swap to keep normals outward.
     if (glm::determinant(glm::mat3(part.transform)) < 0.0f) std::swap(p[1], p[2]);
@@ -104,7 +106,8 @@ MeshBuilder& MeshBuilder::Append(const MeshData& source, const MeshPart& part) {
         mesh.vertices.push_back(out);
     }
     if (mirrored) {
-        for (size_t i = first; i + 2 < mesh.vertices.size(); i += 3) std::swap(mesh.vertices[i + 1], mesh.vertices[i + 2]);
+        for (size_t i = first; i + 2 < mesh.vertices.size(); i += 3)
+            std::swap(mesh.vertices[i + 1], mesh.vertices[i + 2]);
     }
     return *this;
 }

@@ -35,7 +35,8 @@ public:
     /// `segments` around (3..64), `rings` from pole to pole (2..32).
     MeshBuilder& Sphere(float radius, int segments = 12, int rings = 8, const MeshPart& part = {});
     /// Axis Y; `height` is the whole length tip to tip (at least 2 * radius); `capRings` per cap 1..16.
-    MeshBuilder& Capsule(float radius, float height, int sides = 12, int capRings = 3, const MeshPart& part = {});
+    MeshBuilder& Capsule(float radius, float height, int sides = 12, int capRings = 3,
+                         const MeshPart& part = {});
     /// Base disc at -height/2, apex at +height/2.
     MeshBuilder& Cone(float radius, float height, int sides = 12, const MeshPart& part = {});
     /// In the XZ plane, facing +Y; size.x along X, size.y along Z.

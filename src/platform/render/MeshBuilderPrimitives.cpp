@@ -54,8 +54,8 @@ void Lathe(MeshBuilder& builder, const std::vector<ProfilePoint>& profile, int s
     };
     for (size_t k = 0; k + 1 < profile.size(); ++k) {
         for (int side = 0; side < sides; ++side) {
-            OutwardQuad(builder, part, at(profile[k], side), at(profile[k], side + 1), at(profile[k + 1], side + 1),
-                        at(profile[k + 1], side));
+            OutwardQuad(builder, part, at(profile[k], side), at(profile[k], side + 1),
+                        at(profile[k + 1], side + 1), at(profile[k + 1], side));
         }
     }
 }
@@ -66,10 +66,12 @@ std::vector<float> RoundedAxis(float half, float radius, int segments) {
     std::vector<float> values;
     const float inner = half - radius;
     for (int k = segments; k >= 0; --k) {
-        values.push_back(-inner - radius * std::tan(glm::quarter_pi<float>() * static_cast<float>(k) / segments));
+        values.push_back(-inner -
+                         radius * std::tan(glm::quarter_pi<float>() * static_cast<float>(k) / segments));
     }
     for (int k = 0; k <= segments; ++k) {
-        values.push_back(inner + radius * std::tan(glm::quarter_pi<float>() * static_cast<float>(k) / segments));
+        values.push_back(inner +
+                         radius * std::tan(glm::quarter_pi<float>() * static_cast<float>(k) / segments));
     }
     return values;
 }
@@ -82,19 +84,22 @@ MeshBuilder& MeshBuilder::Box(const glm::vec3& size, const MeshPart& part) {
         return glm::vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
     };
     // Corner indices of the six faces, around each face.
-    constexpr int kFaces[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
+    constexpr int kFaces[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3},
+                                  {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
     for (const auto& face : kFaces) {
         OutwardQuad(*this, part, corner(face[0]), corner(face[1]), corner(face[2]), corner(face[3]));
     }
     return *this;
 }
 
-MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int segments, const MeshPart& part) {
+MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int segments,
+                                     const MeshPart& part) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     if (radius <= 0.0f) return Box(size, part);
     segments = std::clamp(segments, 1, 8);
-    const std::vector<float> axes[3] = {RoundedAxis(h.x, radius, segments), RoundedAxis(h.y, radius, segments),
+    const std::vector<float> axes[3] = {RoundedAxis(h.x, radius, segments),
+                                        RoundedAxis(h.y, radius, segments),
                                         RoundedAxis(h.z, radius, segments)};
     const glm::vec3 inner = h - glm::vec3(radius);
     auto project = [&](const glm::vec3& p) {
@@ -114,7 +119,8 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int se
                         p[v] = axes[v][b];
                         return project(p);
                     };
-                    OutwardQuad(*this, part, point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1));
+                    OutwardQuad(*this, part, point(i, j), point(i + 1, j), point(i + 1, j + 1),
+                                point(i, j + 1));
                 }
             }
         }
@@ -124,7 +130,8 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& size, float radius, int se
 
 MeshBuilder& MeshBuilder::Cylinder(float radius, float height, int sides, const MeshPart& part) {
     const float half = height * 0.5f;
-    Lathe(*this, {{0.0f, half}, {radius, half}, {radius, -half}, {0.0f, -half}}, std::clamp(sides, 3, 64), part);
+    Lathe(*this, {{0.0f, half}, {radius, half}, {radius, -half}, {0.0f, -half}}, std::clamp(sides, 3, 64),
+          part);
     return *this;
 }
 
@@ -163,8 +170,8 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, int sides, const Mesh
 
 MeshBuilder& MeshBuilder::Plane(const glm::vec2& size, const MeshPart& part) {
     const glm::vec2 h = size * 0.5f;
-    Face(*this, part, glm::vec3(0, 1, 0), glm::vec3(-h.x, 0, -h.y), glm::vec3(-h.x, 0, h.y), glm::vec3(h.x, 0, h.y),
-         glm::vec3(h.x, 0, -h.y));
+    Face(*this, part, glm::vec3(0, 1, 0), glm::vec3(-h.x, 0, -h.y), glm::vec3(-h.x, 0, h.y),
+         glm::vec3(h.x, 0, h.y), glm::vec3(h.x, 0, -h.y));
     return *this;
 }
 
@@ -187,9 +194,10 @@ MeshBuilder& MeshBuilder::SawBlade(float radius, float thickness, int teeth, flo
         const glm::vec2 a = outline[i];
         const glm::vec2 b = outline[(i + 1) % outline.size()];
         Face(*this, part, up, glm::vec3(0, half, 0), glm::vec3(a.x, half, a.y), glm::vec3(b.x, half, b.y));
-        Face(*this, part, -up, glm::vec3(0, -half, 0), glm::vec3(a.x, -half, a.y), glm::vec3(b.x, -half, b.y));
-        OutwardQuad(*this, part, glm::vec3(a.x, half, a.y), glm::vec3(b.x, half, b.y), glm::vec3(b.x, -half, b.y),
-                    glm::vec3(a.x, -half, a.y));
+        Face(*this, part, -up, glm::vec3(0, -half, 0), glm::vec3(a.x, -half, a.y),
+             glm::vec3(b.x, -half, b.y));
+        OutwardQuad(*this, part, glm::vec3(a.x, half, a.y), glm::vec3(b.x, half, b.y),
+                    glm::vec3(b.x, -half, b.y), glm::vec3(a.x, -half, a.y));
     }
     MeshPart hub = part;
     hub.color = kSawHubColor;

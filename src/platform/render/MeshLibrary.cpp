@@ -10,32 +10,61 @@ namespace {
 MeshData BuildBuiltin(MeshKind kind) {
     MeshBuilder builder;
     switch (kind) {
-        case MeshKind::Box: builder.Box(glm::vec3(1.0f)); break;
-        case MeshKind::RoundedBox: builder.RoundedBox(glm::vec3(1.0f), 0.15f, 2); break;
-        case MeshKind::Cylinder: builder.Cylinder(0.5f, 1.0f, 14); break;
-        case MeshKind::Sphere: builder.Sphere(0.5f, 14, 8); break;
-        case MeshKind::Capsule: builder.Capsule(0.5f, 2.0f, 14, 3); break;
-        case MeshKind::Cone: builder.Cone(0.5f, 1.0f, 14); break;
-        case MeshKind::Plane: builder.Plane(glm::vec2(1.0f)); break;
-        case MeshKind::SawBlade: builder.SawBlade(0.5f, 0.06f, 12, 0.08f); break;
-        case MeshKind::Bill: builder.Bill(glm::vec2(0.5f, 1.0f), 0.02f); break;
-        case MeshKind::Count: break;
+        case MeshKind::Box:
+            builder.Box(glm::vec3(1.0f));
+            break;
+        case MeshKind::RoundedBox:
+            builder.RoundedBox(glm::vec3(1.0f), 0.15f, 2);
+            break;
+        case MeshKind::Cylinder:
+            builder.Cylinder(0.5f, 1.0f, 14);
+            break;
+        case MeshKind::Sphere:
+            builder.Sphere(0.5f, 14, 8);
+            break;
+        case MeshKind::Capsule:
+            builder.Capsule(0.5f, 2.0f, 14, 3);
+            break;
+        case MeshKind::Cone:
+            builder.Cone(0.5f, 1.0f, 14);
+            break;
+        case MeshKind::Plane:
+            builder.Plane(glm::vec2(1.0f));
+            break;
+        case MeshKind::SawBlade:
+            builder.SawBlade(0.5f, 0.06f, 12, 0.08f);
+            break;
+        case MeshKind::Bill:
+            builder.Bill(glm::vec2(0.5f, 1.0f), 0.02f);
+            break;
+        case MeshKind::Count:
+            break;
     }
     return builder.Build();
 }
 
 const char* BuiltinName(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return "Box";
-        case MeshKind::RoundedBox: return "RoundedBox";
-        case MeshKind::Cylinder: return "Cylinder";
-        case MeshKind::Sphere: return "Sphere";
-        case MeshKind::Capsule: return "Capsule";
-        case MeshKind::Cone: return "Cone";
-        case MeshKind::Plane: return "Plane";
-        case MeshKind::SawBlade: return "SawBlade";
-        case MeshKind::Bill: return "Bill";
-        case MeshKind::Count: break;
+        case MeshKind::Box:
+            return "Box";
+        case MeshKind::RoundedBox:
+            return "RoundedBox";
+        case MeshKind::Cylinder:
+            return "Cylinder";
+        case MeshKind::Sphere:
+            return "Sphere";
+        case MeshKind::Capsule:
+            return "Capsule";
+        case MeshKind::Cone:
+            return "Cone";
+        case MeshKind::Plane:
+            return "Plane";
+        case MeshKind::SawBlade:
+            return "SawBlade";
+        case MeshKind::Bill:
+            return "Bill";
+        case MeshKind::Count:
+            break;
     }
     return "";
 }

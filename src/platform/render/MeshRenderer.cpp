@@ -19,8 +19,8 @@ void MeshRenderer::Submit(Renderer& renderer) {
     const MeshData* data = renderer.Meshes().Get(mesh);
     const size_t subMeshes = data ? data->subMeshes.size() : 1;
     if (subMeshes > static_cast<size_t>(MaterialCount()) && MaterialCount() > 0) {
-        ReportOnce("mesh \"" + renderer.Meshes().NameOf(mesh) + "\" has more sub-meshes than materials; the last " +
-                   "material draws the rest");
+        ReportOnce("mesh \"" + renderer.Meshes().NameOf(mesh) +
+                   "\" has more sub-meshes than materials; the last " + "material draws the rest");
     }
     for (size_t slot = 0; slot < subMeshes; ++slot) {
         const korvex::Material& material = SlotMaterial(slot);

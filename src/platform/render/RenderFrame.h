@@ -59,7 +59,7 @@ struct RenderFrame {
     const MeshLibrary* meshes = nullptr;
     std::span<const InstanceData> instances;
     std::span<const Batch> batches;
-    std::span<const DrawCommand> commands;  // in drawing order, one draw call each
+    std::span<const DrawCommand> commands;       // in drawing order, one draw call each
     std::span<const TrailVertex> trailVertices;  // triangle list
     std::span<const ParticleInstance> particles;
 };
@@ -69,11 +69,11 @@ struct RenderStats {
     uint32_t drawCalls = 0;
     uint32_t batches = 0;
     uint32_t outlineBatches = 0;
-    uint32_t instances = 0;    // drawn in the opaque passes
-    uint32_t submitted = 0;    // items handed to Submit
-    uint32_t culled = 0;       // of those, outside the view
-    uint32_t skipped = 0;      // of those, naming no drawable mesh
-    uint64_t triangles = 0;    // opaque passes
+    uint32_t instances = 0;  // drawn in the opaque passes
+    uint32_t submitted = 0;  // items handed to Submit
+    uint32_t culled = 0;     // of those, outside the view
+    uint32_t skipped = 0;    // of those, naming no drawable mesh
+    uint64_t triangles = 0;  // opaque passes
     uint32_t trailVertices = 0;
     uint32_t particles = 0;
 };

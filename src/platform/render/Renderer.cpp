@@ -54,7 +54,8 @@ const Renderer::MeshBounds& Renderer::BoundsOf(MeshId mesh) {
         const MeshData* data = meshes.Get(mesh);
         entry.radius = data ? data->BoundingRadius() : -1.0f;
         entry.center = data ? data->BoundsCenter() : glm::vec3(0.0f);
-        entry.subMeshCount = data ? static_cast<uint16_t>(std::min<size_t>(data->subMeshes.size(), 0xFFFF)) : 0;
+        entry.subMeshCount =
+            data ? static_cast<uint16_t>(std::min<size_t>(data->subMeshes.size(), 0xFFFF)) : 0;
     }
     return entry;
 }
@@ -125,8 +126,12 @@ void Renderer::SubmitTrail(const TrailStrip& trail) {
     edgeAt(0, left0, right0, color0);
     for (size_t i = 1; i < points.size(); ++i) {
         edgeAt(i, left1, right1, color1);
-        trailVertices.insert(trailVertices.end(), {{left0, color0}, {right0, color0}, {right1, color1},
-                                                   {left0, color0}, {right1, color1}, {left1, color1}});
+        trailVertices.insert(trailVertices.end(), {{left0, color0},
+                                                   {right0, color0},
+                                                   {right1, color1},
+                                                   {left0, color0},
+                                                   {right1, color1},
+                                                   {left1, color1}});
         left0 = left1;
         right0 = right1;
         color0 = color1;
@@ -137,8 +142,8 @@ void Renderer::SubmitParticle(const ParticleQuad& particle) {
     KORVEX_ASSERT(frameOpen, "Renderer::SubmitParticle outside BeginFrame/EndFrame");
     if (particle.size <= 0.0f || particle.color.a <= 0.0f) return;
     if (culling && !frustum.MayContain(particle.position, particle.size)) return;
-    particles.push_back({glm::vec4(particle.position, particle.size), PackColor(particle.color), particle.rotation,
-                         particle.shape == ParticleQuad::Shape::Disc ? 1.0f : 0.0f, 0.0f});
+    particles.push_back({glm::vec4(particle.position, particle.size), PackColor(particle.color),
+                         particle.rotation, particle.shape == ParticleQuad::Shape::Disc ? 1.0f : 0.0f, 0.0f});
 }
 
 void Renderer::EndFrame() {
@@ -152,7 +157,8 @@ void Renderer::EndFrame() {
         order.push_back(i);
         total += buckets[i].instances.size();
     }
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return buckets[a].key < buckets[b].key; });
+    std::sort(order.begin(), order.end(),
+              [&](uint32_t a, uint32_t b) { return buckets[a].key < buckets[b].key; });
 
     instances.resize(total);
     batches.clear();
@@ -166,7 +172,6 @@ void Renderer::EndFrame() {
         // The mesh may have been replaced or cleared since its items were submitted.
         if (!mesh || subMesh >= mesh->subMeshes.size()) {
             pending.skipped += count;
-            total -= count;
             bucket.instances.clear();
             bucket.outlined = false;
             continue;

@@ -20,7 +20,9 @@ const MaterialPtr kNoMaterial;
 
 }  // namespace
 
-const MaterialPtr& RendererComponent::SharedMaterial() const { return materials.empty() ? kNoMaterial : materials[0]; }
+const MaterialPtr& RendererComponent::SharedMaterial() const {
+    return materials.empty() ? kNoMaterial : materials[0];
+}
 
 void RendererComponent::SetSharedMaterial(MaterialPtr material) {
     if (materials.empty()) {
@@ -49,7 +51,8 @@ korvex::Material& RendererComponent::MaterialAt(int slot) {
     }
     const auto index = static_cast<size_t>(slot);
     if (!owned[index]) {
-        materials[index] = std::make_shared<korvex::Material>(materials[index] ? *materials[index] : DefaultMaterial());
+        materials[index] =
+            std::make_shared<korvex::Material>(materials[index] ? *materials[index] : DefaultMaterial());
         owned[index] = true;
     }
     return *materials[index];

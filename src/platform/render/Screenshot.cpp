@@ -31,7 +31,8 @@ Image Screenshot::ReadBackBuffer(const glm::ivec2& size) {
         std::memcpy(image.rgba.data() + row * rowBytes, bottomUp.data() + (image.height - 1 - row) * rowBytes,
                     rowBytes);
     }
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the back buffer's alpha means nothing
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;  // the back buffer's alpha means nothing
     return image;
 }
 

@@ -11,8 +11,8 @@ void SkinnedMeshRenderer::Submit(Renderer& renderer) {
     item.animationPhase = animationPhase;
     for (const SkinnedPart& part : parts) {
         if (part.bone < 0 || part.bone >= static_cast<int>(bones.size())) {
-            ReportOnce("part bone " + std::to_string(part.bone) + " is outside its " + std::to_string(bones.size()) +
-                       " bones; that part is not drawn");
+            ReportOnce("part bone " + std::to_string(part.bone) + " is outside its " +
+                       std::to_string(bones.size()) + " bones; that part is not drawn");
             continue;
         }
         const GameObject* bone = bones[static_cast<size_t>(part.bone)].Get();

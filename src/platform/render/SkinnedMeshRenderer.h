@@ -11,9 +11,9 @@ namespace korvex {
 
 /// One rigid piece of a body, drawn at its bone.
 struct SkinnedPart {
-    int bone = 0;           // index into SkinnedMeshRenderer::bones
+    int bone = 0;  // index into SkinnedMeshRenderer::bones
     MeshId mesh = kNoMesh;
-    int materialIndex = 0;  // material slot
+    int materialIndex = 0;   // material slot
     glm::mat4 offset{1.0f};  // part mesh -> bone space
 };
 

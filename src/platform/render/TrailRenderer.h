@@ -13,9 +13,9 @@ namespace korvex {
 class TrailRenderer : public RendererComponent {
 public:
     // Authored
-    float time = 0.5f;               // seconds a point lives, > 0
-    float startWidth = 0.3f;         // metres
-    float endWidth = 0.0f;           // metres
+    float time = 0.5f;        // seconds a point lives, > 0
+    float startWidth = 0.3f;  // metres
+    float endWidth = 0.0f;    // metres
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float minVertexDistance = 0.1f;  // metres

@@ -41,8 +41,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!handle) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -57,7 +57,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     }
     SDL_GL_MakeCurrent(handle, context);
     if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
-        error = "cannot create an OpenGL 3.3 core context: the driver offers " + std::to_string(epoxy_gl_version());
+        error = "cannot create an OpenGL 3.3 core context: the driver offers " +
+                std::to_string(epoxy_gl_version());
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(handle);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,9 +81,12 @@ Window::~Window() {
 
 void Window::HandleOwnEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: quitRequested = true; break;
+        case SDL_QUIT:
+            quitRequested = true;
+            break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window)) {
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                event.window.windowID == SDL_GetWindowID(window)) {
                 quitRequested = true;
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ++resizeCount;
@@ -91,7 +95,8 @@ void Window::HandleOwnEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) SetFullscreen(!fullscreen);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

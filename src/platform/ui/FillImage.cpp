@@ -16,7 +16,8 @@ constexpr float kPi = 3.14159265358979f;
 
 void FillImage::SetFillAmount(float value) {
     if (std::isnan(value)) {
-        Log::Write("FillImage on '" + gameObject().Name() + "': fill amount is not a number; showing it empty");
+        Log::Write("FillImage on '" + gameObject().Name() +
+                   "': fill amount is not a number; showing it empty");
         value = 0.0f;
     }
     fillAmount = std::clamp(value, 0.0f, 1.0f);

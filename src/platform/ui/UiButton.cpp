@@ -14,7 +14,10 @@ void UiButton::Click() {
 void UiButton::OnDisable() { hovered = pressed = false; }
 
 void UiButton::Draw(UiPainter& painter, const UiFrame& frame) {
-    glm::vec4 background = !interactable ? disabledColor : pressed ? pressedColor : hovered ? hoverColor : normalColor;
+    glm::vec4 background = !interactable ? disabledColor
+                           : pressed     ? pressedColor
+                           : hovered     ? hoverColor
+                                         : normalColor;
     background *= color;
     UiFrame drawn = frame;
     if (pressed && interactable) {

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "platform/ui/UiGraphic.h"
 
 namespace korvex {

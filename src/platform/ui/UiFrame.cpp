@@ -30,7 +30,8 @@ bool UiFrame::Contains(const glm::vec2& screen) const {
 }
 
 void UiFrame::ScreenBounds(glm::vec2& lowerLeft, glm::vec2& upperRight) const {
-    const glm::vec2 corners[4] = {ToScreen(min), ToScreen({max.x, min.y}), ToScreen(max), ToScreen({min.x, max.y})};
+    const glm::vec2 corners[4] = {ToScreen(min), ToScreen({max.x, min.y}), ToScreen(max),
+                                  ToScreen({min.x, max.y})};
     lowerLeft = upperRight = corners[0];
     for (const glm::vec2& corner : corners) {
         lowerLeft = glm::min(lowerLeft, corner);

@@ -7,10 +7,10 @@ namespace korvex {
 /// element's pivot, mapped to screen pixels (origin bottom-left, +y up) by an origin and two axes that
 /// carry the canvas scale and every rotation and scale of the element and its ancestors.
 struct UiFrame {
-    glm::vec2 origin{0.0f};           // screen pixels of the local point (0, 0), the pivot
-    glm::vec2 axisX{1.0f, 0.0f};      // screen pixels per local unit along local x
-    glm::vec2 axisY{0.0f, 1.0f};      // screen pixels per local unit along local y
-    glm::vec2 min{0.0f}, max{0.0f};   // the element's rectangle in local units
+    glm::vec2 origin{0.0f};          // screen pixels of the local point (0, 0), the pivot
+    glm::vec2 axisX{1.0f, 0.0f};     // screen pixels per local unit along local x
+    glm::vec2 axisY{0.0f, 1.0f};     // screen pixels per local unit along local y
+    glm::vec2 min{0.0f}, max{0.0f};  // the element's rectangle in local units
 
     /// The whole screen as a canvas: `scaleFactor` screen pixels per reference pixel, origin bottom-left.
     static UiFrame Screen(const glm::vec2& screenPixels, float scaleFactor);

@@ -48,11 +48,12 @@ void Star(const IconSpace& s, const glm::vec4& color) {
 
 }  // namespace
 
-void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize, const glm::vec4& color,
-              const glm::vec4& detail) {
+void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize,
+              const glm::vec4& color, const glm::vec4& detail) {
     const IconSpace s{painter, center, halfSize};
     switch (icon) {
-        case UiIcon::None: break;
+        case UiIcon::None:
+            break;
         case UiIcon::Coin:
             s.Circle(0, 0, 1.0f, color);
             painter.StrokeCircle(s.P(0, 0), s.L(0.72f), detail, s.L(0.1f));
@@ -91,13 +92,17 @@ void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float ha
             s.Rect(-0.9f, -0.2f, 0.2f, 0.2f, color);
             s.Triangle({0.1f, 0.6f}, {0.95f, 0.0f}, {0.1f, -0.6f}, color);
             break;
-        case UiIcon::Star: Star(s, color); break;
+        case UiIcon::Star:
+            Star(s, color);
+            break;
         case UiIcon::Home:
             s.Triangle({-0.95f, 0.1f}, {0.0f, 0.95f}, {0.95f, 0.1f}, color);
             s.Rect(-0.65f, -0.9f, 0.65f, 0.15f, color);
             s.Rect(-0.2f, -0.9f, 0.2f, -0.3f, detail);
             break;
-        case UiIcon::Play: s.Triangle({-0.55f, 0.75f}, {0.8f, 0.0f}, {-0.55f, -0.75f}, color); break;
+        case UiIcon::Play:
+            s.Triangle({-0.55f, 0.75f}, {0.8f, 0.0f}, {-0.55f, -0.75f}, color);
+            break;
         case UiIcon::Check:
             s.Line(-0.75f, 0.0f, -0.2f, -0.55f, 0.25f, color);
             s.Line(-0.2f, -0.55f, 0.8f, 0.6f, 0.25f, color);

@@ -10,7 +10,7 @@ enum class UiIcon { None, Coin, Cash, FuelCan, Skull, Lock, Arrow, Star, Home, P
 
 /// Draws `icon` in the square of half-width `halfSize` (local units) around `center`: the body in
 /// `color`, holes and marks in `detailColor`. Arrow points along +x, so turning the element aims it.
-void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize, const glm::vec4& color,
-              const glm::vec4& detailColor);
+void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize,
+              const glm::vec4& color, const glm::vec4& detailColor);
 
 }  // namespace korvex

@@ -12,7 +12,8 @@ void UiImage::Draw(UiPainter& painter, const UiFrame& frame) {
         const glm::vec2 size = frame.Size();
         glm::vec4 detail = iconDetailColor;
         detail.a *= color.a;
-        DrawIcon(painter, icon, 0.5f * (frame.min + frame.max), 0.5f * std::min(size.x, size.y), color, detail);
+        DrawIcon(painter, icon, 0.5f * (frame.min + frame.max), 0.5f * std::min(size.x, size.y), color,
+                 detail);
         return;
     }
     if (color.a > 0.0f) painter.FillRect(frame.min, frame.max, color, cornerRadius);

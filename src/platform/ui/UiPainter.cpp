@@ -122,7 +122,8 @@ void UiPainter::FillConvex(const glm::vec2* points, int count, const glm::vec4& 
     drawList->AddConvexPolyFilled(display.data(), count, Color(color));
 }
 
-void UiPainter::FillTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec4& color) {
+void UiPainter::FillTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
+                             const glm::vec4& color) {
     const glm::vec2 points[3] = {a, b, c};
     FillConvex(points, 3, color);
 }

@@ -18,7 +18,8 @@ class UiPainter {
 public:
     /// `screenPixels` is the size the layout used; `displaySize` ImGui's display size (equal headless;
     /// window points while the layout is in drawable pixels on a high-density display).
-    UiPainter(ImDrawList* drawList, const ImFont* font, const glm::vec2& screenPixels, const glm::vec2& displaySize);
+    UiPainter(ImDrawList* drawList, const ImFont* font, const glm::vec2& screenPixels,
+              const glm::vec2& displaySize);
     ~UiPainter();
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
@@ -40,9 +41,10 @@ public:
     void FillTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec4& color);
     void Line(const glm::vec2& a, const glm::vec2& b, const glm::vec4& color, float thickness);
     /// Angles in radians, counter-clockwise from +x; either order.
-    void StrokeArc(const glm::vec2& center, float radius, float fromAngle, float toAngle, const glm::vec4& color,
-                   float thickness);
-    void FillPie(const glm::vec2& center, float radius, float fromAngle, float toAngle, const glm::vec4& color);
+    void StrokeArc(const glm::vec2& center, float radius, float fromAngle, float toAngle,
+                   const glm::vec4& color, float thickness);
+    void FillPie(const glm::vec2& center, float radius, float fromAngle, float toAngle,
+                 const glm::vec4& color);
 
     /// Size of a text at `size` (reference pixels of line height), in local units; zero without a font.
     glm::vec2 MeasureText(std::string_view text, float size) const;

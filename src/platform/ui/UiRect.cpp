@@ -15,18 +15,30 @@ struct AnchorPreset {
 
 AnchorPreset PresetOf(UiAnchor anchor) {
     switch (anchor) {
-        case UiAnchor::TopLeft: return {{0, 1}, {0, 1}, {0, 1}};
-        case UiAnchor::Top: return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
-        case UiAnchor::TopRight: return {{1, 1}, {1, 1}, {1, 1}};
-        case UiAnchor::Left: return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
-        case UiAnchor::Center: return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
-        case UiAnchor::Right: return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
-        case UiAnchor::BottomLeft: return {{0, 0}, {0, 0}, {0, 0}};
-        case UiAnchor::Bottom: return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
-        case UiAnchor::BottomRight: return {{1, 0}, {1, 0}, {1, 0}};
-        case UiAnchor::Stretch: return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
-        case UiAnchor::TopStretch: return {{0, 1}, {1, 1}, {0.5f, 1}};
-        case UiAnchor::BottomStretch: return {{0, 0}, {1, 0}, {0.5f, 0}};
+        case UiAnchor::TopLeft:
+            return {{0, 1}, {0, 1}, {0, 1}};
+        case UiAnchor::Top:
+            return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+        case UiAnchor::TopRight:
+            return {{1, 1}, {1, 1}, {1, 1}};
+        case UiAnchor::Left:
+            return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+        case UiAnchor::Center:
+            return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+        case UiAnchor::Right:
+            return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+        case UiAnchor::BottomLeft:
+            return {{0, 0}, {0, 0}, {0, 0}};
+        case UiAnchor::Bottom:
+            return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+        case UiAnchor::BottomRight:
+            return {{1, 0}, {1, 0}, {1, 0}};
+        case UiAnchor::Stretch:
+            return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
+        case UiAnchor::TopStretch:
+            return {{0, 1}, {1, 1}, {0.5f, 1}};
+        case UiAnchor::BottomStretch:
+            return {{0, 0}, {1, 0}, {0.5f, 0}};
     }
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
 }
@@ -53,7 +65,9 @@ void UiRect::SetScreenPosition(const glm::vec2& screenPixels) {
     anchoredPosition += offset;
 }
 
-bool UiRect::ContainsScreenPoint(const glm::vec2& screenPixels) const { return Frame().Contains(screenPixels); }
+bool UiRect::ContainsScreenPoint(const glm::vec2& screenPixels) const {
+    return Frame().Contains(screenPixels);
+}
 
 void UiRect::OnEnable() { UiSystem::Get().Register(this); }
 

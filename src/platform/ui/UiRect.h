@@ -8,9 +8,15 @@ namespace korvex {
 
 /// Common anchor set-ups: the anchors and the pivot on one point of the parent, or stretched along it.
 enum class UiAnchor {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
     Stretch,        // fills the parent; the size is added to the parent's size
     TopStretch,     // the parent's full width along its top edge; pivot at the top
     BottomStretch,  // the parent's full width along its bottom edge; pivot at the bottom
@@ -45,7 +51,9 @@ public:
     void Place(UiAnchor anchor, const glm::vec2& position, const glm::vec2& size);
 
     /// The size in reference pixels given the parent's size.
-    glm::vec2 SizeIn(const glm::vec2& parentSize) const { return (anchorMax - anchorMin) * parentSize + sizeDelta; }
+    glm::vec2 SizeIn(const glm::vec2& parentSize) const {
+        return (anchorMax - anchorMin) * parentSize + sizeDelta;
+    }
 
     // Where it is now, at the interface system's screen size (laid out on demand, not cached).
     UiFrame Frame() const;

@@ -40,7 +40,8 @@ void UiScreen::HideInstantly() {
 }
 
 float UiScreen::GroupAlpha() const {
-    if (transition == Transition::Fade || transition == Transition::FadeAndScale) return EaseOutCubic(progress);
+    if (transition == Transition::Fade || transition == Transition::FadeAndScale)
+        return EaseOutCubic(progress);
     return state == State::Hidden ? 0.0f : 1.0f;
 }
 

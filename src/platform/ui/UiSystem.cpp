@@ -1,18 +1,15 @@
 #include "platform/ui/UiSystem.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiGraphic.h"
-#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/WorldLabel.h"
@@ -80,6 +77,9 @@ bool TakesPointer(const GameObject& object, UiButton*& button) {
     return takes;
 }
 
+/// An ImGui window (the creative console) is under the pointer: the press is the window's.
+bool OverImGuiWindow() { return ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse; }
+
 }  // namespace
 
 UiSystem& UiSystem::Get() {
@@ -97,7 +97,9 @@ UiSystem::UiSystem() {
     InstallHooks();
 }
 
-void UiSystem::InstallHooks() { Engine::Get().AddHook(FramePhase::Input, [this] { ProcessPointer(); }); }
+void UiSystem::InstallHooks() {
+    Engine::Get().AddHook(FramePhase::Input, [this] { ProcessPointer(); });
+}
 
 void UiSystem::Reset() {
     screenSize = kDefaultScreenSize;
@@ -152,7 +154,8 @@ UiFrame UiSystem::ChildFrame(const UiFrame& parent, const GameObject& object) co
         const glm::vec2 anchorLow = parent.min + rect->AnchorMin() * parentSize;
         const glm::vec2 anchorHigh = parent.min + rect->AnchorMax() * parentSize;
         const glm::vec2 size = anchorHigh - anchorLow + rect->SizeDelta();
-        const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect->Pivot() + rect->AnchoredPosition();
+        const glm::vec2 pivotAt =
+            anchorLow + (anchorHigh - anchorLow) * rect->Pivot() + rect->AnchoredPosition();
         // The transform turns the element about z and scales it, around its pivot.
         const glm::vec3 turnedX = object.transform.LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
         const float angle = std::atan2(turnedX.y, turnedX.x);
@@ -182,7 +185,8 @@ UiFrame UiSystem::FrameOf(const GameObject& object) const {
         if (!canvasFrame) return Nowhere();
         frame = *canvasFrame;
         // The canvas fills its frame whatever its own UiRect says; only its screen transition applies.
-        if (const UiScreen* screen = chain[start]->GetComponent<UiScreen>(); screen && screen->IsActiveAndEnabled())
+        if (const UiScreen* screen = chain[start]->GetComponent<UiScreen>();
+            screen && screen->IsActiveAndEnabled())
             frame = Scaled(frame, screen->GroupScale());
         --start;
     } else {
@@ -237,7 +241,8 @@ void UiSystem::CollectNodes(std::vector<Node>& nodes) const {
             UiFrame own = *frame;
             float alpha = 1.0f;
             bool interactable = true;
-            if (const UiScreen* screen = root.object->GetComponent<UiScreen>(); screen && screen->IsActiveAndEnabled()) {
+            if (const UiScreen* screen = root.object->GetComponent<UiScreen>();
+                screen && screen->IsActiveAndEnabled()) {
                 own = Scaled(own, screen->GroupScale());
                 alpha = screen->GroupAlpha();
                 interactable = screen->IsInteractable();
@@ -269,6 +274,10 @@ void UiSystem::Walk(const GameObject& object, const UiFrame& parentFrame, float 
 UiSystem::Hit UiSystem::HitTest(const glm::vec2& screenPixels) const {
     std::vector<Node> nodes;
     CollectNodes(nodes);
+    return HitTest(nodes, screenPixels);
+}
+
+UiSystem::Hit UiSystem::HitTest(const std::vector<Node>& nodes, const glm::vec2& screenPixels) {
     // Nodes come background first, each layer in draw order: the last drawn is hit first.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->interactable) continue;
@@ -285,92 +294,35 @@ void UiSystem::ProcessPointer() {
                         input.PointerPosition() != lastPointer || stateButton;
     if (!active) return;
     lastPointer = input.PointerPosition();
+    // Laid out at most once a frame, and only when something is tested.
+    std::vector<Node> nodes;
+    bool laidOut = false;
+    auto hitAt = [&](const glm::vec2& at) {
+        if (!laidOut) CollectNodes(nodes);
+        laidOut = true;
+        return HitTest(nodes, at);
+    };
     if (input.PointerDown()) {
-        const Hit hit = HitTest(input.PressPosition());
-        if (hit.object) input.ClaimPress();
-        pressedButton = hit.button;
+        const Hit hit = hitAt(input.PressPosition());
+        if (hit.object || OverImGuiWindow()) input.ClaimPress();
+        pressedButton = OverImGuiWindow() ? nullptr : hit.button;
     }
-    const Hit now = HitTest(input.PointerPosition());
+    // Dragging the joystick needs no hit test: nothing is pressed and nothing hovers.
+    const bool needed = pressedButton || (!input.PointerHeld() && input.PointerCanHover());
+    const Hit now = needed ? hitAt(input.PointerPosition()) : Hit{};
     if (input.PointerUp()) {
         UiButton* pressed = pressedButton.Get();
         pressedButton = nullptr;
         if (pressed && now.button == pressed) pressed->Click();
     }
-    if (!input.PointerHeld()) pressedButton = nullptr;
-    // One button at a time shows hover or press.
-    UiButton* shown = pressedButton ? pressedButton.Get() : (input.PointerHeld() ? nullptr : now.button);
-    if (UiButton* previous = stateButton.Get(); previous && previous != shown) previous->SetPointerState(false, false);
-    if (shown) shown->SetPointerState(now.button == shown, pressedButton.Get() == shown && now.button == shown);
+    // One button at a time shows hover or press; a lifted finger is gone, so only a mouse hovers.
+    UiButton* hovering = input.PointerHeld() || !input.PointerCanHover() ? nullptr : now.button;
+    UiButton* shown = pressedButton ? pressedButton.Get() : hovering;
+    if (UiButton* previous = stateButton.Get(); previous && previous != shown)
+        previous->SetPointerState(false, false);
+    if (shown)
+        shown->SetPointerState(now.button == shown, pressedButton.Get() == shown && now.button == shown);
     stateButton = shown;
-}
-
-// Drawing ---------------------------------------------------------------------------------------------
-
-void UiSystem::Draw() {
-    ImGuiContext* context = ImGui::GetCurrentContext();
-    if (!context) return;
-    KORVEX_ASSERT(context->WithinFrameScope,
-                  "UiSystem::Draw needs an ImGui frame: call it between ImGui::NewFrame and ImGui::Render");
-    if (!context->WithinFrameScope) return;
-    const ImFont* font = nullptr;
-    if (fontProvider) font = fontProvider();
-    if (!font)
-        for (const ImFont* candidate : ImGui::GetIO().Fonts->Fonts)
-            if (candidate->IsLoaded() && (!font || candidate->FontSize > font->FontSize)) font = candidate;
-    const ImVec2 display = ImGui::GetIO().DisplaySize;
-    Draw(ImGui::GetBackgroundDrawList(), ImGui::GetForegroundDrawList(), font, glm::vec2(display.x, display.y));
-}
-
-void UiSystem::Draw(ImDrawList* background, ImDrawList* foreground, const ImFont* font,
-                    const glm::vec2& displaySize) {
-    lastDrawCount = 0;
-    std::vector<Node> nodes;
-    CollectNodes(nodes);
-    UiPainter back(background, font, screenSize, displaySize);
-    UiPainter front(foreground, font, screenSize, displaySize);
-    DrawWorldLabels(back, front);
-    DrawNodes(nodes, UiLayer::Background, back);
-    std::erase_if(overlays, [](const Overlay& overlay) { return !overlay.owner; });
-    const std::vector<Overlay> snapshot = overlays;
-    for (const Overlay& overlay : snapshot) {
-        if (!overlay.owner) continue;
-        back.SetFrame(UiFrame::Screen(screenSize, ScaleFactor()), 1.0f);
-        overlay.draw(back);
-        ++lastDrawCount;
-    }
-    DrawNodes(nodes, UiLayer::Foreground, front);
-}
-
-void UiSystem::DrawNodes(const std::vector<Node>& nodes, UiLayer layer, UiPainter& painter) {
-    for (const Node& node : nodes) {
-        if (node.layer != layer || node.alpha <= 0.0f) continue;
-        for (const auto& component : node.object->Components()) {
-            auto* graphic = dynamic_cast<UiGraphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            painter.SetFrame(node.frame, node.alpha);
-            graphic->Draw(painter, node.frame);
-            ++lastDrawCount;
-        }
-    }
-    painter.Finish();
-}
-
-void UiSystem::DrawWorldLabels(UiPainter& background, UiPainter& foreground) {
-    const float scale = ScaleFactor();
-    for (const Ref<WorldLabel>& ref : worldLabels) {
-        const WorldLabel* label = ref.Get();
-        if (!label || !label->IsActiveAndEnabled() || label->Text().empty()) continue;
-        const std::optional<glm::vec2> at = label->ScreenPosition();
-        if (!at) continue;
-        UiFrame frame;  // a point: the text centres on it with the default alignment
-        frame.origin = *at;
-        frame.axisX = {scale, 0.0f};
-        frame.axisY = {0.0f, scale};
-        UiPainter& painter = label->layer == UiLayer::Foreground ? foreground : background;
-        painter.SetFrame(frame, 1.0f);
-        DrawUiText(painter, frame, label->Text(), label->style);
-        ++lastDrawCount;
-    }
 }
 
 // Registration ----------------------------------------------------------------------------------------

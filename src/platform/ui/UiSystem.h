@@ -80,7 +80,8 @@ public:
     /// Does nothing when there is no ImGui context (a headless run without one).
     void Draw();
     /// Draws into the given lists (either may be null); `displaySize` is ImGui's display size.
-    void Draw(ImDrawList* background, ImDrawList* foreground, const ImFont* font, const glm::vec2& displaySize);
+    void Draw(ImDrawList* background, ImDrawList* foreground, const ImFont* font,
+              const glm::vec2& displaySize);
     /// The font text is drawn with; by default the largest font of the current atlas (sharpest scaled).
     using FontProvider = std::function<const ImFont*()>;
     void SetFontProvider(FontProvider provider) { fontProvider = std::move(provider); }
@@ -129,9 +130,10 @@ private:
     std::optional<UiFrame> CanvasFrame(const UiCanvas* canvas) const;
     UiFrame ChildFrame(const UiFrame& parent, const GameObject& object) const;
     std::vector<Root> CollectRoots() const;
+    static Hit HitTest(const std::vector<Node>& nodes, const glm::vec2& screenPixels);
     void CollectNodes(std::vector<Node>& nodes) const;
-    void Walk(const GameObject& object, const UiFrame& parentFrame, float alpha, bool interactable, UiLayer layer,
-              std::vector<Node>& nodes) const;
+    void Walk(const GameObject& object, const UiFrame& parentFrame, float alpha, bool interactable,
+              UiLayer layer, std::vector<Node>& nodes) const;
     void DrawNodes(const std::vector<Node>& nodes, UiLayer layer, UiPainter& painter);
     void DrawWorldLabels(UiPainter& background, UiPainter& foreground);
 

@@ -15,7 +15,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -47,8 +48,14 @@ void DrawUiText(UiPainter& painter, const UiFrame& frame, std::string_view text,
     if (style.alignY == TextAlignY::Bottom) top = frame.min.y + blockHeight;
 
     // The outline is the text stamped around itself in eight directions, under the fill.
-    static constexpr glm::vec2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f},
-                                             {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    static constexpr glm::vec2 kAround[8] = {{1, 0},
+                                             {-1, 0},
+                                             {0, 1},
+                                             {0, -1},
+                                             {0.7071f, 0.7071f},
+                                             {-0.7071f, 0.7071f},
+                                             {0.7071f, -0.7071f},
+                                             {-0.7071f, -0.7071f}};
     const float scale = size / style.fontSize;
     const glm::vec4 outline(glm::vec3(style.outlineColor), style.outlineColor.a * style.color.a);
     const glm::vec4 shadow(glm::vec3(style.shadowColor), style.shadowColor.a * style.color.a);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
-#include "cells/components/ActionList.h"
+#include "platform/ActionList.h"
 #include "cells/components/EventTriggerWithDelay.h"
 #include "cells/components/LifecycleEvents.h"
 

@@ -90,10 +90,10 @@ TEST_F(InputState, MousePositionsBecomeDrawablePixelsFromTheBottomLeft) {
 
 TEST_F(InputState, TheFirstFingerIsThePointerAndSdlsMouseCopiesOfTouchesAreIgnored) {
     input.SetDisplayMetrics({1080, 1920}, {1080, 1920});
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
-    SDL_Event copy = MouseButton(true, 270, 1440);
+    SDL_Event copy = MouseButton(true, 270, 1440);  // SDL sends its mouse copy ahead of the touch
     copy.button.which = SDL_TOUCH_MOUSEID;
     input.HandleEvent(copy);
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
     input.HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));  // a second finger does not steer
     Frames(1);
     EXPECT_TRUE(input.PointerDown());

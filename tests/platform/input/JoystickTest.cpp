@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "../ui/UiTestSupport.h"
 #include "platform/Time.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/UiButton.h"
-#include "../ui/UiTestSupport.h"
 
 namespace korvex::test {
 namespace {

@@ -70,7 +70,8 @@ TEST_F(NavCrowdTest, TheCrowdHoldsAThousandAgentsAndRefusesOneMoreWithOneLogLine
     NavCrowd crowd(surface, 1000);
     std::vector<NavAgentId> ids;
     for (int i = 0; i < 1000; ++i) {
-        const glm::vec3 at{-45.0f + 3.0f * static_cast<float>(i % 31), 0.0f, -45.0f + 3.0f * static_cast<float>(i / 31)};
+        const glm::vec3 at{-45.0f + 3.0f * static_cast<float>(i % 31), 0.0f,
+                           -45.0f + 3.0f * static_cast<float>(i / 31)};
         ids.push_back(crowd.AddAgent(at, NavAgentParams{}));
         ASSERT_NE(ids.back(), 0u);
         ASSERT_TRUE(crowd.IsOnMesh(ids.back()));

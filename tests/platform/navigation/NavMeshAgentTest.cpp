@@ -143,6 +143,19 @@ TEST_F(NavMeshAgentTest, ACarvingObstacleLengthensPathsWhileOnAndFollowsItsObjec
     EXPECT_NEAR(surface.FindPath(kWestStart, kEastGoal).Length(), open, 0.01f);
 }
 
+TEST_F(NavMeshAgentTest, AnObstacleTurnsWithItsObject) {
+    NavSurface& surface = Nav().BuildSurface(OpenGround());
+    GameObject* plank = GameObject::Create("plank");
+    plank->transform.SetPosition({0, 1, 3});
+    auto* obstacle = plank->AddComponent<NavMeshObstacle>();
+    obstacle->size = {0.6f, 2, 8};  // lengthwise it reaches across the line
+    Frames(1);
+    EXPECT_GT(surface.FindPath(kWestStart, kEastGoal).Length(), 20.15f);
+    plank->transform.SetEulerAngles({0, 90, 0});
+    Frames(1);
+    EXPECT_NEAR(surface.FindPath(kWestStart, kEastGoal).Length(), 20.0f, 0.05f);
+}
+
 TEST_F(NavMeshAgentTest, AnUncarvedObstacleLeavesTheMeshAlone) {
     NavSurface& surface = Nav().BuildSurface(OpenGround());
     GameObject* crate = GameObject::Create("crate");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Log.h"
 #include "platform/navigation/NavSurface.h"
@@ -19,7 +18,8 @@ bool CrossesWallFootprint(const NavPath& path) {
     // Sample each segment; a path through the wall would have a point inside its footprint.
     for (size_t i = 1; i < path.corners.size(); ++i)
         for (int s = 0; s <= 100; ++s) {
-            const glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], static_cast<float>(s) / 100.0f);
+            const glm::vec3 p =
+                glm::mix(path.corners[i - 1], path.corners[i], static_cast<float>(s) / 100.0f);
             if (std::abs(p.x) < 0.5f && std::abs(p.z) < 20.0f) return true;
         }
     return false;
@@ -67,7 +67,8 @@ TEST_F(NavSurfaceTest, AnAreaRebuildRedoesOnlyTheTilesItCoversAndKeepsTheirObsta
     surface.Geometry().AddBox(shed);
 
     ASSERT_TRUE(surface.RebuildArea({-2, 0, -25}, {2, 0, 35}));
-    EXPECT_NEAR(surface.FindPath(kWestStart, kEastGoal).Length(), kStraight, 0.1f) << "the wall's tiles are redone";
+    EXPECT_NEAR(surface.FindPath(kWestStart, kEastGoal).Length(), kStraight, 0.1f)
+        << "the wall's tiles are redone";
     EXPECT_TRUE(surface.IsOnMesh(farCorner)) << "the shed's tiles are outside the area";
     const NavPath alongCrate = surface.FindPath({-10, 0, 30}, {10, 0, 30});
     EXPECT_GT(alongCrate.Length(), kStraight + 0.3f) << "the crate is still cut out of the redone tiles";
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"inside_the_wall", {-0.2f, 0, 5}, 3.0f, glm::vec3{-1.0f, 0, 5}},
                       SampleCase{"beyond_the_edge_in_reach", {55, 0, 0}, 6.0f, glm::vec3{49.5f, 0, 0}},
                       SampleCase{"beyond_the_edge_out_of_reach", {55, 0, 0}, 5.0f, std::nullopt},
-                      SampleCase{"far_outside_with_a_huge_reach", {5000, 0, 0}, 1e6f, glm::vec3{49.5f, 0, 0}}),
+                      SampleCase{
+                          "far_outside_with_a_huge_reach", {5000, 0, 0}, 1e6f, glm::vec3{49.5f, 0, 0}}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NavSurfaceTest, AnAreaMaskLeavesOtherAreasOut) {
@@ -193,10 +195,11 @@ constexpr float kQuarterTurn = 1.5707963f;
 // A 0.6 x 8 m box standing north of the line: lengthwise it reaches across, turned it lies beside.
 INSTANTIATE_TEST_SUITE_P(
     NavSurface, NavObstacleShapeTest,
-    ::testing::Values(ObstacleCase{"box_across", NavObstacle::Box({0, 1, 3}, {0.3f, 1, 4}), true},
-                      ObstacleCase{"box_turned_beside", NavObstacle::Box({0, 1, 3}, {0.3f, 1, 4}, kQuarterTurn), false},
-                      ObstacleCase{"cylinder_on_the_line", NavObstacle::Cylinder({0, 0, 0}, 1.0f, 2.0f), true},
-                      ObstacleCase{"cylinder_clear_of_it", NavObstacle::Cylinder({0, 0, 3}, 1.0f, 2.0f), false}),
+    ::testing::Values(
+        ObstacleCase{"box_across", NavObstacle::Box({0, 1, 3}, {0.3f, 1, 4}), true},
+        ObstacleCase{"box_turned_beside", NavObstacle::Box({0, 1, 3}, {0.3f, 1, 4}, kQuarterTurn), false},
+        ObstacleCase{"cylinder_on_the_line", NavObstacle::Cylinder({0, 0, 0}, 1.0f, 2.0f), true},
+        ObstacleCase{"cylinder_clear_of_it", NavObstacle::Cylinder({0, 0, 3}, 1.0f, 2.0f), false}),
     [](const ::testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NavSurfaceTest, ObstaclesSurviveARebuildAndMovingOneOffTheLineClearsIt) {

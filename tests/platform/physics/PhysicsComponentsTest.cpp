@@ -107,7 +107,8 @@ TEST_P(AnObjectPassingThroughATriggerSphere, ReportsOneEnterAndOneExitToBothObje
     Log(mover);
     if (GetParam().moverHasKinematicBody) Body(mover, /*kinematic=*/true);
     Walk(mover, 0.05f, 160);
-    EXPECT_THAT(journal, ElementsAre("gate enter mover", "mover enter gate", "gate exit mover", "mover exit gate"));
+    EXPECT_THAT(journal,
+                ElementsAre("gate enter mover", "mover enter gate", "gate exit mover", "mover exit gate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, AnObjectPassingThroughATriggerSphere,
@@ -136,9 +137,15 @@ TEST_P(AColliderLeavingTheWorldInsideATrigger, ReportsNoExitAndEntersAgainWhenBa
     ASSERT_THAT(journal, ElementsAre("vehicle enter zombie"));
 
     switch (GetParam().how) {
-        case Leaving::SwitchColliderOff: collider->SetEnabled(false); break;
-        case Leaving::DeactivateObject: zombie->SetActive(false); break;
-        case Leaving::DestroyObject: Destroy(zombie); break;
+        case Leaving::SwitchColliderOff:
+            collider->SetEnabled(false);
+            break;
+        case Leaving::DeactivateObject:
+            zombie->SetActive(false);
+            break;
+        case Leaving::DestroyObject:
+            Destroy(zombie);
+            break;
     }
     if (GetParam().how != Leaving::DestroyObject) {
         EXPECT_FALSE(collider->InWorld());
@@ -148,8 +155,12 @@ TEST_P(AColliderLeavingTheWorldInsideATrigger, ReportsNoExitAndEntersAgainWhenBa
     if (GetParam().how == Leaving::DestroyObject) return;
 
     switch (GetParam().how) {
-        case Leaving::SwitchColliderOff: collider->SetEnabled(true); break;
-        default: zombie->SetActive(true); break;
+        case Leaving::SwitchColliderOff:
+            collider->SetEnabled(true);
+            break;
+        default:
+            zombie->SetActive(true);
+            break;
     }
     Frames(3);
     EXPECT_THAT(journal, ElementsAre("vehicle enter zombie", "vehicle enter zombie"));
@@ -221,6 +232,20 @@ TEST_F(PhysicsComponents, SwitchingOffOnlyTheRigidbodyLeavesItsColliderStaticWhe
     EXPECT_EQ(collider->AttachedRigidbody(), body);
     Frames(10);
     EXPECT_LT(crate->transform.Position().y, height);
+}
+
+TEST_F(PhysicsComponents, MovingADynamicBodysTransformTeleportsItWithoutGivingItSpeed) {
+    GameObject* ground = Object("ground", {0, -0.5f, 0});
+    Shape<BoxCollider>(ground)->SetSize({100, 1, 100});
+    GameObject* car = Object("car", {0, 0.5f, 0});
+    Shape<BoxCollider>(car);
+    Rigidbody* body = Body(car);
+    Seconds(0.5);
+    car->transform.SetPosition({30, 0.5f, 10});
+    Seconds(0.5);
+    EXPECT_NEAR(car->transform.Position().x, 30.0f, 0.01f);
+    EXPECT_NEAR(car->transform.Position().z, 10.0f, 0.01f);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
 }
 
 TEST_F(PhysicsComponents, GrowingAStaticTriggersScaleLetsItReachFurther) {

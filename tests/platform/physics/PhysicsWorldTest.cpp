@@ -5,75 +5,11 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/Random.h"
+#include "platform/physics/PhysicsWorldFixture.h"
 
 namespace korvex::test {
 namespace {
-
-constexpr float kStep = 0.02f;
-
-/// A world and the events it produced, kept as readable lines ("enter 3 7", "exit 3 7", "hit 2 5").
-class PhysicsWorldTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::Clear(); }
-
-    ColliderId StaticBox(glm::vec3 position, glm::vec3 size, bool trigger = false) {
-        ColliderSettings settings;
-        settings.shape = ColliderShape::Box;
-        settings.size = size;
-        settings.isTrigger = trigger;
-        settings.pose.position = position;
-        return world.CreateCollider(settings);
-    }
-    ColliderId StaticSphere(glm::vec3 position, float radius, bool trigger = false) {
-        ColliderSettings settings;
-        settings.shape = ColliderShape::Sphere;
-        settings.radius = radius;
-        settings.isTrigger = trigger;
-        settings.pose.position = position;
-        return world.CreateCollider(settings);
-    }
-    BodyId Body(glm::vec3 position, BodyKind kind = BodyKind::Dynamic, bool gravity = true) {
-        BodySettings settings;
-        settings.kind = kind;
-        settings.useGravity = gravity;
-        settings.pose.position = position;
-        return world.CreateBody(settings);
-    }
-    ColliderId Attach(BodyId body, ColliderShape shape, glm::vec3 offset = glm::vec3(0.0f), bool trigger = false,
-                      glm::vec3 size = glm::vec3(1.0f), float radius = 0.5f) {
-        ColliderSettings settings;
-        settings.shape = shape;
-        settings.size = size;
-        settings.radius = radius;
-        settings.isTrigger = trigger;
-        settings.body = body;
-        settings.pose.position = offset;
-        return world.CreateCollider(settings);
-    }
-
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            world.Step(kStep);
-            Record();
-        }
-    }
-    void Record() {
-        for (const ContactPair& pair : world.TriggerEnters()) events.push_back("enter " + Names(pair.a, pair.b));
-        for (const ContactPair& pair : world.TriggerExits()) events.push_back("exit " + Names(pair.a, pair.b));
-        for (const CollisionContact& contact : world.CollisionBegins()) {
-            events.push_back("hit " + Names(contact.a, contact.b));
-            contacts.push_back(contact);
-        }
-    }
-    static std::string Names(ColliderId a, ColliderId b) { return std::to_string(a.index) + " " + std::to_string(b.index); }
-    static std::string Pair(ColliderId x, ColliderId y) { return x.index < y.index ? Names(x, y) : Names(y, x); }
-
-    PhysicsWorld world;
-    std::vector<std::string> events;
-    std::vector<CollisionContact> contacts;
-};
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -171,7 +107,8 @@ TEST_F(PhysicsWorldTest, ABodyPassingThroughATriggerSphereEntersOnceAndExitsOnce
 TEST_F(PhysicsWorldTest, AStaticColliderMovedByItsOwnerThroughABodysTriggerEntersOnceAndExitsOnce) {
     BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
     Attach(vehicle, ColliderShape::Box);
-    ColliderId front = Attach(vehicle, ColliderShape::Sphere, {0, 0, 3}, /*trigger=*/true, glm::vec3(1), 1.5f);
+    ColliderId front =
+        Attach(vehicle, ColliderShape::Sphere, {0, 0, 3}, /*trigger=*/true, glm::vec3(1), 1.5f);
     ColliderId zombie = StaticBox({-5, 0, 3}, {0.6f, 1.8f, 0.6f});
     for (int i = 0; i < 200; ++i) {
         world.SetColliderPose(zombie, {{-5.0f + i * 0.05f, 0, 3}}, glm::vec3(1));
@@ -182,7 +119,8 @@ TEST_F(PhysicsWorldTest, AStaticColliderMovedByItsOwnerThroughABodysTriggerEnter
 
 TEST_F(PhysicsWorldTest, ATriggerRidesWithItsBody) {
     BodyId vehicle = Body({0, 0, 0}, BodyKind::Dynamic, false);
-    ColliderId range = Attach(vehicle, ColliderShape::Sphere, {0, 0, 0}, /*trigger=*/true, glm::vec3(1), 1.0f);
+    ColliderId range =
+        Attach(vehicle, ColliderShape::Sphere, {0, 0, 0}, /*trigger=*/true, glm::vec3(1), 1.0f);
     ColliderId post = StaticBox({10, 0, 0}, {0.5f, 3, 0.5f});
     world.SetLinearVelocity(vehicle, {5, 0, 0});
     Steps(200);
@@ -212,13 +150,12 @@ TEST_P(PairsThatNeverMeet, ReportNothingAndCostNoPair) {
     EXPECT_EQ(world.BroadphasePairs(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PairsThatNeverMeet,
-    ::testing::Values(NoContactCase{"StaticTriggerOnStaticSolid", true, 0, false},
-                      NoContactCase{"StaticTriggerOnStaticTrigger", true, 0, true},
-                      NoContactCase{"StaticSolidOnStaticSolid", false, 0, false},
-                      NoContactCase{"KinematicSolidOnStaticSolid", false, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PairsThatNeverMeet,
+                         ::testing::Values(NoContactCase{"StaticTriggerOnStaticSolid", true, 0, false},
+                                           NoContactCase{"StaticTriggerOnStaticTrigger", true, 0, true},
+                                           NoContactCase{"StaticSolidOnStaticSolid", false, 0, false},
+                                           NoContactCase{"KinematicSolidOnStaticSolid", false, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, PartsOfOneBodyNeverMeetEachOther) {
     BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
@@ -309,7 +246,8 @@ TEST_F(PhysicsWorldTest, TwoThousandZombieCollidersMostlySwitchedOffCostOnlyTheO
         glm::vec3 at = world.BodyPose(vehicle).position;
         int on = 0;
         for (int i = 0; i < kZombies; ++i) {
-            bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(positions[i].x, positions[i].z)) < kEnableRadius;
+            bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(positions[i].x, positions[i].z)) <
+                        kEnableRadius;
             world.SetColliderEnabled(zombies[i], near);
             on += near;
         }
@@ -333,6 +271,53 @@ TEST_F(PhysicsWorldTest, TwoThousandZombieCollidersMostlySwitchedOffCostOnlyTheO
             EXPECT_EQ(enters[i], 0) << "zombie " << i << " far from the path";
         }
     }
+}
+
+TEST_F(PhysicsWorldTest, AfterRandomSwitchingTheWorldHoldsExactlyThePairsOfAFreshlyBuiltOne) {
+    // Zombies around a vehicle whose triggers overlap many of them; switch them at random, then
+    // compare with a world that only ever had the final set switched on.
+    constexpr int kZombies = 300;
+    auto build = [](PhysicsWorld& target, std::vector<ColliderId>& zombies) {
+        BodySettings car;
+        car.useGravity = false;
+        BodyId vehicle = target.CreateBody(car);
+        for (float radius : {3.0f, 6.0f}) {
+            ColliderSettings volume;
+            volume.shape = ColliderShape::Sphere;
+            volume.radius = radius;
+            volume.isTrigger = true;
+            volume.body = vehicle;
+            target.CreateCollider(volume);
+        }
+        for (int i = 0; i < kZombies; ++i) {
+            ColliderSettings zombie;
+            zombie.size = {0.6f, 1.8f, 0.6f};
+            zombie.isTrigger = (i % 3) == 0;
+            zombie.pose.position = {(i % 20) * 0.7f - 7.0f, 0, (i / 20) * 0.7f - 5.0f};
+            zombie.enabled = false;
+            zombies.push_back(target.CreateCollider(zombie));
+        }
+    };
+    std::vector<ColliderId> zombies;
+    build(world, zombies);
+    Random::Seed(99);
+    std::vector<bool> on(kZombies, false);
+    for (int round = 0; round < 20; ++round) {
+        for (int k = 0; k < 100; ++k) {
+            int i = Random::Range(0, kZombies);
+            on[i] = !on[i];
+            world.SetColliderEnabled(zombies[i], on[i]);
+        }
+        world.Step(kStep);
+    }
+    PhysicsWorld fresh;
+    std::vector<ColliderId> freshZombies;
+    build(fresh, freshZombies);
+    for (int i = 0; i < kZombies; ++i) fresh.SetColliderEnabled(freshZombies[i], on[i]);
+    fresh.Step(kStep);
+    EXPECT_GT(fresh.BroadphasePairs(), 50);
+    EXPECT_EQ(world.BroadphasePairs(), fresh.BroadphasePairs());
+    EXPECT_EQ(world.ContactPairs(), fresh.ContactPairs());
 }
 
 // Collisions ------------------------------------------------------------------------------------
@@ -362,115 +347,6 @@ TEST_F(PhysicsWorldTest, ACollisionNamesTheColliderOfACompoundBodyThatWasHit) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "hit " + Pair(post, right));
     (void)left;
-}
-
-// Queries ---------------------------------------------------------------------------------------
-
-struct ClosestCase {
-    const char* name;
-    ColliderShape shape;
-    glm::vec3 query;
-    glm::vec3 expected;
-};
-
-class ClosestPointOnAnOffCollider : public PhysicsWorldTest, public ::testing::WithParamInterface<ClosestCase> {};
-
-TEST_P(ClosestPointOnAnOffCollider, IsExact) {
-    // A box 2 x 4 x 6 (scaled from 1 x 2 x 3) turned 90 degrees about Y at (10, 0, 0), so its long
-    // axis lies along X; a sphere of radius 2 (1 scaled by 2) there too. Both switched off.
-    ColliderSettings settings;
-    settings.shape = GetParam().shape;
-    settings.size = {1, 2, 3};
-    settings.radius = 1.0f;
-    settings.scale = {2, 2, 2};
-    settings.pose.position = {10, 0, 0};
-    settings.pose.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    settings.enabled = false;
-    ColliderId collider = world.CreateCollider(settings);
-    glm::vec3 found = world.ClosestPoint(collider, GetParam().query);
-    EXPECT_NEAR(found.x, GetParam().expected.x, 1e-4f);
-    EXPECT_NEAR(found.y, GetParam().expected.y, 1e-4f);
-    EXPECT_NEAR(found.z, GetParam().expected.z, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClosestPointOnAnOffCollider,
-    ::testing::Values(ClosestCase{"BoxOutsideOnAFace", ColliderShape::Box, {10, 0, 5}, {10, 0, 1}},
-                      ClosestCase{"BoxOutsideAlongItsTurnedLongAxis", ColliderShape::Box, {15, 0, 0}, {13, 0, 0}},
-                      ClosestCase{"BoxOutsideNearACorner", ColliderShape::Box, {15, 9, 3}, {13, 2, 1}},
-                      ClosestCase{"BoxInsideGivesThePositionItself", ColliderShape::Box, {10.5f, 1, 0.5f}, {10.5f, 1, 0.5f}},
-                      ClosestCase{"SphereOutside", ColliderShape::Sphere, {10, 0, 5}, {10, 0, 2}},
-                      ClosestCase{"SphereInsideGivesThePositionItself", ColliderShape::Sphere, {10.5f, 1, 0}, {10.5f, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PhysicsWorldTest, ClosestPointOnABodysColliderFollowsTheBody) {
-    BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
-    ColliderId sphere = Attach(body, ColliderShape::Sphere, {0, 0, 2});
-    world.SetLinearVelocity(body, {1, 0, 0});
-    Steps(50);
-    glm::vec3 found = world.ClosestPoint(sphere, {1, 10, 2});
-    EXPECT_NEAR(found.x, 1.0f, 1e-3f);
-    EXPECT_NEAR(found.y, 0.5f, 1e-3f);
-    EXPECT_NEAR(found.z, 2.0f, 1e-3f);
-}
-
-TEST_F(PhysicsWorldTest, ARaycastHitsTheNearestSolidAndSkipsTriggersUnlessAsked) {
-    ColliderId volume = StaticBox({0, 0, 3}, {2, 2, 2}, /*trigger=*/true);
-    ColliderId wall = StaticBox({0, 0, 8}, {4, 4, 1});
-    BodyId body = Body({0, 0, 20}, BodyKind::Dynamic, false);
-    Attach(body, ColliderShape::Box, {-1, 0, 0});
-    ColliderId right = Attach(body, ColliderShape::Box, {1, 0, 0});
-    RaycastHit hit;
-    ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
-    EXPECT_EQ(hit.collider, wall);
-    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
-    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
-    ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit, /*hitTriggers=*/true));
-    EXPECT_EQ(hit.collider, volume);
-    ASSERT_TRUE(world.Raycast({1, 0, 30}, {0, 0, -1}, 100.0f, hit));
-    EXPECT_EQ(hit.collider, right) << "the compound's child that was hit";
-    EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 5.0f, hit));
-}
-
-// Bad input and misuse --------------------------------------------------------------------------
-
-TEST_F(PhysicsWorldTest, BadShapeSizesAndMassesAreLoggedOnceAndClamped) {
-    ColliderId flat = StaticBox({0, 0, 0}, {1, 0, 1});
-    EXPECT_EQ(Log::Count("box collider size must be positive"), 1);
-    EXPECT_GT(world.ColliderWorldShape(flat).halfExtents.y, 0.0f);
-    ColliderId dot = StaticSphere({0, 0, 0}, -1.0f);
-    EXPECT_EQ(Log::Count("sphere collider radius must be positive"), 1);
-    EXPECT_GT(world.ColliderWorldShape(dot).radius, 0.0f);
-    BodyId body = Body({0, 0, 0});
-    world.SetMass(body, 0.0f);
-    EXPECT_EQ(Log::Count("body mass must be positive"), 1);
-    EXPECT_GT(world.Mass(body), 0.0f);
-    Steps(2);
-}
-
-TEST_F(PhysicsWorldTest, DestroyingThroughAStaleHandleIsHarmlessButUsingOneIsAMistake) {
-    ColliderId collider = StaticBox({0, 0, 0}, {1, 1, 1});
-    BodyId body = Body({0, 0, 0});
-    world.DestroyCollider(collider);
-    world.DestroyBody(body);
-    world.DestroyCollider(collider);
-    world.DestroyBody(body);
-    EXPECT_FALSE(world.IsValid(collider));
-    CapturedAsserts asserts;
-    world.SetColliderEnabled(collider, true);
-    world.SetLinearVelocity(body, {1, 0, 0});
-    EXPECT_EQ(asserts.Count(), 2);
-}
-
-TEST_F(PhysicsWorldTest, DestroyingABodyLeavesItsCollidersStaticWhereTheyWere) {
-    BodyId body = Body({3, 0, 0}, BodyKind::Dynamic, false);
-    ColliderId box = Attach(body, ColliderShape::Box, {0, 0, 1});
-    world.DestroyBody(body);
-    EXPECT_FALSE(world.ColliderBody(box).Valid());
-    EXPECT_TRUE(world.IsInWorld(box));
-    EXPECT_NEAR(world.ColliderWorldShape(box).center.x, 3.0f, 1e-5f);
-    EXPECT_NEAR(world.ColliderWorldShape(box).center.z, 1.0f, 1e-5f);
-    Steps(1);
 }
 
 }  // namespace

@@ -38,17 +38,22 @@ TEST_P(WorldToScreenCases, ProjectsKnownPointsToKnownPixels) {
 // at depth d is d * 16/9.
 INSTANTIATE_TEST_SUITE_P(
     RenderCameraView, WorldToScreenCases,
-    ::testing::Values(ScreenCase{"ahead is the centre", Camera({0, 0, 0}, 0), {0, 0, 10}, {800, 450, 10}},
-                      ScreenCase{"plus X is on the right", Camera({0, 0, 0}, 0), {10 * 16.0f / 9, 0, 10}, {1600, 450, 10}},
-                      ScreenCase{"up is the top edge", Camera({0, 0, 0}, 0), {0, 4, 4}, {800, 900, 4}},
-                      ScreenCase{"down is the bottom edge", Camera({0, 0, 0}, 0), {0, -4, 4}, {800, 0, 4}},
-                      ScreenCase{"position offsets the view", Camera({5, 1, -2}, 0), {5, 1, 8}, {800, 450, 10}},
-                      ScreenCase{"a yaw of 90 looks along plus X", Camera({0, 0, 0}, 90), {10, 0, 0}, {800, 450, 10}},
-                      ScreenCase{"minus Z is right when looking along plus X", Camera({0, 0, 0}, 90),
-                                 {10, 0, -10 * 16.0f / 9}, {1600, 450, 10}},
-                      ScreenCase{"looking straight down, plus Z is up the screen", Camera({0, 10, 0}, 0, 90),
-                                 {0, 0, 10}, {800, 900, 10}},
-                      ScreenCase{"behind has negative depth", Camera({0, 0, 0}, 0), {0, 0, -3}, {800, 450, -3}}),
+    ::testing::Values(
+        ScreenCase{"ahead is the centre", Camera({0, 0, 0}, 0), {0, 0, 10}, {800, 450, 10}},
+        ScreenCase{"plus X is on the right", Camera({0, 0, 0}, 0), {10 * 16.0f / 9, 0, 10}, {1600, 450, 10}},
+        ScreenCase{"up is the top edge", Camera({0, 0, 0}, 0), {0, 4, 4}, {800, 900, 4}},
+        ScreenCase{"down is the bottom edge", Camera({0, 0, 0}, 0), {0, -4, 4}, {800, 0, 4}},
+        ScreenCase{"position offsets the view", Camera({5, 1, -2}, 0), {5, 1, 8}, {800, 450, 10}},
+        ScreenCase{"a yaw of 90 looks along plus X", Camera({0, 0, 0}, 90), {10, 0, 0}, {800, 450, 10}},
+        ScreenCase{"minus Z is right when looking along plus X",
+                   Camera({0, 0, 0}, 90),
+                   {10, 0, -10 * 16.0f / 9},
+                   {1600, 450, 10}},
+        ScreenCase{"looking straight down, plus Z is up the screen",
+                   Camera({0, 10, 0}, 0, 90),
+                   {0, 0, 10},
+                   {800, 900, 10}},
+        ScreenCase{"behind has negative depth", Camera({0, 0, 0}, 0), {0, 0, -3}, {800, 450, -3}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {

@@ -45,7 +45,8 @@ float SignedVolume(const MeshData& mesh) {
     float volume = 0.0f;
     for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
         volume += glm::dot(mesh.vertices[i].position,
-                           glm::cross(mesh.vertices[i + 1].position, mesh.vertices[i + 2].position)) / 6.0f;
+                           glm::cross(mesh.vertices[i + 1].position, mesh.vertices[i + 2].position)) /
+                  6.0f;
     }
     return volume;
 }
@@ -85,18 +86,37 @@ const float kPi = 3.14159265f;
 INSTANTIATE_TEST_SUITE_P(
     RenderMeshBuilder, ClosedShapes,
     ::testing::Values(
-        ClosedShape{"Box", [](MeshBuilder& b) { b.Box({2, 3, 4}); }, 24.0f, 1e-3f},
-        ClosedShape{"RoundedBox", [](MeshBuilder& b) { b.RoundedBox({1, 1, 1}, 0.2f, 3); }, 0.0f, 0.0f},
-        ClosedShape{"RoundedBoxFullyRound", [](MeshBuilder& b) { b.RoundedBox({1, 2, 1}, 5.0f, 2); }, 0.0f, 0.0f},
-        ClosedShape{"Cylinder", [](MeshBuilder& b) { b.Cylinder(0.5f, 2.0f, 64); }, kPi * 0.25f * 2.0f, 0.01f},
+        ClosedShape{"Box",
+                    [](MeshBuilder& b) {
+                        b.Box({2, 3, 4});
+                    },
+                    24.0f, 1e-3f},
+        ClosedShape{"RoundedBox",
+                    [](MeshBuilder& b) {
+                        b.RoundedBox({1, 1, 1}, 0.2f, 3);
+                    },
+                    0.0f, 0.0f},
+        ClosedShape{"RoundedBoxFullyRound",
+                    [](MeshBuilder& b) {
+                        b.RoundedBox({1, 2, 1}, 5.0f, 2);
+                    },
+                    0.0f, 0.0f},
+        ClosedShape{"Cylinder", [](MeshBuilder& b) { b.Cylinder(0.5f, 2.0f, 64); }, kPi * 0.25f * 2.0f,
+                    0.01f},
         ClosedShape{"Sphere", [](MeshBuilder& b) { b.Sphere(1.0f, 48, 32); }, 4.0f / 3.0f * kPi, 0.05f},
         ClosedShape{"Capsule", [](MeshBuilder& b) { b.Capsule(0.5f, 2.0f, 12, 3); }, 0.0f, 0.0f},
         ClosedShape{"Cone", [](MeshBuilder& b) { b.Cone(1.0f, 3.0f, 64); }, kPi / 3.0f * 3.0f, 0.01f},
         ClosedShape{"SawBlade", [](MeshBuilder& b) { b.SawBlade(0.5f, 0.05f, 16, 0.1f); }, 0.0f, 0.0f},
-        ClosedShape{"Bill", [](MeshBuilder& b) { b.Bill({0.5f, 1.0f}, 0.02f); }, 0.01f, 1e-5f},
+        ClosedShape{"Bill",
+                    [](MeshBuilder& b) {
+                        b.Bill({0.5f, 1.0f}, 0.02f);
+                    },
+                    0.01f, 1e-5f},
         ClosedShape{"MirroredPart",
-                    [](MeshBuilder& b) { b.Cone(0.5f, 1.0f, 8, MeshPart::At({1, 0, 0}, {}, {-1, 1, 1})); }, 0.0f,
-                    0.0f},
+                    [](MeshBuilder& b) {
+                        b.Cone(0.5f, 1.0f, 8, MeshPart::At({1, 0, 0}, {}, {-1, 1, 1}));
+                    },
+                    0.0f, 0.0f},
         ClosedShape{"AppendedRotatedSphere",
                     [](MeshBuilder& b) {
                         MeshBuilder inner;
@@ -201,7 +221,7 @@ TEST(RenderMeshLibrary, ClearingRegisteredModelsKeepsTheBuiltinsAndNeverRepeatsA
     EXPECT_EQ(library.Get(car), nullptr);
     EXPECT_NE(library.Find("SawBlade"), kNoMesh);
     const MeshId bike = library.Register("Bike", builder.Box({1, 1, 2}).Build());
-    EXPECT_EQ(bike, car);  // the id is reused...
+    EXPECT_EQ(bike, car);                            // the id is reused...
     EXPECT_NE(library.Revision(bike), carRevision);  // ...but a GPU copy of the car is not mistaken for it
 }
 

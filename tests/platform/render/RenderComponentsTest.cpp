@@ -89,13 +89,15 @@ TEST_F(RenderComponents, OwnMaterialsRecolourOneRendererAndSharedOnesRecolourAll
     EXPECT_FALSE(a->HasOwnMaterial(0));
     Frames(1);
     ASSERT_EQ(Frame().Stats().instances, 2u);
-    for (const InstanceData& instance : Frame().Instances()) EXPECT_EQ(instance.baseColor, PackColor({1, 1, 0, 1}));
+    for (const InstanceData& instance : Frame().Instances())
+        EXPECT_EQ(instance.baseColor, PackColor({1, 1, 0, 1}));
 }
 
 TEST_F(RenderComponents, ThousandsOfZombiesWithTheirOwnColoursAreOneBatch) {
     auto skin = Material::Make();
     for (int i = 0; i < 5000; ++i) {
-        MeshRenderer* zombie = Renderable("zombie", {(i % 100) * 0.4f - 20.0f, 0, (i / 100) * 0.4f}, kSphere, skin);
+        MeshRenderer* zombie =
+            Renderable("zombie", {(i % 100) * 0.4f - 20.0f, 0, (i / 100) * 0.4f}, kSphere, skin);
         zombie->Material().SetColor({Random::Range(0.0f, 1.0f), 0.8f, 0.3f, 1});
     }
     Frames(1);
@@ -119,7 +121,8 @@ TEST_F(RenderComponents, SkinnedPartsFollowTheirBonesAndARetargetedSkeleton) {
     head->transform.SetLocalPosition({0, 2, 0});
     auto* skin = body->AddComponent<SkinnedMeshRenderer>();
     skin->bones = {hip, head};
-    skin->parts = {{0, kBox, 0, glm::mat4(1.0f)}, {1, kSphere, 0, glm::mat4(1.0f)}, {7, kBox, 0, glm::mat4(1.0f)}};
+    skin->parts = {
+        {0, kBox, 0, glm::mat4(1.0f)}, {1, kSphere, 0, glm::mat4(1.0f)}, {7, kBox, 0, glm::mat4(1.0f)}};
     Frames(1);
     ASSERT_EQ(Frame().Stats().instances, 2u);
     EXPECT_EQ(glm::vec3(Frame().Instances()[0].model[3]), glm::vec3(0, 1, 0));  // box batch first
@@ -145,10 +148,12 @@ TEST_F(RenderComponents, AnOutlineEffectPaintsTheOutlinesOfItsTreeInItsFrontColo
     effect->frontColor = {1, 0.5f, 0, 1};
     Frames(1);
     ASSERT_EQ(Frame().Stats().instances, 2u);
-    for (const InstanceData& instance : Frame().Instances()) EXPECT_EQ(instance.outlineColor, PackColor({1, 0.5f, 0, 1}));
+    for (const InstanceData& instance : Frame().Instances())
+        EXPECT_EQ(instance.outlineColor, PackColor({1, 0.5f, 0, 1}));
     effect->SetEnabled(false);
     Frames(1);
-    for (const InstanceData& instance : Frame().Instances()) EXPECT_EQ(instance.outlineColor, PackColor({0, 0, 0, 1}));
+    for (const InstanceData& instance : Frame().Instances())
+        EXPECT_EQ(instance.outlineColor, PackColor({0, 0, 0, 1}));
 }
 
 TEST_F(RenderComponents, ATrailRecordsWhileMovingAndForgetsPointsOlderThanItsTime) {

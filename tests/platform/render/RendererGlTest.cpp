@@ -3,7 +3,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "EngineFixture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
@@ -73,6 +77,42 @@ TEST(RenderRendererGl, ARedBoxCoversItsScreenRectangleOnTheSky) {
     EXPECT_TRUE(darkNear(static_cast<int>(low.x) + 1, midY, -1, 0));
     EXPECT_TRUE(darkNear(midX, static_cast<int>(high.y) - 1, 0, 1));
     EXPECT_TRUE(darkNear(midX, static_cast<int>(low.y) + 1, 0, -1));
+}
+
+class RenderGraphicsWindow : public EngineFixture {
+protected:
+    void TearDown() override {
+        Graphics::Get().CloseWindow();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(RenderGraphicsWindow, AnEngineFrameDrawsTheSceneIntoTheWindow) {
+    std::string error;
+    WindowSettings settings;
+    settings.width = 400;
+    settings.height = 300;
+    settings.vsync = false;
+    if (!Graphics::Get().OpenWindow(settings, error)) GTEST_SKIP() << error;
+    EXPECT_FALSE(Graphics::Get().GetRenderer().IsHeadless());
+    EXPECT_TRUE(Graphics::Get().Gui().IsActive());
+
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform.SetPosition({0, 0, -3});
+    eye->AddComponent<Camera>();
+    auto yellow = Material::Make();
+    yellow->SetColor({1, 1, 0, 1});
+    GameObject::Create("box")->AddComponent<MeshRenderer>(MeshLibrary::Builtin(MeshKind::Box), yellow);
+    Graphics::Get().GetWindow()->PumpEvents();
+    Frames(1);
+    const glm::ivec2 size = Graphics::Get().ScreenSize();
+    const Image image = Screenshot::ReadBackBuffer(size);
+    Graphics::Get().Present();
+    const glm::u8vec4 middle = image.At(size.x / 2, size.y / 2);
+    EXPECT_GT(middle.r, 150);
+    EXPECT_GT(middle.g, 150);
+    EXPECT_LT(middle.b, 60);
+    EXPECT_TRUE(IsSky(image.At(3, size.y - 3)));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(RenderRenderer, FiveThousandItemsOfOneMeshAndKindWithTheirOwnColoursAreOn
     std::vector<uint32_t> colors;
     renderer.BeginFrame(LookingAtTheOrigin());
     for (int i = 0; i < 5000; ++i) {
-        const glm::vec4 color(Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f), 1.0f);
+        const glm::vec4 color(Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f),
+                              1.0f);
         colors.push_back(PackColor(color));
         renderer.Submit(ItemAt(box, {(i % 100) * 0.3f - 15.0f, 0, (i / 100) * 0.3f}, color));
     }
@@ -109,7 +110,8 @@ TEST_F(RenderRenderer, OutlinesCostADrawOnlyForBatchesThatShowOne) {
     renderer.Submit(plain);
     renderer.Submit(ItemAt(sphere, {0, 0, 0}));
     renderer.EndFrame();
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Opaque, DrawPass::Outline));
+    EXPECT_THAT(Passes(renderer),
+                ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Opaque, DrawPass::Outline));
     EXPECT_EQ(renderer.Commands()[3].batch, 1u);  // the sphere's
 
     renderer.Environment().outlinesEnabled = false;

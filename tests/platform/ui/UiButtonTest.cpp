@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <vector>
@@ -74,6 +75,27 @@ TEST_F(UiButtons, APressOnTheButtonIsClaimedByTheInterface) {
     Release(kOnButton);
     Press(kBesideButton);
     EXPECT_FALSE(Input::Get().PressClaimed());
+}
+
+TEST_F(UiButtons, AMouseOverTheButtonHoversItButALiftedFingerLeavesItAlone) {
+    Input::Get().InjectPointer(false, kOnButton);  // a mouse moving over it, no button down
+    Frames(1);
+    EXPECT_TRUE(button->IsHovered());
+    Input::Get().InjectPointer(false, kBesideButton);
+    Frames(1);
+    EXPECT_FALSE(button->IsHovered());
+
+    SDL_Event finger{};
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = finger.tfinger.y = 0.5f;  // the middle of the screen, on the button
+    finger.type = SDL_FINGERDOWN;
+    Input::Get().HandleEvent(finger);
+    finger.type = SDL_FINGERUP;
+    Input::Get().HandleEvent(finger);
+    Frames(2);
+    EXPECT_EQ(clicks->count, 1);
+    EXPECT_FALSE(button->IsHovered());
 }
 
 TEST_F(UiButtons, AButtonThatIsNotInteractableMakesNoCallButStillTakesThePress) {

@@ -41,7 +41,8 @@ FillImage* Bar(GameObject* object, FillImage::Method method, float amount) {
 
 TEST_F(UiDrawing, AHorizontalFillCoversItsShareOfTheBarFromTheLeft) {
     // Bottom-left corner at (100, 100) screen pixels: display y = 1920 - 200 .. 1920 - 100.
-    Bar(Element("bar", nullptr, UiAnchor::BottomLeft, {100, 100}, {400, 100}), FillImage::Method::Horizontal, 0.25f);
+    Bar(Element("bar", nullptr, UiAnchor::BottomLeft, {100, 100}, {400, 100}), FillImage::Method::Horizontal,
+        0.25f);
     Draw();
     const VertexBox fill = VerticesOf(Back(), kRed);
     const VertexBox background = VerticesOf(Back(), kBlue);
@@ -122,7 +123,8 @@ TEST_F(UiDrawing, TextScalesWithTheWindow) {
 TEST_F(UiDrawing, OnAHighDensityDisplayTheLayoutInPixelsIsDrawnInImGuisPoints) {
     UiSystem::Get().SetScreenSize({1080, 1920});
     context.SetDisplaySize({540, 960});  // ImGui works in window points, two pixels each
-    auto* image = Element("box", nullptr, UiAnchor::BottomLeft, {100, 100}, {200, 200})->AddComponent<UiImage>();
+    auto* image =
+        Element("box", nullptr, UiAnchor::BottomLeft, {100, 100}, {200, 200})->AddComponent<UiImage>();
     image->SetColor(kRed);
     Draw();
     const VertexBox box = VerticesOf(Back(), kRed);
@@ -131,19 +133,28 @@ TEST_F(UiDrawing, OnAHighDensityDisplayTheLayoutInPixelsIsDrawnInImGuisPoints) {
     EXPECT_NEAR(box.high.y, 910.0f, kFringe);
 }
 
-TEST_F(UiDrawing, ATurnedArrowIconTurnsItsShape) {
-    GameObject* arrow = Element("arrow", nullptr, UiAnchor::Center, {0, 0}, {200, 200});
-    auto* image = arrow->AddComponent<UiImage>();
-    image->icon = UiIcon::Arrow;
+TEST_F(UiDrawing, TurningAnElementCounterClockwiseSwingsItAroundItsPivot) {
+    // A needle hanging right of its pivot at the screen centre.
+    GameObject* needle = Element("needle", nullptr, UiAnchor::Center, {0, 0}, {200, 20});
+    Rect(needle)->SetPivot({0.0f, 0.5f});
+    needle->AddComponent<UiImage>()->SetColor(kRed);
+    needle->transform.SetLocalEulerAngles({0, 0, 90});
+    Draw();
+    const VertexBox box = VerticesOf(Back(), kRed);
+    // Now it points up the screen: display y runs from the centre up by its length.
+    EXPECT_NEAR(box.low.y, 960.0f - 200.0f, kFringe);
+    EXPECT_NEAR(box.high.y, 960.0f, kFringe);
+    EXPECT_NEAR(box.Center().x, 540.0f, kFringe);
+}
+
+TEST_F(UiDrawing, AnIconFitsTheLargestSquareOfItsRectangle) {
+    auto* image = Element("coin", nullptr, UiAnchor::Center, {0, 0}, {400, 100})->AddComponent<UiImage>();
+    image->icon = UiIcon::Coin;
     image->SetColor(kRed);
     Draw();
-    const VertexBox flat = VerticesOf(Back(), kRed);
-    arrow->transform.SetLocalEulerAngles({0, 0, 90});
-    Draw();
-    const VertexBox turned = VerticesOf(Back(), kRed);
-    EXPECT_GT(flat.Size().x, flat.Size().y);
-    EXPECT_GT(turned.Size().y, turned.Size().x);
-    EXPECT_LT(turned.low.y, 900.0f);  // pointing up the screen: display y shrinks
+    const VertexBox box = VerticesOf(Back(), kRed);
+    EXPECT_NEAR(box.Size().x, 100.0f, 2.0f * kFringe);
+    EXPECT_NEAR(box.Size().y, 100.0f, 2.0f * kFringe);
 }
 
 TEST_F(UiDrawing, InactiveObjectsAndObjectsOutsideAnyInterfaceTreeDrawNothing) {
@@ -158,7 +169,8 @@ TEST_F(UiDrawing, InactiveObjectsAndObjectsOutsideAnyInterfaceTreeDrawNothing) {
 TEST_F(UiDrawing, AFadingScreenFadesEverythingUnderIt) {
     GameObject* panel = Element("panel", nullptr, UiAnchor::Stretch, {0, 0}, {0, 0});
     panel->AddComponent<UiScreen>()->duration = 1.0f;
-    auto* image = Element("child", &panel->transform, UiAnchor::Center, {0, 0}, {100, 100})->AddComponent<UiImage>();
+    auto* image =
+        Element("child", &panel->transform, UiAnchor::Center, {0, 0}, {100, 100})->AddComponent<UiImage>();
     image->SetColor(kRed);
     Seconds(0.2);
     Draw();
@@ -240,6 +252,27 @@ TEST_F(UiDrawing, APressedButtonShrinksUnderTheFinger) {
     Press({540, 960});
     Draw();
     EXPECT_LT(VerticesOf(Back(), kRed).Size().x, normalWidth);
+}
+
+TEST_F(UiDrawing, APressOnAnImGuiWindowIsTheWindowsNotTheJoysticks) {
+    auto* joystick = GameObject::Create("joystick")->AddComponent<Joystick>();
+    // A console window at the top-left of the display, hovered by the mouse.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60.0f;
+    for (int frame = 0; frame < 2; ++frame) {
+        io.MousePos = ImVec2(50, 50);
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(300, 300));
+        ImGui::Begin("console");
+        ImGui::End();
+        if (frame == 0) ImGui::Render();
+    }
+    ASSERT_TRUE(io.WantCaptureMouse);
+    Press({50, 1920 - 50});
+    EXPECT_TRUE(Input::Get().PressClaimed());
+    EXPECT_FALSE(joystick->IsDragging());
+    ImGui::Render();
 }
 
 }  // namespace

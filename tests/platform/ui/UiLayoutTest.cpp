@@ -27,13 +27,13 @@ struct ScaleCase {
 
 TEST(CanvasScalerTest, ScaleBlendsTheWidthAndHeightRatiosByTheMatchWeight) {
     const ScaleCase cases[] = {
-        {{1080, 1920}, 0.5f, 1.0f},      // the reference itself
-        {{540, 960}, 0.5f, 0.5f},        // a half-size phone
-        {{2160, 3840}, 0.5f, 2.0f},      // a dense phone
-        {{1920, 1080}, 0.5f, 1.0f},      // a landscape desktop: the two ratios cancel out
-        {{1080, 960}, 0.5f, 0.70711f},   // geometric mean of 1 and 0.5
-        {{1080, 960}, 0.0f, 1.0f},       // width only
-        {{1080, 960}, 1.0f, 0.5f},       // height only
+        {{1080, 1920}, 0.5f, 1.0f},     // the reference itself
+        {{540, 960}, 0.5f, 0.5f},       // a half-size phone
+        {{2160, 3840}, 0.5f, 2.0f},     // a dense phone
+        {{1920, 1080}, 0.5f, 1.0f},     // a landscape desktop: the two ratios cancel out
+        {{1080, 960}, 0.5f, 0.70711f},  // geometric mean of 1 and 0.5
+        {{1080, 960}, 0.0f, 1.0f},      // width only
+        {{1080, 960}, 1.0f, 0.5f},      // height only
     };
     for (const ScaleCase& c : cases) {
         CanvasScaler scaler;
@@ -123,10 +123,10 @@ TEST_F(UiLayout, TheTransformsRotationAndScaleTurnAndGrowTheRectangleAroundItsPi
 
 TEST_F(UiLayout, AChildTurnsWithItsRotatedParent) {
     GameObject* dial = Element("dial", nullptr, UiAnchor::Center, {0, 0}, {200, 200});
-    GameObject* needle = Element("needle", &dial->transform, UiAnchor::Right, {0, 0}, {20, 20});
-    dial->transform.SetLocalEulerAngles({0, 0, 90});  // counter-clockwise: the right edge goes to the top
-    EXPECT_NEAR(Rect(needle)->ScreenPosition().x, 540.0f, 1e-3f);
-    EXPECT_NEAR(Rect(needle)->ScreenPosition().y, 1060.0f, 1e-3f);
+    GameObject* mark = Element("mark", &dial->transform, UiAnchor::TopRight, {0, 0}, {20, 20});
+    dial->transform.SetLocalEulerAngles({0, 0, 90});  // counter-clockwise: the top-right corner goes top-left
+    EXPECT_NEAR(Rect(mark)->ScreenPosition().x, 440.0f, 1e-3f);
+    EXPECT_NEAR(Rect(mark)->ScreenPosition().y, 1060.0f, 1e-3f);
 }
 
 TEST_F(UiLayout, SettingTheScreenPositionPutsThePivotThereUnderScaledAndTurnedParents) {

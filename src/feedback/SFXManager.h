@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cells/ScalarCells.h"
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "platform/audio/AudioClip.h"
+
+namespace korvex {
+
+class GameObject;
+
+/// Plays the game's short sound effects, each on its own pooled sound object so they overlap
+/// freely. Splats are capped and cycle through a set that is reshuffled now and then. Every play
+/// operation does nothing at all while the cached sound setting is off. One per scene.
+class SFXManager : public Component {
+public:
+    static SFXManager* instance;
+
+    /// Sound objects the pool holds ready from creation on.
+    static constexpr int kReadySoundObjects = 20;
+    /// A splat request reshuffles the set when a draw from 0..kShuffleRollRange-1 reaches
+    /// kShuffleRollAtLeast: 9 chances in 100.
+    static constexpr int kShuffleRollRange = 100;
+    static constexpr int kShuffleRollAtLeast = 91;
+
+    // Authored
+    std::string sFXGO;  // template path of the pooled sound object (an AudioSource plus an SFX)
+    std::vector<AudioClipPtr> splatSounds;  // at least one; reordered in place by Shuffle
+    int maxSplatSounds = 4;                 // most splats sounding at once
+    AudioClipPtr moneyCatchSound;
+    AudioClipPtr upgradeCarSound;
+    AudioClipPtr upgradeWeaponSound;
+    AudioClipPtr moneyPaymentSound;
+    AudioClipPtr notEnoughCash;
+    AudioClipPtr gunFiresound;
+    AudioClipPtr gunHitSound;
+    AudioClipPtr rocketFiresound;
+    AudioClipPtr rocketHitSound;
+    AudioClipPtr collectGasTankSound;
+    AudioClipPtr zombieExplosionSFX;
+    AudioClipPtr destroyLimbSFX;
+    AudioClipPtr beatLevelSFX;
+
+    // Cells
+    BoolScriptableData* soundOn = nullptr;
+
+    // Run-time state
+    bool soundOnValue = false;   // copy of soundOn, read by every play operation
+    int splatSoundsPlaying = 0;  // splats started and not yet past their clip's length
+    int splatSoundIndex = 0;     // index into splatSounds of the next splat
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The next splat clip, unless maxSplatSounds are sounding already.
+    void PlaySplatSound();
+    /// Exactly as PlaySplatSound; bound in the scene.
+    void PlayBossZombieHitSound();
+    /// moneyCatchSound at a random pitch.
+    void PlayMoneySound();
+    /// upgradeCarSound and moneyPaymentSound, then a medium haptic.
+    void PlayUpgradeSound();
+    /// upgradeWeaponSound and moneyPaymentSound, then a medium haptic.
+    void PlayUpgradeWeaponSound();
+    void PlayMoneyPaymentSound();
+    void PlayNotEnoughCashSound();
+    void PlayGunFireSound();
+    void PlayGunHitSound();
+    void PlayRocketLaunchSound();
+    void PlayRocketHitSound();
+    void PlayGasCanCollectSound();
+    void PlayZombieFatExplosionSound();
+    void PlayDestroyBossLimbSound();
+    void PlayBeatLevelSFX();
+
+    /// `clip` once at normal pitch on a pooled sound object, which goes back after the clip's length.
+    void PlayAudioOneShot(const AudioClipPtr& clip);
+    /// `clip` at a random pitch on a pooled sound object, which returns itself to the pool.
+    void PlayAudioOneShotRandomPitch(const AudioClipPtr& clip);
+    /// Copies soundOn into soundOnValue; bound to changes of soundOn.
+    void UpdateSoundOn();
+    /// Reorders splatSounds: each position swaps with a uniformly drawn one (possibly itself).
+    void Shuffle();
+
+private:
+    /// A taken sound object, or nullptr when the template is missing (logged once).
+    GameObject* TakeSoundObject();
+    void PlayPurchase(const AudioClipPtr& purchaseClip);
+    Sequence EndSplatAfter(float seconds);
+
+    bool reportedMissingTemplate = false;
+    bool reportedNoSplats = false;
+};
+
+}  // namespace korvex
