@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
+#include "app/WindowLoop.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -10,19 +12,31 @@
 
 namespace korvex {
 
-namespace {
-// Until a window exists, a plain start plays ten seconds headless and reports.
-constexpr int kDefaultHeadlessFrames = 600;
-}
-
 int RunGame(const LaunchOptions& options) {
     Random::Seed(options.seed);
+    if (options.headless && !options.screenshotPath.empty()) {
+        std::fprintf(stderr, "korvex: --screenshot draws a window; drop --headless (use xvfb-run without a display)\n");
+        return 2;
+    }
+    const bool windowed = !options.headless;
+    GameServices::Start(/*silentAudio=*/!windowed);
     GameContent::Install();
     Engine::Get().Scenes().LoadScene(GameContent::kLoadingScene);
-    int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
-    std::printf("%s\n", HeadlessLoop::Run(frames).c_str());
-    Engine::Reset();
-    return 0;
+
+    int status = 0;
+    if (windowed) {
+        status = WindowLoop::Run({options.frames, options.screenshotPath});
+    } else {
+        if (options.frames <= 0) {
+            std::fprintf(stderr, "korvex: --headless needs --frames N\n");
+            status = 2;
+        } else {
+            std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
+        }
+        Engine::Reset();
+    }
+    GameServices::Stop();
+    return status;
 }
 
 }  // namespace korvex

@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
+#include "cells/components/EventListeners.h"
 
 namespace korvex {
 
@@ -20,6 +21,10 @@ constexpr float kGroundSize = 400.0f;
 constexpr int kTreeCount = 70;
 constexpr float kTreeRingInner = 45.0f;
 constexpr float kTreeRingOuter = 150.0f;
+constexpr glm::vec3 kIntroCameraPosition{0.0f, 9.0f, -40.0f};
+constexpr float kIntroCameraPitch = 12.0f;  // degrees below the horizon
+constexpr int kIntroCameraPriority = 20;    // above the gameplay camera
+constexpr float kIntroHoldAfterLoading = 1.5f;  // seconds
 
 GameObject* Prop(const char* name, Transform* parent, MeshKind mesh, const glm::vec4& color, glm::vec3 position,
                  glm::vec3 scale) {
@@ -53,7 +58,7 @@ void BuildScenery(Transform& world) {
         }
         Prop("Trunk", &scenery->transform, MeshKind::Cylinder, Palette::kTrunk, at + glm::vec3(0, 1.0f * size, 0),
              glm::vec3(0.7f, 2.0f, 0.7f) * size);
-        Prop("Pine", &scenery->transform, MeshKind::Cone, Palette::kPine, at + glm::vec3(0, 2.0f * size, 0),
+        Prop("Pine", &scenery->transform, MeshKind::Cone, Palette::kPine, at + glm::vec3(0, 5.0f * size, 0),
              glm::vec3(4.0f, 6.5f, 4.0f) * size);
     }
 }
@@ -71,6 +76,16 @@ void BuildCameraRig(GameCells& cells) {
     gameplay->follow = focus;
     gameplay->cameraDistance = cells.cameraDistance.Value();
     gameplay->trackedObjectOffset = {0, 2, 0};
+
+    // An establishing shot over the field while the loading screen lifts, then down to play.
+    GameObject* intro = GameObject::Create("Intro Camera");
+    intro->transform.SetPosition(kIntroCameraPosition);
+    intro->transform.SetEulerAngles({kIntroCameraPitch, 0, 0});
+    intro->AddComponent<VirtualCamera>()->priority = kIntroCameraPriority;
+    auto* release = intro->AddComponent<ScriptableEventListenerInvokeWithDelay>();
+    release->m_event = &cells.triggerUITransition;
+    release->delay = kIntroHoldAfterLoading;
+    release->OnInvoked.Add(intro, &GameObject::SetActive, false);
 }
 
 }  // namespace

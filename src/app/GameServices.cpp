@@ -1,0 +1,33 @@
+#include "app/GameServices.h"
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/ads/AdService.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex {
+
+void GameServices::Start(bool silentAudio) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    // Analytics go beside the save, and nowhere when the save itself runs in memory.
+    AdService::Instance().Reset(store.IsPersistent() ? store.FilePath().parent_path() : std::filesystem::path());
+    AudioDevice::Open(silentAudio ? AudioMode::Silent : AudioMode::Device);
+    InstallHooks();
+}
+
+void GameServices::InstallHooks() {
+    Engine& engine = Engine::Get();
+    engine.AddHook(FramePhase::Input, [] { AdService::Instance().Advance(Time::UnscaledDeltaTime()); });
+    // One transaction per frame: a crash loses at most the frame in progress.
+    engine.AddHook(FramePhase::EndOfFrame, [] { KeyValueStore::Instance().CommitFrame(); });
+    AudioSystem::Install();
+}
+
+void GameServices::Stop() {
+    KeyValueStore::Instance().Close();
+    AudioDevice::Close();
+}
+
+}  // namespace korvex

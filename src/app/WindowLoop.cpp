@@ -1,0 +1,97 @@
+#include "app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/HeadlessLoop.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/haptics/HapticsService.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/UiSystem.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+void ConnectInput(Window& window) {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    HapticsService::Instance().ConnectController();
+    window.AddEventListener([](const SDL_Event& event) { Input::Get().HandleEvent(event); });
+    UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
+        Camera* camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        if (screen.z <= 0.0f) return std::nullopt;
+        return glm::vec2(screen);
+    });
+}
+
+// The interface over the 3D frame the Render hook has drawn.
+void DrawInterface(Graphics& graphics, float deltaSeconds) {
+    graphics.Gui().NewFrame(deltaSeconds);
+    UiSystem::Get().Draw();
+    graphics.Gui().Render();
+}
+
+bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
+    Image image = Screenshot::ReadBackBuffer(size);
+    if (!Screenshot::WritePng(path, image)) return false;
+    std::printf("screenshot %s (%dx%d) at frame %llu\n", path.c_str(), size.x, size.y,
+                static_cast<unsigned long long>(Time::FrameCount()));
+    return true;
+}
+
+}  // namespace
+
+int WindowLoop::Run(const Settings& settings) {
+    Graphics& graphics = Graphics::Get();
+    std::string error;
+    const bool capturing = !settings.screenshotPath.empty();
+    WindowSettings windowSettings;
+    windowSettings.title = "Korvex";
+    windowSettings.width = kWindowWidth;
+    windowSettings.height = kWindowHeight;
+    windowSettings.vsync = !capturing;
+    if (!graphics.OpenWindow(windowSettings, error)) {
+        std::fprintf(stderr, "korvex: cannot open a window (%s). Without a display, run with --headless.\n",
+                     error.c_str());
+        return 1;
+    }
+    Window& window = *graphics.GetWindow();
+    ConnectInput(window);
+
+    const int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    Uint64 last = SDL_GetPerformanceCounter();
+    int status = 0;
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+        if (!window.PumpEvents()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        float realSeconds = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        float deltaSeconds = capturing ? HeadlessLoop::kFrameTime : realSeconds;
+
+        Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
+        UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
+        Engine::Get().RunFrame(deltaSeconds);
+        DrawInterface(graphics, deltaSeconds);
+        if (capturing && frame + 1 == frames && !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
+            status = 1;
+        graphics.Present();
+    }
+    std::printf("%s\n", HeadlessLoop::Summary().c_str());
+    Engine::Reset();
+    graphics.CloseWindow();
+    HapticsService::Instance().Disconnect();
+    return status;
+}
+
+}  // namespace korvex

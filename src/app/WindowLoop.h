@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace korvex {
+
+/// Runs the game in a window: real frame time, or, when a screenshot is asked for, a fixed
+/// 1/60 s per frame for `frames` frames and then a PNG of the last one.
+class WindowLoop {
+public:
+    struct Settings {
+        int frames = 0;               // 0: until the window closes
+        std::string screenshotPath;   // empty: no screenshot
+    };
+    /// Returns the process exit status; an unopenable window says so in one line.
+    static int Run(const Settings& settings);
+};
+
+}  // namespace korvex

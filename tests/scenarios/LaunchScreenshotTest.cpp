@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.h"
+#include "app/HeadlessLoop.h"
+#include "content/GameContent.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/FillImage.h"
+#include "platform/ui/UiSystem.h"
+
+namespace korvex::test {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    // y counted from the bottom, as the interface counts it.
+    glm::ivec3 At(int x, int yFromBottom) const {
+        const unsigned char* p = pixels.get() + ((height - 1 - yFromBottom) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+/// Runs the game in a window for `frames` frames and loads the screenshot it writes.
+Picture Screenshot(int frames) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvex-shot-" + std::to_string(frames));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::path png = folder / "shot.png";
+    std::string command = "KORVEX_DATA_DIR='" + folder.string() + "' '" KORVEX_EXECUTABLE "' --screenshot '" +
+                          png.string() + "' --frames " + std::to_string(frames) + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    Picture picture;
+    int channels = 0;
+    picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
+    std::filesystem::remove_all(folder);
+    return picture;
+}
+
+class LaunchScreenshots : public EngineFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test script provides Xvfb)";
+        EngineFixture::SetUp();
+    }
+};
+
+int Distance(const glm::ivec3& a, const glm::ivec3& b) {
+    glm::ivec3 d = glm::abs(a - b);
+    return d.x + d.y + d.z;
+}
+
+TEST_F(LaunchScreenshots, TheLoadingBarsColourFillsTheShareOfItsRectangleThatTheBarHasReached) {
+    constexpr int kFrames = 150;
+    // The same run headless: the fill it reaches and where the bar lies on a 1280 x 720 screen.
+    UiSystem::Get().SetScreenSize({kWidth, kHeight});
+    GameContent::Install();
+    Engine::Get().Scenes().LoadScene(GameContent::kLoadingScene);
+    HeadlessLoop::Run(kFrames);
+    GameObject* barObject = GameObject::Find("Bar");
+    ASSERT_NE(barObject, nullptr);
+    const float fill = barObject->GetComponent<FillImage>()->FillAmount();
+    const UiFrame frame = UiSystem::Get().FrameOf(*barObject);
+    ASSERT_GT(fill, 0.1f);
+    ASSERT_LT(fill, 0.9f);
+
+    Picture picture = Screenshot(kFrames);
+    ASSERT_TRUE(picture.pixels) << "no screenshot was written";
+    ASSERT_EQ(picture.width, kWidth);
+    glm::vec2 lowerLeft, upperRight;
+    frame.ScreenBounds(lowerLeft, upperRight);
+    const int row = static_cast<int>((lowerLeft.y + upperRight.y) * 0.5f);
+    const int left = static_cast<int>(lowerLeft.x) + 2, right = static_cast<int>(upperRight.x) - 2;
+    // The two ends of the bar show its two colours; every pixel between is nearer one of them.
+    const glm::ivec3 filled = picture.At(left + 12, row), empty = picture.At(right - 12, row);
+    ASSERT_GT(Distance(filled, empty), 120) << "the bar shows one colour only: a blank frame?";
+    int filledPixels = 0;
+    for (int x = left; x < right; ++x)
+        if (Distance(picture.At(x, row), filled) < Distance(picture.At(x, row), empty)) ++filledPixels;
+    EXPECT_NEAR(static_cast<float>(filledPixels) / (right - left), fill, 0.04f);
+}
+
+TEST_F(LaunchScreenshots, AfterTheLoadingScreenTheGameShowsSkyAboveAndGroundBelow) {
+    Picture picture = Screenshot(500);
+    ASSERT_TRUE(picture.pixels) << "no screenshot was written";
+    int sky = 0, ground = 0, samples = 0;
+    for (int x = 0; x < picture.width; x += 8) {
+        ++samples;
+        glm::ivec3 top = picture.At(x, picture.height - 10);
+        glm::ivec3 bottom = picture.At(x, 10);
+        if (top.z > top.x + 20 && top.z > 150) ++sky;         // bright blue
+        if (bottom.y > bottom.z + 20 && bottom.y > 100) ++ground;  // grass or dirt
+    }
+    EXPECT_GT(sky, samples * 9 / 10);
+    EXPECT_GT(ground, samples * 9 / 10);
+}
+
+}  // namespace
+}  // namespace korvex::test
