@@ -1,0 +1,108 @@
+#include "content/SoundManagerContent.h"
+
+#include "cells/components/DataListeners.h"
+#include "content/GameCells.h"
+#include "content/SoundLibrary.h"
+#include "feedback/ControlZombieHordeSFX.h"
+#include "feedback/PlayAudioOnAwakeIfSoundOn.h"
+#include "feedback/SFX.h"
+#include "feedback/SFXManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/audio/AudioSource.h"
+
+namespace korvex {
+namespace {
+
+// Loops sit under the effects so that cues stay clear over them.
+constexpr float kHordeVolume = 0.55f;
+constexpr float kAmbienceVolume = 0.35f;
+
+GameObject* BuildSoundObject(Transform* parent) {
+    GameObject* soundObject = GameObject::Create("SFX", parent);
+    auto* source = soundObject->AddComponent<AudioSource>();
+    auto* sfx = soundObject->AddComponent<SFX>();
+    sfx->audioSource = source;
+    sfx->deactivateAfterSoundPlayed = true;
+    return soundObject;
+}
+
+AudioSource* AddLoop(GameObject& owner, const SoundLibrary& library, const char* clipName, float volume) {
+    auto* source = owner.AddComponent<AudioSource>();
+    source->clip = library.Find(clipName);
+    source->loop = true;
+    source->volume = volume;
+    return source;
+}
+
+}  // namespace
+
+void RegisterSoundTemplates() { Engine::Get().Templates().Register(kSoundObjectTemplate, &BuildSoundObject); }
+
+GameObject* BuildSoundManager(const SoundLibrary& library, Transform* parent) {
+    if (!Engine::Get().Templates().Exists(kSoundObjectTemplate)) RegisterSoundTemplates();
+    GameCells& cells = GameCells::Get();
+    BuildScope build;  // the manager fills the pool when it wakes: every field must be set by then
+
+    GameObject* managerObject = GameObject::Create("SFX Manager", parent);
+    auto* manager = managerObject->AddComponent<SFXManager>();
+    namespace names = sound_names;
+    manager->sFXGO = kSoundObjectTemplate;
+    manager->soundOn = &cells.soundOn;
+    manager->splatSounds = library.SplatSounds();
+    manager->moneyCatchSound = library.Find(names::kMoneyCatch);
+    manager->upgradeCarSound = library.Find(names::kUpgradeCar);
+    manager->upgradeWeaponSound = library.Find(names::kUpgradeWeapon);
+    manager->moneyPaymentSound = library.Find(names::kMoneyPayment);
+    manager->notEnoughCash = library.Find(names::kNotEnoughCash);
+    manager->gunFiresound = library.Find(names::kGunFire);
+    manager->gunHitSound = library.Find(names::kGunHit);
+    manager->rocketFiresound = library.Find(names::kRocketFire);
+    manager->rocketHitSound = library.Find(names::kRocketHit);
+    manager->collectGasTankSound = library.Find(names::kCollectGasTank);
+    manager->zombieExplosionSFX = library.Find(names::kZombieExplosion);
+    manager->destroyLimbSFX = library.Find(names::kDestroyLimb);
+    manager->beatLevelSFX = library.Find(names::kBeatLevel);
+
+    auto* settingListener = managerObject->AddComponent<BoolScriptableDataListener>();
+    settingListener->m_data = &cells.soundOn;
+    settingListener->OnChanged.Add(manager, &SFXManager::UpdateSoundOn);
+    return managerObject;
+}
+
+GameObject* BuildZombieHordeSound(const SoundLibrary& library, Transform* parent) {
+    GameCells& cells = GameCells::Get();
+    BuildScope build;
+
+    GameObject* hordeObject = GameObject::Create("Zombie Horde SFX", parent);
+    auto* horde = hordeObject->AddComponent<ControlZombieHordeSFX>();
+    horde->audio = AddLoop(*hordeObject, library, sound_names::kZombieHordeLoop, kHordeVolume);
+    horde->totalZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
+    horde->zombiesKilled = &cells.zombiesKilled;
+    horde->soundOn = &cells.soundOn;
+    horde->currentlyLoadingGame = &cells.gameCurrentlyLoading;
+
+    auto* loadingListener = hordeObject->AddComponent<BoolScriptableDataListener>();
+    loadingListener->m_data = &cells.gameCurrentlyLoading;
+    loadingListener->OnFalse.Add(horde, &ControlZombieHordeSFX::StartSound);
+
+    auto* killListener = hordeObject->AddComponent<IntScriptableDataListener>();
+    killListener->m_data = &cells.zombiesKilled;
+    killListener->OnChanged.Add(horde, &ControlZombieHordeSFX::CheckShouldStillPlaySFX);
+    return hordeObject;
+}
+
+GameObject* BuildBackgroundAmbience(const SoundLibrary& library, Transform* parent) {
+    GameCells& cells = GameCells::Get();
+    BuildScope build;
+
+    GameObject* ambienceObject = GameObject::Create("Background Ambience", parent);
+    AudioSource* loop = AddLoop(*ambienceObject, library, sound_names::kAmbienceWindLoop, kAmbienceVolume);
+    auto* player = ambienceObject->AddComponent<PlayAudioOnAwakeIfSoundOn>();
+    player->audio = loop;
+    player->soundOn = &cells.soundOn;
+    return ambienceObject;
+}
+
+}  // namespace korvex

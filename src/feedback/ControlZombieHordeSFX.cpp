@@ -1,0 +1,24 @@
+#include "feedback/ControlZombieHordeSFX.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace korvex {
+
+void ControlZombieHordeSFX::Start() {
+    if (!IsTrue(currentlyLoadingGame)) StartSound();
+}
+
+void ControlZombieHordeSFX::StartSound() {
+    if (audio && IsTrue(soundOn)) audio->Play();
+}
+
+void ControlZombieHordeSFX::StopSound() {
+    if (audio) audio->Stop();
+}
+
+void ControlZombieHordeSFX::CheckShouldStillPlaySFX() {
+    if (!audio || !IsTrue(soundOn) || !totalZombiesInLevel || !zombiesKilled) return;
+    if (totalZombiesInLevel->Value() - zombiesKilled->Value() <= kZombiesLeftForSilence) audio->Stop();
+}
+
+}  // namespace korvex

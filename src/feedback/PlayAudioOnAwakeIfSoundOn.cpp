@@ -1,0 +1,13 @@
+#include "feedback/PlayAudioOnAwakeIfSoundOn.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace korvex {
+
+// OnEnable also follows Awake at creation, so this one call covers both moments; a separate start
+// in Awake would only restart the clip within the same frame.
+void PlayAudioOnAwakeIfSoundOn::OnEnable() {
+    if (audio && soundOn && soundOn->Value()) audio->Play();
+}
+
+}  // namespace korvex
