@@ -1,5 +1,8 @@
 #include "content/GameContent.h"
 
+#include "content/EffectTemplates.h"
+#include "content/SoundLibrary.h"
+#include "content/SoundManagerContent.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
@@ -12,6 +15,14 @@ void GameContent::Install() {
         {"Loading", &BuildLoadingScene},
         {"Game", &BuildGameScene},
     });
+    RegisterSoundTemplates();
+    RegisterEffectTemplates();
+}
+
+const SoundLibrary& GameContent::Sounds() {
+    // Synthesis takes tens of milliseconds: once per run, not once per level load.
+    static const SoundLibrary library;
+    return library;
 }
 
 }  // namespace korvex

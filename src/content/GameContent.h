@@ -2,6 +2,8 @@
 
 namespace korvex {
 
+class SoundLibrary;
+
 /// The game's authored content: the build list of scenes and every template.
 class GameContent {
 public:
@@ -10,6 +12,8 @@ public:
 
     /// Registers the scenes and templates with the engine (again after an Engine::Reset).
     static void Install();
+    /// Every synthesised clip, made once for the whole run.
+    static const SoundLibrary& Sounds();
 };
 
 }  // namespace korvex

@@ -4,6 +4,7 @@
 
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/scenes/SceneServices.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -93,6 +94,8 @@ void BuildCameraRig(GameCells& cells) {
 void BuildGameScene(Scene&) {
     GameCells& cells = GameCells::Get();
     Graphics::Get().SetSky(Material::MakeSky(Palette::kSkyTint));
+    GameObject* services = GameObject::Create("Services");
+    BuildSceneServices(services->transform);
     GameObject* world = GameObject::Create("World");
     BuildGround(world->transform);
     BuildScenery(world->transform);

@@ -1,0 +1,48 @@
+#include "content/scenes/SceneServices.h"
+
+#include "cells/components/DataListeners.h"
+#include "console/UAConsoleController.h"
+#include "content/EffectTemplates.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "content/Palette.h"
+#include "content/SoundManagerContent.h"
+#include "feedback/HapticsController.h"
+#include "platform/GameObject.h"
+
+namespace korvex {
+
+namespace {
+
+void BuildHaptics(Transform& parent, GameCells& cells) {
+    GameObject* object = GameObject::Create("Haptics", &parent);
+    auto* haptics = object->AddComponent<HapticsController>();
+    haptics->hapticsOn = &cells.hapticsOn;
+    // The cached switch follows the setting, as the haptics button changes it.
+    auto* listener = object->AddComponent<BoolScriptableDataListener>();
+    listener->m_data = &cells.hapticsOn;
+    listener->OnChanged.Add(haptics, &HapticsController::SetHapticsEnabled);
+}
+
+void BuildConsoleSwitches(Transform& parent) {
+    auto* console = GameObject::Create("UA Console", &parent)->AddComponent<UAConsoleController>();
+    console->blackMat = Material::Make(ShaderKind::Lit, "Zombie Black");
+    console->blackMat->SetColor(Palette::kInk);
+    console->whiteMat = Material::Make(ShaderKind::Lit, "Zombie White");
+    console->whiteMat->SetColor(Palette::kPaper);
+}
+
+}  // namespace
+
+void BuildSceneServices(Transform& parent) {
+    GameCells& cells = GameCells::Get();
+    BuildConsoleSwitches(parent);
+    BuildHaptics(parent, cells);
+    const SoundLibrary& sounds = GameContent::Sounds();
+    BuildSoundManager(sounds, &parent);
+    BuildZombieHordeSound(sounds, &parent);
+    BuildBackgroundAmbience(sounds, &parent);
+    BuildParticleManager(&parent);
+}
+
+}  // namespace korvex
