@@ -21,6 +21,7 @@ std::string UsageText() {
            "  --seed S             seed of the random source (default 1)\n"
            "  --screenshot FILE    render N frames (--frames, default 1), write a PNG and exit\n"
            "  --creative           show the creative console\n"
+           "  --autopilot          let the built-in driver play\n"
            "  --help               show this text\n";
 }
 
@@ -33,6 +34,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (flag == "--creative") {
             options.creative = true;
+        } else if (flag == "--autopilot") {
+            options.autopilot = true;
         } else if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
         } else if (flag == "--frames") {

@@ -15,6 +15,8 @@ struct LaunchOptions {
     /// Write a PNG of the last frame here and exit.
     std::string screenshotPath;
     bool creative = false;
+    /// The built-in driver plays.
+    bool autopilot = false;
     bool showHelp = false;
 };
 

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "app/Autopilot.h"
 #include "app/GameServices.h"
+#include "app/RunStats.h"
 #include "app/HeadlessLoop.h"
 #include "app/WindowLoop.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 
 namespace korvex {
@@ -21,7 +24,15 @@ int RunGame(const LaunchOptions& options) {
     const bool windowed = !options.headless;
     GameServices::Start(/*silentAudio=*/!windowed);
     GameContent::Install();
-    Engine::Get().Scenes().LoadScene(GameContent::kLoadingScene);
+    RunStats::Get().Begin();
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kLoadingScene);
+    if (options.autopilot) {
+        // Outside the scenes, so it drives on across level reloads.
+        GameObject* driver = GameObject::Create("Autopilot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<Autopilot>();
+    }
 
     int status = 0;
     if (windowed) {

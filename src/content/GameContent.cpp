@@ -3,7 +3,13 @@
 #include "content/EffectTemplates.h"
 #include "content/SoundLibrary.h"
 #include "content/SoundManagerContent.h"
+#include "content/hub/HubContent.h"
+#include "content/levels/FirstWorldLevel.h"
 #include "content/scenes/GameScene.h"
+#include "content/vehicles/FuelContent.h"
+#include "content/vehicles/SawRackContent.h"
+#include "content/vehicles/VehicleContent.h"
+#include "content/zombies/ZombieTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -17,6 +23,12 @@ void GameContent::Install() {
     });
     RegisterSoundTemplates();
     RegisterEffectTemplates();
+    RegisterVehicleTemplates();
+    RegisterSawRackTemplate();
+    RegisterFuelCanTemplate();
+    RegisterZombieTemplates();
+    RegisterHubTemplate();
+    InstallFirstWorldLevel();
 }
 
 const SoundLibrary& GameContent::Sounds() {

@@ -1,0 +1,168 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "content/GameCells.h"
+#include "levels/BankBuilding.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/ui/UiButton.h"
+#include "vehicle/FuelDepot.h"
+#include "vehicle/KorvexController.h"
+#include "vehicle/PlayerTopDownDrivingController.h"
+
+namespace korvex {
+
+namespace {
+
+std::vector<glm::vec3> PlacesOf(bool (*matches)(const GameObject&)) {
+    std::vector<glm::vec3> places;
+    for (GameObject* object : Engine::Get().Objects())
+        if (object->ActiveInHierarchy() && matches(*object)) places.push_back(object->transform.Position());
+    return places;
+}
+
+bool IsBank(const GameObject& object) {
+    BankBuilding* bank = object.GetComponent<BankBuilding>();
+    return bank != nullptr;
+}
+
+bool IsDepot(const GameObject& object) { return object.GetComponent<FuelDepot>() != nullptr; }
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace
+
+void Autopilot::OnDisable() { Input::Get().InjectAxes({0.0f, 0.0f}); }
+
+void Autopilot::Update() {
+    KorvexController* vehicle = KorvexController::instance;
+    goOnCooldown = std::max(0.0f, goOnCooldown - Time::DeltaTime());
+    if (!vehicle) return;
+    PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
+    if (driving && !driving->canWalk) {
+        goal = Goal::GoOn;
+        Input::Get().InjectAxes({0.0f, 0.0f});
+        TryGoOn();
+        return;
+    }
+    const glm::vec3 car = vehicle->transform().Position();
+    replanTimer -= Time::DeltaTime();
+    if (replanTimer <= 0.0f || !target) {
+        replanTimer = replanInterval;
+        Choose(car);
+    }
+    UpdateStuck(car);
+    if (unstickLeft > 0.0f) {
+        Input::Get().InjectAxes(unstickDirection);
+        return;
+    }
+    Input::Get().InjectAxes(target ? SteerToward(car, *target) : glm::vec2(0.0f));
+}
+
+void Autopilot::Choose(const glm::vec3& car) {
+    KorvexController* vehicle = KorvexController::instance;
+    GameCells& cells = GameCells::Get();
+    const float tank = vehicle->gasFillAmount;
+    const int capacity = std::max(1, vehicle->StackCapacity());
+    const int carried = cells.cashInCart.Value();
+
+    if (goal == Goal::Refuel ? tank < refuelUntil : tank < refuelBelow) {
+        if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
+            goal = Goal::Refuel;
+            target = depot;
+            return;
+        }
+    }
+    const bool full = cells.moneyFull.Value() || carried >= capacity * bankAtStackShare;
+    if (std::getenv("KORVEX_AUTOPILOT_TRACE")) std::fprintf(stderr, "autopilot t=%.1f goal=%d tank=%.2f carried=%d cap=%d full=%d bank=%d stacked=%d\n", Time::TimeSinceStart(), (int)goal, tank, carried, capacity, (int)cells.moneyFull.Value(), cells.cashInBank.Value(), vehicle->StackedCashCount());
+    if ((goal == Goal::Bank && carried > 0) || full) {
+        if (auto bank = NearestOf(PlacesOf(&IsBank), car)) {
+            goal = Goal::Bank;
+            target = bank;
+            return;
+        }
+    }
+    goal = Goal::Hunt;
+    target = NearestZombie(car);
+}
+
+std::optional<glm::vec3> Autopilot::NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const {
+    std::optional<glm::vec3> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const glm::vec3& place : places)
+        if (float d = Flat(place, car); d < bestDistance) {
+            bestDistance = d;
+            best = place;
+        }
+    return best;
+}
+
+std::optional<glm::vec3> Autopilot::NearestZombie(const glm::vec3& car) const {
+    std::vector<glm::vec3> zombies;
+    for (GameObject* zombie : GameObject::FindGameObjectsWithTag("Zombie")) zombies.push_back(zombie->transform.Position());
+    return NearestOf(zombies, car);
+}
+
+// The joystick points the way to go; around obstacles it follows the navigation path's corners.
+glm::vec2 Autopilot::SteerToward(const glm::vec3& car, const glm::vec3& goalPoint) const {
+    glm::vec3 next = goalPoint;
+    if (NavSurface* surface = NavigationService::Get().Surface()) {
+        NavPath path = surface->FindPath(car, goalPoint);
+        for (const glm::vec3& corner : path.corners)
+            if (Flat(corner, car) > waypointReach) {
+                next = corner;
+                break;
+            }
+    }
+    glm::vec2 direction(next.x - car.x, next.z - car.z);
+    float length = glm::length(direction);
+    // Ease off when arriving at a depot or the bank, so it parks instead of circling.
+    float throttle = goal == Goal::Hunt ? 1.0f : std::clamp(length / 6.0f, 0.35f, 1.0f);
+    return length > 1e-3f ? direction / length * throttle : glm::vec2(0.0f);
+}
+
+void Autopilot::UpdateStuck(const glm::vec3& car) {
+    const float dt = Time::DeltaTime();
+    if (unstickLeft > 0.0f) {
+        unstickLeft -= dt;
+        lastPosition = car;
+        return;
+    }
+    const bool parked = goal != Goal::Hunt && target && Flat(car, *target) < 4.0f;
+    if (!parked && Flat(car, lastPosition) < 0.5f * dt) {
+        stillFor += dt;
+        if (stillFor > stuckSeconds) {
+            stillFor = 0.0f;
+            unstickLeft = unstickSeconds;
+            float angle = Random::Range(0.0f, 6.2831853f);
+            unstickDirection = {std::cos(angle), std::sin(angle)};
+        }
+    } else {
+        stillFor = 0.0f;
+    }
+    lastPosition = car;
+}
+
+bool Autopilot::TryGoOn() {
+    if (goOnCooldown > 0.0f) return false;
+    for (GameObject* object : Engine::Get().Objects()) {
+        if (!object->ActiveInHierarchy() || object->Name() != "Go On") continue;
+        if (UiButton* button = object->GetComponent<UiButton>(); button && button->Interactable()) {
+            goOnCooldown = 1.0f;
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace korvex

@@ -1,0 +1,54 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace korvex {
+
+class GameObject;
+class UiButton;
+
+/// The built-in driver: plays as a player would, through the joystick and the buttons, using only
+/// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
+/// It hunts the nearest zombies, banks a full stack, refuels when low and goes on after a failed run.
+/// Serves the attract mode and the end-to-end tests.
+class Autopilot : public Component {
+public:
+    enum class Goal { Hunt, Bank, Refuel, GoOn };
+
+    // Tuning
+    float replanInterval = 0.5f;     // seconds between choices of target
+    float refuelBelow = 0.3f;        // tank share that sends it to the depot
+    float refuelUntil = 0.97f;       // tank share at which it leaves the depot
+    float bankAtStackShare = 0.85f;  // share of the stack's capacity that sends it to the bank
+    float waypointReach = 2.5f;      // metres: a path corner this close counts as passed
+    float stuckSeconds = 2.0f;       // seconds without progress before it backs off
+    float unstickSeconds = 1.0f;
+
+    Goal CurrentGoal() const { return goal; }
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Choose(const glm::vec3& car);
+    std::optional<glm::vec3> NearestZombie(const glm::vec3& car) const;
+    std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
+    glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
+    void UpdateStuck(const glm::vec3& car);
+    bool TryGoOn();
+
+    Goal goal = Goal::Hunt;
+    std::optional<glm::vec3> target;
+    float replanTimer = 0.0f;
+    glm::vec3 lastPosition{0.0f};
+    float stillFor = 0.0f;
+    float unstickLeft = 0.0f;
+    glm::vec2 unstickDirection{1.0f, 0.0f};
+    float goOnCooldown = 0.0f;
+};
+
+}  // namespace korvex

@@ -1,0 +1,84 @@
+#include "content/hud/AdsContent.h"
+
+#include "cells/components/DataListeners.h"
+#include "content/GameCells.h"
+#include "content/Palette.h"
+#include "content/hud/HudWidgets.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiScreen.h"
+#include "retention/AdOverlayScreen.h"
+#include "retention/InterstitialManager.h"
+
+namespace korvex {
+
+namespace {
+constexpr int kOverlaySortOrder = 50;
+constexpr float kBannerHeight = 150.0f;  // reference pixels
+constexpr glm::vec4 kBackdrop{0.04f, 0.05f, 0.08f, 0.97f};
+constexpr glm::vec4 kAdCard{0.20f, 0.52f, 0.95f, 1.0f};
+constexpr glm::vec4 kBannerColor{0.97f, 0.97f, 0.95f, 1.0f};
+constexpr glm::vec4 kBannerText{0.15f, 0.35f, 0.75f, 1.0f};
+constexpr glm::vec4 kCloseGrey{0.40f, 0.42f, 0.48f, 1.0f};
+}  // namespace
+
+AdsHud BuildAds(Transform* parent, GameCells& cells) {
+    using namespace HudWidgets;
+    BuildScope build;
+    AdsHud hud;
+
+    GameObject* ads = GameObject::Create("Ads", parent);
+    hud.manager = ads->AddComponent<InterstitialManager>();
+    hud.manager->adsEnabled = &cells.adsEnabled;
+    hud.manager->currentlyWatchingRV = &cells.currentlyWatchingRV;
+    hud.manager->gameLoading = &cells.gameCurrentlyLoading;
+    auto* onAds = ads->AddComponent<BoolScriptableDataListener>();
+    onAds->m_data = &cells.adsEnabled;
+    onAds->OnChanged.Add(hud.manager, &InterstitialManager::ChangeAdsEnabled);
+    auto* onWatching = ads->AddComponent<BoolScriptableDataListener>();
+    onWatching->m_data = &cells.currentlyWatchingRV;
+    onWatching->OnChanged.Add(hud.manager, &InterstitialManager::ChangeCurrentlyWatchingRV);
+
+    GameObject* root = GameObject::Create("Ad Overlay");
+    root->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
+    auto* canvas = root->AddComponent<UiCanvas>();
+    canvas->layer = UiLayer::Foreground;
+    canvas->sortOrder = kOverlaySortOrder;
+
+    hud.banner = Element("Banner", root->transform, UiAnchor::BottomStretch, {0, 0}, {0, kBannerHeight});
+    hud.banner->AddComponent<UiImage>()->SetColor(kBannerColor);
+    Image("Icon", hud.banner->transform, UiAnchor::Left, {90, 0}, {110, 110}, Palette::kZombieGreen, UiIcon::Skull);
+    Label("Text", hud.banner->transform, UiAnchor::Center, {60, 0}, {760, 90}, 56.0f, kBannerText)
+        ->SetText("Saw through the horde!");
+    hud.banner->SetActive(false);
+
+    GameObject* panel = Element("Panel", root->transform, UiAnchor::Stretch, {0, 0}, {0, 0});
+    hud.panel = panel->AddComponent<UiScreen>();
+    hud.panel->duration = 0.15f;
+    Image("Backdrop", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kBackdrop)->blocksPointer = true;
+    // Laid out around the middle so that it fits a sideways window (1080 reference pixels high) too.
+    TextLabel* title = Label("Title", panel->transform, UiAnchor::Center, {0, 390}, {1000, 100}, 84.0f, Palette::kPaper);
+    UiImage* card = Image("Card", panel->transform, UiAnchor::Center, {0, 60}, {640, 560}, kAdCard, UiIcon::None, 56.0f);
+    Image("Play", card->transform(), UiAnchor::Center, {0, 50}, {280, 280}, Palette::kPaper, UiIcon::Play);
+    Label("Pitch", card->transform(), UiAnchor::Bottom, {0, 40}, {600, 90}, 60.0f, Palette::kTitleYellow)
+        ->SetText("Saw more zombies!");
+    TextLabel* countdown = Label("Countdown", panel->transform, UiAnchor::Center, {0, -290}, {700, 90}, 72.0f,
+                                 Palette::kPaper);
+    hud.closeButton = Button("Close", panel->transform, UiAnchor::Center, {0, -410}, {520, 110}, "Close", kCloseGrey);
+    panel->SetActive(false);
+
+    hud.overlay = root->AddComponent<AdOverlayScreen>();
+    hud.overlay->panel = hud.panel;
+    hud.overlay->titleText = title;
+    hud.overlay->countdownText = countdown;
+    hud.overlay->closeButton = hud.closeButton;
+    hud.overlay->bannerStrip = hud.banner;
+    hud.closeButton->onClick.Add(hud.overlay, &AdOverlayScreen::CloseOverlay);
+    return hud;
+}
+
+}  // namespace korvex

@@ -1,0 +1,57 @@
+#include "content/levels/LevelSystemsContent.h"
+
+#include "content/GameCells.h"
+#include "content/levels/LevelTuning.h"
+#include "content/zombies/CrowdAnimationContent.h"
+#include "content/zombies/ZombieManagerTuning.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelSections.h"
+#include "levels/LevelSpawner.h"
+#include "platform/GameObject.h"
+#include "zombies/ZombieManager.h"
+#include "zombies/ZombieTracker.h"
+
+namespace korvex {
+
+LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
+    LevelSystems systems;
+
+    GameObject* levels = GameObject::Create("Level Manager", parent);
+    LevelManager* manager = systems.levelManager = levels->AddComponent<LevelManager>();
+    manager->maxLevels = LevelTuning::kMaxLevels;
+    for (const glm::vec4& tint : LevelTuning::kSkyTints)
+        manager->skyboxPerLevel.push_back(Material::MakeSky(tint));
+    manager->transitionUI = &cells.transitionUI;
+    manager->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
+    manager->levelsUnlocked = &cells.levelsUnlocked;
+    manager->currentLevel = &cells.currentLevel;
+    manager->loadingLevel = &cells.loadingLevel;
+    manager->levelJustUnlocked = &cells.levelJustUnlocked;
+    manager->cashInBank = &cells.cashInBank;
+
+    GameObject* zombies = GameObject::Create("Zombie Manager", parent);
+    ZombieManager* registry = systems.zombieManager = zombies->AddComponent<ZombieManager>();
+    ApplyZombieManagerTuning(*registry);
+    registry->fireDamageLevel = &cells.fireDamageLevelForZombies;
+    registry->fireDamageValueMultiplier = &cells.fireDamageValueMultiplier;
+    registry->blackAndWhiteTheme = &cells.blackAndWhiteTheme;
+    registry->sawQualityLevel = &cells.sawQualityLevel;
+    registry->sawDamageAmountPerLevel = &cells.sawDamageAmountPerLevel;
+    registry->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
+    registry->zombieScale = &cells.zombieScale;
+    systems.zombieTracker = zombies->AddComponent<ZombieTracker>();
+    systems.crowdAnimation = BuildCrowdAnimation(&zombies->transform);
+
+    systems.levelSections = GameObject::Create("Level Sections", parent)->AddComponent<LevelSections>();
+    return systems;
+}
+
+LevelSpawner* BuildLevelSpawner(GameCells& cells, Transform* parent) {
+    auto* spawner = GameObject::Create("Level Spawner", parent)->AddComponent<LevelSpawner>();
+    spawner->levels = {LevelTuning::kFirstWorldName};
+    spawner->currentLevel = &cells.currentLevel;
+    spawner->levelSpawnEvent = &cells.levelSpawnEvent;
+    return spawner;
+}
+
+}  // namespace korvex

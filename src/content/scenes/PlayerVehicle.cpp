@@ -1,0 +1,64 @@
+#include "content/scenes/PlayerVehicle.h"
+
+#include "content/GameCells.h"
+#include "content/vehicles/DrivingContent.h"
+#include "content/vehicles/MoneyVacuumContent.h"
+#include "content/vehicles/SawRackContent.h"
+#include "content/vehicles/VehicleContent.h"
+#include "content/zombies/ZombieTuning.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "vehicle/FollowTarget.h"
+#include "vehicle/KorvexController.h"
+#include "weapons/DetectZombiesTouchingFront.h"
+#include "weapons/HurtZombie.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr float kVehicleMass = 900.0f;                // kilograms
+constexpr glm::vec3 kFrontPoint{0.0f, 0.6f, 2.6f};   // the nose, metres in the vehicle's frame
+constexpr float kFrontRadius = 1.7f;                  // metres: what the saws reach
+
+// The trigger at the nose that lists the zombies in contact and hurts them with the saws. It rides
+// on its own kinematic body, following a point on the vehicle, since two bodiless colliders never meet.
+void BuildFront(GameObject& vehicle, GameCells& cells) {
+    GameObject* point = GameObject::Create("Front Point", &vehicle.transform);
+    point->transform.SetLocalPosition(kFrontPoint);
+    GameObject* front = GameObject::Create("Vehicle Front");
+    front->transform.SetPosition(point->transform.Position());
+    front->AddComponent<FollowTarget>()->target = point;
+    front->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* sphere = front->AddComponent<SphereCollider>();
+    sphere->SetTrigger(true);
+    sphere->SetRadius(kFrontRadius);
+    auto* detector = front->AddComponent<DetectZombiesTouchingFront>();
+    detector->sawQualityLevel = &cells.sawQualityLevel;
+    detector->hittingToughZombie = &cells.hittingToughZombie;
+    detector->amountForSawQualityToAffectSpeed = ZombieTuning::kAmountForSawQualityToAffectSpeed;
+    detector->speedToHitToughZombie = ZombieTuning::kSpeedToHitToughZombie;
+    front->AddComponent<HurtZombie>();
+}
+
+}  // namespace
+
+GameObject* BuildPlayerVehicle(GameCells& cells) {
+    GameObject* vehicle = GameObject::Create("Player");
+    vehicle->SetTag("Player");
+    auto* body = vehicle->AddComponent<Rigidbody>();
+    body->SetMass(kVehicleMass);
+    AddDrivingController(*vehicle, *body);
+
+    KorvexControllerMounts mounts;
+    mounts.saws = BuildSawRack(nullptr, cells);
+    MoneyVacuumParts vacuum = BuildMoneyVacuum(*vehicle, cells);
+    mounts.moneyVacuumColl = vacuum.sphere;
+    KorvexControllerParts parts = AddKorvexController(*vehicle, *body, cells, mounts);
+    if (parts.controller) WireKorvexControllerEvents(*parts.controller, cells);
+    BuildFront(*vehicle, cells);
+    return vehicle;
+}
+
+}  // namespace korvex

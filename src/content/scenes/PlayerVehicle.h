@@ -1,0 +1,12 @@
+#pragma once
+
+namespace korvex {
+
+class GameCells;
+class GameObject;
+
+/// The player's vehicle with everything it carries: driving, saws, the money attractor, the front
+/// that finds zombies, the vehicle controller and its scene wiring. Returns the root ("Player").
+GameObject* BuildPlayerVehicle(GameCells& cells);
+
+}  // namespace korvex

@@ -1,0 +1,98 @@
+#include "content/vehicles/VehicleModelKit.h"
+
+#include <string>
+
+#include "content/GameCells.h"
+#include "content/vehicles/DrivingContent.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "vehicle/Animator.h"
+#include "vehicle/UpdateMaterialBasedOnSpeed.h"
+
+namespace korvex {
+
+namespace {
+
+GameObject* Point(const char* name, Transform& parent, const glm::vec3& position) {
+    GameObject* point = GameObject::Create(name, &parent);
+    point->transform.SetLocalPosition(position);
+    return point;
+}
+
+GameObject* MeshPartObject(const std::string& name, Transform& parent, MeshId mesh, const MaterialPtr& material,
+                           const glm::vec3& position) {
+    GameObject* part = Point(name.c_str(), parent, position);
+    part->AddComponent<MeshRenderer>(mesh, material);
+    return part;
+}
+
+}  // namespace
+
+MeshPart Colored(const glm::vec3& position, const glm::vec3& rgb, const glm::vec3& euler, const glm::vec3& scale) {
+    return MeshPart::At(position, euler, scale).Color(rgb, 0.0f);
+}
+
+MeshId RegisterVehicleMesh(const std::string& name, MeshBuilder& builder) {
+    return Graphics::Get().Meshes().Register(name, builder.Build());
+}
+
+VehicleModelMaterials MakeVehicleModelMaterials() {
+    VehicleModelMaterials materials;
+    materials.body = Material::Make(ShaderKind::Lit, "Vehicle Paint");
+    materials.details = Material::Make(ShaderKind::Lit, "Vehicle Details");
+    return materials;
+}
+
+GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleModelMaterials& materials,
+                              Transform* parent) {
+    GameObject* model = GameObject::Create(recipe.name, parent);
+    model->transform.SetLocalScale(glm::vec3(recipe.scale));
+
+    // The vehicle controller copies this box onto the vehicle's own body; it never collides itself.
+    auto* box = model->AddComponent<BoxCollider>();
+    box->SetSize(recipe.colliderSize);
+    box->SetCenter(recipe.colliderCenter);
+    box->SetEnabled(false);
+    model->AddComponent<Animator>();
+
+    GameObject* body = MeshPartObject("Body", model->transform, recipe.body, materials.body, glm::vec3(0.0f));
+    body->AddComponent<UpdateMaterialBasedOnSpeed>()->carSpeedLevel = &GameCells::Get().currentLevelSpeedUpgrade;
+    MeshPartObject("Details", model->transform, recipe.details, materials.details, glm::vec3(0.0f));
+
+    std::vector<GameObject*> steering;
+    std::vector<GameObject*> spinning;
+    int index = 0;
+    for (const VehicleModelRecipe::Wheel& wheel : recipe.wheels) {
+        ++index;
+        if (wheel.steers) {
+            GameObject* container = Point(("Front Wheel " + std::to_string(index)).c_str(), model->transform, wheel.position);
+            steering.push_back(container);
+            spinning.push_back(MeshPartObject("Wheel", container->transform, recipe.wheel, materials.details, glm::vec3(0.0f)));
+        } else {
+            spinning.push_back(MeshPartObject("Wheel " + std::to_string(index), model->transform, recipe.wheel,
+                                              materials.details, wheel.position));
+        }
+    }
+    if (!spinning.empty()) AddTireController(*model, steering, spinning);
+
+    Point("Saw Pos", model->transform, recipe.sawPos);
+    Point("Gun Pos", model->transform, recipe.gunPos);
+    Point("RL Pos", model->transform, recipe.rocketLauncherPos);
+
+    GameObject* stacks = Point("Money Stacks", model->transform, recipe.moneyStacksPos);
+    const glm::quat yaw = Transform::Euler({0.0f, recipe.moneyStacksYaw, 0.0f});
+    stacks->transform.SetLocalRotation(yaw);
+    int anchor = 0;
+    for (const glm::vec3& at : recipe.stackAnchors)
+        Point(("Stack " + std::to_string(++anchor)).c_str(), stacks->transform,
+              glm::inverse(yaw) * (at - recipe.moneyStacksPos));
+
+    Point("Low Fuel Trail Pos", model->transform, recipe.lowFuelTrailPos);
+    Point("Survivor Pos", model->transform, recipe.survivorPos);
+    return model;
+}
+
+}  // namespace korvex

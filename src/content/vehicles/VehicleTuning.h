@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+
+// The vehicle controller's authored numbers: stack, fuel, boosts' looks, drive speed, models per
+// capacity level. Chosen so that a first run fills the stack a couple of times on one tank and a
+// refill at the hub's depot takes a few seconds.
+namespace korvex::VehicleTuning {
+
+// ---- Capacity levels: one model per level and type, each bigger than the last.
+inline constexpr int kCapacityLevels = 5;
+/// Uniform scale of the model root per capacity level.
+inline constexpr std::array<float, kCapacityLevels> kModelScale = {1.0f, 1.12f, 1.24f, 1.36f, 1.5f};
+/// Stack anchors below "Money Stacks" per level; with "Money Stacks" itself the stack holds
+/// (anchors + 1) x (40 + 4 x level) bills: 80, 88, 144, 156, 224.
+inline constexpr std::array<int, kCapacityLevels> kAnchorsBelowStacks = {1, 1, 2, 2, 3};
+/// Metres within which lying bills are pulled in, per level (tripled by the magnet boost).
+inline constexpr std::array<float, kCapacityLevels> kMoneyVacuumRadius = {6.0f, 7.0f, 8.0f, 9.0f, 10.5f};
+
+// ---- Cash stack
+inline constexpr float kMoneyStackOffset = 0.05f;  // metres between two bills of a stack
+inline constexpr glm::vec3 kStackedBillScale{0.75f, 1.0f, 0.75f};  // of the 0.5 x 1 built-in bill
+inline constexpr glm::vec4 kBillGreen{0.40f, 0.85f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kFlashingRed{1.0f, 0.12f, 0.12f, 1.0f};
+inline constexpr float kColorLerpSpeed = 10.0f;
+inline constexpr float kBillTrailSeconds = 0.25f;
+inline constexpr float kBillTrailWidth = 0.25f;  // metres
+
+// ---- Driving
+inline constexpr float kDriveSpeed = 9.0f;          // metres per second at speed level 0
+inline constexpr float kBoostPerSpeedLevel = 1.25f;  // metres per second per speed level
+/// Body paint per speed level: warm to cool as the vehicle gets faster.
+inline constexpr std::array<glm::vec4, 8> kSpeedLevelPaint = {{
+    {0.95f, 0.26f, 0.22f, 1.0f},  // red
+    {1.00f, 0.55f, 0.15f, 1.0f},  // orange
+    {1.00f, 0.82f, 0.18f, 1.0f},  // yellow
+    {0.45f, 0.85f, 0.30f, 1.0f},  // green
+    {0.20f, 0.78f, 0.85f, 1.0f},  // teal
+    {0.25f, 0.50f, 0.98f, 1.0f},  // blue
+    {0.62f, 0.35f, 0.95f, 1.0f},  // violet
+    {0.98f, 0.40f, 0.75f, 1.0f},  // pink
+}};
+
+// ---- Fuel
+inline constexpr float kInitialTank = 1.0f;
+/// Metres per second of body speed above which fuel burns (coasting to a stop burns nothing).
+inline constexpr float kThresholdToConsumeGas = 0.5f;
+/// Tank share per second at full stick, per fuel amount level: about 70 s of driving from full to dry
+/// at level 0, twice that at the last level.
+inline constexpr std::array<float, 8> kGasBurnPerSecondByLevel = {0.0130f, 0.0118f, 0.0107f, 0.0098f,
+                                                                  0.0090f, 0.0082f, 0.0074f, 0.0066f};
+/// Depot: seconds between refill steps, and the base tank share per step per fuel amount level
+/// (times 1.7 in the step: an empty tank fills in about 6 s at level 0).
+inline constexpr float kDepotTicSeconds = 0.25f;
+inline constexpr std::array<float, 8> kDepotRefillPerTicByLevel = {0.025f, 0.027f, 0.029f, 0.031f,
+                                                                   0.033f, 0.035f, 0.037f, 0.040f};
+inline constexpr float kDepotVolumeRadius = 3.5f;  // metres
+inline constexpr float kFuelCanPickupRadius = 1.2f;  // metres
+// The fuel gauge grows with the fuel amount level.
+inline constexpr float kFuelGaugeMinScaleY = 0.6f;
+inline constexpr float kFuelGaugeMaxScaleY = 1.0f;
+inline constexpr int kFuelGaugeUpgradeCount = 8;  // entries of kGasBurnPerSecondByLevel
+
+// ---- Looks of boosts and states
+inline constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.10f, 1.0f};
+inline constexpr float kLowFuelTrailSeconds = 0.6f;
+inline constexpr float kLowFuelTrailWidth = 0.45f;  // metres
+inline constexpr glm::vec4 kLowFuelSmoke{0.25f, 0.25f, 0.28f, 0.8f};
+// The flying car's hover.
+inline constexpr float kHoverHeight = 0.6f;      // metres above the ground line
+inline constexpr float kHoverAmplitude = 0.12f;  // metres
+inline constexpr float kHoverCyclesPerSecond = 0.8f;
+
+// ---- The body collider before the first model fits it, metres.
+inline constexpr glm::vec3 kDefaultBodySize{1.8f, 1.2f, 3.4f};
+/// Metres above the vehicle's origin where gas-can particles fly to.
+inline constexpr float kGasTargetHeight = 1.8f;
+
+}  // namespace korvex::VehicleTuning

@@ -1,0 +1,160 @@
+#include "content/zombies/ZombieLooks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/Palette.h"
+#include "content/zombies/ZombieTuning.h"
+#include "platform/render/MeshBuilder.h"
+
+namespace korvex {
+
+namespace {
+
+// Body proportions at size 1, metres.
+constexpr float kHipHeight = 0.8f;
+constexpr float kShoulderHeight = 1.42f;
+constexpr float kLegSpacing = 0.13f;
+constexpr float kArmSpacing = 0.36f;
+constexpr glm::vec3 kLegSize{0.2f, 0.8f, 0.22f};
+constexpr glm::vec3 kTorsoSize{0.56f, 0.66f, 0.32f};
+constexpr float kTorsoCentre = 1.14f;
+constexpr float kHeadSize = 0.38f;
+constexpr float kHeadCentre = 1.68f;
+constexpr glm::vec3 kArmSize{0.14f, 0.14f, 0.62f};
+
+// Swing peaks, radians, and arm pitch, degrees (negative lifts the hands).
+constexpr float kWalkLegSwing = 0.5f;
+constexpr float kWalkArmSwing = 0.12f;
+constexpr float kWalkArmPitch = -8.0f;
+constexpr float kAttackLegSwing = 0.22f;
+constexpr float kAttackArmSwing = 0.6f;
+constexpr float kAttackArmPitch = -35.0f;
+constexpr float kTorsoLean = 8.0f;  // degrees forward: the shamble
+
+constexpr float kClothTint = 0.35f;  // clothes take a little of the skin colour, so a flash reads on them
+
+const std::array<ZombieLook, ZombieTuning::kZombieLevels> kLooks = [] {
+    std::array<ZombieLook, ZombieTuning::kZombieLevels> looks{};
+    // Level 0: a small, plain walker.
+    looks[0].size = 0.9f;
+    looks[0].skin = Palette::kZombieGreen;
+    looks[0].shirt = {0.30f, 0.52f, 0.85f};
+    looks[0].pants = {0.45f, 0.33f, 0.22f};
+    looks[0].eyes = {1.0f, 0.95f, 0.35f};
+    // Level 1: full-grown, in a red shirt and a cap.
+    looks[1].size = 1.0f;
+    looks[1].skin = {0.55f, 0.72f, 0.30f, 1.0f};
+    looks[1].shirt = {0.85f, 0.22f, 0.20f};
+    looks[1].pants = {0.20f, 0.24f, 0.40f};
+    looks[1].armour = {0.95f, 0.80f, 0.15f};
+    looks[1].eyes = {1.0f, 0.45f, 0.20f};
+    looks[1].cap = true;
+    // Level 2: a big worker with a hard hat and shoulder pads.
+    looks[2].size = 1.15f;
+    looks[2].skin = {0.52f, 0.64f, 0.50f, 1.0f};
+    looks[2].shirt = {1.0f, 0.55f, 0.10f};
+    looks[2].pants = {0.28f, 0.28f, 0.30f};
+    looks[2].armour = {0.95f, 0.85f, 0.20f};
+    looks[2].eyes = {1.0f, 0.25f, 0.20f};
+    looks[2].helmet = true;
+    looks[2].shoulderPads = true;
+    // Level 3: a hulking brute in dark plate.
+    looks[3].size = 1.3f;
+    looks[3].skin = {0.62f, 0.45f, 0.72f, 1.0f};
+    looks[3].shirt = {0.20f, 0.18f, 0.24f};
+    looks[3].pants = {0.16f, 0.15f, 0.20f};
+    looks[3].armour = {0.42f, 0.46f, 0.52f};
+    looks[3].eyes = {1.0f, 0.10f, 0.10f};
+    looks[3].helmet = true;
+    looks[3].shoulderPads = true;
+    looks[3].chestPlate = true;
+    looks[3].kneePads = true;
+    return looks;
+}();
+
+MeshPart Skin(const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f)) {
+    return MeshPart::At(at, euler).Color(glm::vec3(1.0f), 1.0f);
+}
+
+MeshPart Cloth(const glm::vec3& at, const glm::vec3& rgb, const glm::vec3& euler = glm::vec3(0.0f)) {
+    return MeshPart::At(at, euler).Color(rgb, kClothTint);
+}
+
+MeshPart Fixed(const glm::vec3& at, const glm::vec3& rgb, const glm::vec3& euler = glm::vec3(0.0f)) {
+    return MeshPart::At(at, euler).Color(rgb, 0.0f);
+}
+
+void AddLegs(MeshBuilder& mesh, const ZombieLook& look, float swing) {
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = side * kLegSpacing;
+        // Opposite legs swing in opposite directions about the hip.
+        const float angle = side * swing;
+        mesh.Box(kLegSize, Cloth({x, kLegSize.y * 0.5f, 0.0f}, look.pants).Swing(angle, kHipHeight));
+        mesh.Box({kLegSize.x * 1.05f, 0.1f, kLegSize.z * 1.4f},
+                 Fixed({x, 0.05f, 0.04f}, look.pants * 0.5f).Swing(angle, kHipHeight));
+        if (look.kneePads)
+            mesh.Box({kLegSize.x * 1.15f, 0.16f, 0.08f},
+                     Fixed({x, 0.42f, kLegSize.z * 0.55f}, look.armour).Swing(angle, kHipHeight));
+    }
+}
+
+void AddArms(MeshBuilder& mesh, const ZombieLook& look, float swing, float pitch) {
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = side * kArmSpacing;
+        const float angle = -side * swing;
+        const glm::vec3 euler{pitch, 0.0f, 0.0f};
+        mesh.Box({kArmSize.x * 1.25f, kArmSize.y * 1.25f, kArmSize.z * 0.4f},
+                 Cloth({x, kShoulderHeight, 0.08f}, look.shirt, euler).Swing(angle, kShoulderHeight));
+        mesh.Box(kArmSize, Skin({x, kShoulderHeight, kArmSize.z * 0.5f}, euler).Swing(angle, kShoulderHeight));
+        if (look.shoulderPads)
+            mesh.RoundedBox({0.24f, 0.12f, 0.26f}, 0.05f, 1,
+                            Fixed({x * 1.02f, kShoulderHeight + 0.1f, 0.0f}, look.armour).Swing(angle * 0.3f, kShoulderHeight));
+    }
+}
+
+void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
+    const glm::vec3 lean{kTorsoLean, 0.0f, 0.0f};
+    mesh.Box(kTorsoSize, Cloth({0.0f, kTorsoCentre, 0.0f}, look.shirt, lean));
+    // A torn hem shows skin at the belly.
+    mesh.Box({kTorsoSize.x * 0.6f, 0.12f, kTorsoSize.z * 1.02f}, Skin({0.05f, kTorsoCentre - 0.24f, 0.0f}, lean));
+    if (look.chestPlate)
+        mesh.Box({kTorsoSize.x * 0.9f, kTorsoSize.y * 0.6f, 0.08f},
+                 Fixed({0.0f, kTorsoCentre + 0.06f, kTorsoSize.z * 0.55f}, look.armour, lean));
+    mesh.RoundedBox(glm::vec3(kHeadSize), 0.07f, 1, Skin({0.0f, kHeadCentre, 0.05f}, {12.0f, 0.0f, 6.0f}));
+    for (int side = -1; side <= 1; side += 2)
+        mesh.Box({0.08f, 0.06f, 0.04f}, Fixed({side * 0.09f, kHeadCentre + 0.04f, 0.25f}, look.eyes));
+    mesh.Box({0.18f, 0.05f, 0.04f}, Fixed({0.0f, kHeadCentre - 0.1f, 0.24f}, glm::vec3(0.25f, 0.05f, 0.05f)));
+    if (look.cap) {
+        mesh.Box({kHeadSize * 1.05f, 0.1f, kHeadSize * 1.05f}, Fixed({0.0f, kHeadCentre + 0.2f, 0.05f}, look.armour));
+        mesh.Box({kHeadSize * 0.9f, 0.03f, 0.16f}, Fixed({0.0f, kHeadCentre + 0.16f, 0.3f}, look.armour));
+    }
+    if (look.helmet)
+        mesh.Sphere(kHeadSize * 0.62f, 8, 4, Fixed({0.0f, kHeadCentre + 0.12f, 0.05f}, look.armour));
+}
+
+}  // namespace
+
+const ZombieLook& ZombieLookFor(int level) {
+    const int index = std::clamp(level, 0, static_cast<int>(kLooks.size()) - 1);
+    return kLooks[static_cast<size_t>(index)];
+}
+
+MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose) {
+    const bool attack = pose == ZombiePose::Attack;
+    MeshBuilder body;
+    AddLegs(body, look, attack ? kAttackLegSwing : kWalkLegSwing);
+    AddTorsoAndHead(body, look);
+    AddArms(body, look, attack ? kAttackArmSwing : kWalkArmSwing, attack ? kAttackArmPitch : kWalkArmPitch);
+    MeshData built = body.Build();
+    // Scale the finished mesh so the hinges of the swing scale with it.
+    for (MeshVertex& vertex : built.vertices) {
+        vertex.position *= look.size;
+        vertex.swingPivotY *= look.size;
+    }
+    built.boundsMin *= look.size;
+    built.boundsMax *= look.size;
+    return built;
+}
+
+}  // namespace korvex

@@ -1,0 +1,24 @@
+#include "content/zombies/ZombieManagerTuning.h"
+
+#include "content/zombies/ZombieTuning.h"
+#include "zombies/ZombieManager.h"
+
+namespace korvex {
+
+void ApplyZombieManagerTuning(ZombieManager& manager) {
+    manager.timeToHitZombie = ZombieTuning::kTimeToHitZombie;
+    manager.flashRedColor = ZombieTuning::kFlashRedColor;
+    manager.distanceToEnableColl = ZombieTuning::kDistanceToEnableColl;
+    manager.minSpeed = ZombieTuning::kMinSpeed;
+    manager.maxSpeed = ZombieTuning::kMaxSpeed;
+    manager.moveSpeedWhileAttacking = ZombieTuning::kMoveSpeedWhileAttacking;
+    manager.moveSpeedNotAttacking = ZombieTuning::kMoveSpeedNotAttacking;
+    manager.distanceToAttackPlayer = ZombieTuning::kDistanceToAttackPlayer;
+    manager.distanceToEnableNav = ZombieTuning::kDistanceToEnableNav;
+    manager.wanderRadius = ZombieTuning::kWanderRadius;
+    manager.minTimeToWander = ZombieTuning::kMinTimeToWander;
+    manager.maxTimeToWander = ZombieTuning::kMaxTimeToWander;
+    manager.walkingAnim = "Zombie walk";
+}
+
+}  // namespace korvex

@@ -1,0 +1,102 @@
+#include "content/zombies/ZombieTemplates.h"
+
+#include <array>
+#include <memory>
+
+#include "content/zombies/ZombieLooks.h"
+#include "content/zombies/ZombieTuning.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Graphics.h"
+#include "zombies/BakedMeshAnimator.h"
+#include "zombies/WanderingAI.h"
+#include "zombies/ZombieController.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr const char* kTemplateFolder = "Zombies/Zombie ";
+
+/// What every zombie of one level shares: its clips and its body material as authored.
+struct ZombieKind {
+    int level = 0;
+    std::shared_ptr<const BakedClipSet> clips;
+    MaterialPtr body;
+};
+
+MeshId BodyMesh(int level, ZombiePose pose) {
+    MeshLibrary& meshes = Graphics::Get().Meshes();
+    const std::string name = std::string("Zombie ") + std::to_string(level) + (pose == ZombiePose::Walk ? " walk" : " attack");
+    // Meshes outlive engine resets: build each once per run.
+    if (const MeshId known = meshes.Find(name); known != kNoMesh) return known;
+    return meshes.Register(name, BuildZombieBody(ZombieLookFor(level), pose));
+}
+
+ZombieKind MakeKind(int level) {
+    ZombieKind kind;
+    kind.level = level;
+    kind.clips = std::make_shared<const BakedClipSet>(BakedClipSet{
+        {"Zombie walk", BodyMesh(level, ZombiePose::Walk), ZombieTuning::kWalkClipSeconds},
+        {"Zombie Attack", BodyMesh(level, ZombiePose::Attack), ZombieTuning::kAttackClipSeconds},
+    });
+    kind.body = Material::Make(ShaderKind::Lit, "Zombie " + std::to_string(level));
+    kind.body->SetColor(MaterialProperty::BaseColor, ZombieLookFor(level).skin);
+    return kind;
+}
+
+GameObject* Build(const ZombieKind& kind, Transform* parent) {
+    // Every part is filled in before any of them wakes.
+    BuildScope build;
+    const float size = ZombieLookFor(kind.level).size;
+    GameObject* root = GameObject::Create("Zombie", parent);
+    root->SetTag("Zombie");
+
+    auto* collider = root->AddComponent<SphereCollider>();
+    collider->SetTrigger(true);
+    collider->SetRadius(ZombieTuning::kColliderRadius * size);
+    collider->SetCenter({0.0f, ZombieTuning::kColliderHeight * size, 0.0f});
+    collider->SetEnabled(false);
+
+    auto* agent = root->AddComponent<NavMeshAgent>();
+    agent->radius = ZombieTuning::kAgentRadius * size;
+    agent->height = ZombieTuning::kAgentHeight * size;
+    agent->acceleration = ZombieTuning::kAgentAcceleration;
+    agent->angularSpeed = ZombieTuning::kAgentAngularSpeed;
+    agent->SetEnabled(false);
+
+    auto* wander = root->AddComponent<WanderingAI>();
+    wander->SetEnabled(false);
+
+    auto* body = root->AddComponent<BakedMeshAnimator>();
+    body->clips = kind.clips;
+    body->SetSharedMaterial(kind.body);
+
+    auto* zombie = root->AddComponent<ZombieController>();
+    zombie->zombieLevel = kind.level;
+    zombie->bakedAnimator = body;
+    zombie->renderer = body;
+    zombie->coll = collider;
+    zombie->agent = agent;
+    zombie->wanderingAI = wander;
+    return root;
+}
+
+}  // namespace
+
+std::string ZombieTemplatePath(int level) { return kTemplateFolder + std::to_string(level); }
+
+GameObject* BuildZombie(int level, Transform* parent) { return Build(MakeKind(level), parent); }
+
+void RegisterZombieTemplates() {
+    TemplateRegistry& templates = Engine::Get().Templates();
+    for (int level = 0; level < ZombieTuning::kZombieLevels; ++level) {
+        ZombieKind kind = MakeKind(level);
+        templates.Register(ZombieTemplatePath(level), [kind](Transform* parent) { return Build(kind, parent); });
+    }
+}
+
+}  // namespace korvex

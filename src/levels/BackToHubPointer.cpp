@@ -1,0 +1,100 @@
+#include "levels/BackToHubPointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "retention/InterstitialManager.h"
+
+namespace korvex {
+
+void BackToHubPointer::Start() {
+    if (!getTargetByName) return;
+    if (GameObject* found = GameObject::Find(targetName))
+        targetPosition = &found->transform;
+    else
+        Log::Write("BackToHubPointer: no object named '" + targetName + "' to point at");
+}
+
+glm::vec3 BackToHubPointer::ProjectTarget(const Camera& camera, const glm::vec3& target) {
+    const Transform& view = camera.transform();
+    const glm::vec3 forward = view.Forward();
+    const float depth = glm::dot(forward, target - view.Position());
+    glm::vec3 point = target;
+    // Projected as it is, a point behind the camera lands mirrored on screen and the arrow would
+    // point away from it.
+    if (depth <= 0.0f) point -= kBehindCameraFactor * depth * forward;
+    return camera.WorldToScreenPoint(point);
+}
+
+bool BackToHubPointer::IsOffScreen(const glm::vec2& p, const glm::vec2& size) {
+    return p.x <= kScreenMargin || p.y <= kScreenMargin || p.x >= size.x - kScreenMargin ||
+           p.y >= size.y - kScreenMargin;
+}
+
+glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2& size, bool bannerUp) {
+    const float bottom = bannerUp ? kBannerMargin : kScreenMargin;
+    // On a screen too small for the margins, the pointer keeps to the lower-left limit.
+    const float x = std::clamp(p.x, kScreenMargin, std::max(kScreenMargin, size.x - kScreenMargin));
+    const float y = std::clamp(p.y, bottom, std::max(bottom, size.y - kScreenMargin));
+    return {x, y};
+}
+
+float BackToHubPointer::ArrowAngle(const glm::vec2& p, const glm::vec2& size) {
+    const glm::vec2 along = p - size * 0.5f;
+    if (along.x == 0.0f && along.y == 0.0f) return 0.0f;
+    float degrees = glm::degrees(std::atan2(along.y, along.x));
+    if (degrees < 0.0f) degrees += 360.0f;
+    return degrees;
+}
+
+void BackToHubPointer::Update() {
+    Camera* camera = Camera::Main();
+    if (!camera || !targetPosition) {
+        HidePointer();
+        return;
+    }
+    const glm::vec2 screenSize(static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+    const glm::vec2 screenPoint(ProjectTarget(*camera, targetPosition->Position()));
+    const bool inHub = inHubArea && inHubArea->Value();
+    if (!IsOffScreen(screenPoint, screenSize) || (inHub && !doesntMatterIfInHub)) {
+        HidePointer();
+        return;
+    }
+    if (arrow) arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(screenPoint, screenSize)});
+    if (pointerRectTransform) {
+        pointerRectTransform->gameObject().SetActive(true);
+        const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
+        pointerRectTransform->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp));
+        Transform& placed = pointerRectTransform->transform();
+        glm::vec3 local = placed.LocalPosition();
+        placed.SetLocalPosition({local.x, local.y, 0.0f});
+    }
+    ShowPointer();
+}
+
+void BackToHubPointer::OnDisable() { HidePointer(); }
+
+void BackToHubPointer::HidePointer() {
+    if (!arrowEnabled) return;
+    arrowEnabled = false;
+    if (arrowImage) arrowImage->SetEnabled(false);
+    if (homeImage) homeImage->SetEnabled(false);
+    for (GameObject* image : additionalImagesToDisable)
+        if (image) image->SetActive(false);
+}
+
+void BackToHubPointer::ShowPointer() {
+    if (arrowEnabled) return;
+    arrowEnabled = true;
+    if (arrowImage) arrowImage->SetEnabled(true);
+    if (homeImage) homeImage->SetEnabled(true);
+    for (GameObject* image : additionalImagesToDisable)
+        if (image) image->SetActive(true);
+}
+
+}  // namespace korvex

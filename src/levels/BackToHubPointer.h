@@ -1,0 +1,69 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "cells/ScalarCells.h"
+#include "platform/Component.h"
+
+namespace korvex {
+
+class Camera;
+class GameObject;
+class Transform;
+class UiImage;
+class UiRect;
+
+/// An arrow with a home icon at the screen edge that points toward the hub (or another target)
+/// whenever the target is off screen and the vehicle is away from the hub. Runs each frame.
+class BackToHubPointer : public Component {
+public:
+    /// Screen pixels from each edge inside which a target counts as on screen, and the margin the
+    /// pointer keeps from the edges.
+    static constexpr float kScreenMargin = 100.0f;
+    /// The pointer's lowest height, screen pixels, while a banner is up.
+    static constexpr float kBannerMargin = 300.0f;
+    /// A target behind the camera is moved along the camera's forward by this many times its depth.
+    static constexpr float kBehindCameraFactor = 1.01f;
+
+    // Authored tuning
+    bool getTargetByName = false;
+    std::string targetName;  // scene object looked up at start when `getTargetByName`
+    bool doesntMatterIfInHub = false;
+
+    // Scene references
+    Transform* targetPosition = nullptr;
+    UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
+    UiRect* arrow = nullptr;                 // turned to point at the target
+    UiImage* arrowImage = nullptr;
+    UiImage* homeImage = nullptr;
+    std::vector<GameObject*> additionalImagesToDisable;
+
+    // Cells
+    BoolScriptableData* inHubArea = nullptr;
+
+    // Run-time state
+    bool arrowEnabled = true;  // the pointer is shown
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    /// The target in screen pixels of `camera`, moved in front of the camera first when it lies
+    /// behind it. z is the depth in metres.
+    static glm::vec3 ProjectTarget(const Camera& camera, const glm::vec3& target);
+    /// True when `screenPoint` lies within the margin of an edge or beyond it.
+    static bool IsOffScreen(const glm::vec2& screenPoint, const glm::vec2& screenSize);
+    /// Where the pointer sits for a target at `screenPoint`: clamped inside the margins, and above
+    /// the banner while one is up.
+    static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp);
+    /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
+    /// `screenPoint` as seen from the screen centre.
+    static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
+
+private:
+    void HidePointer();
+    void ShowPointer();
+};
+
+}  // namespace korvex

@@ -1,0 +1,64 @@
+#include "levels/BankBuilding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "levels/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ads/AdService.h"
+#include "platform/physics/Collider.h"
+#include "vehicle/KorvexController.h"
+
+namespace korvex {
+
+void BankBuilding::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().CompareTag("Player")) stashingCash = true;
+}
+
+void BankBuilding::OnTriggerExit(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    stashingCash = false;
+    timerForTic = 0.0f;
+    timeStashingCash = 0.0f;
+    if (moneyStashedThisSequence > 0) {
+        const int world = LevelManager::instance ? LevelManager::instance->CurrentLevelIndex() : 0;
+        AdService::Instance().ReportDesignEvent("MoneyDeposit:" + std::to_string(world + 1),
+                                                static_cast<float>(moneyStashedThisSequence));
+    }
+    moneyStashedThisSequence = 0;
+}
+
+int BankBuilding::BillsForTick(float secondsInBank, float secondsSinceTick) const {
+    // A frame time of 0 (the console can stop time) would divide by zero.
+    if (secondsSinceTick <= 0.0f) return 0;
+    const double n = std::nearbyint(static_cast<double>(secondsInBank) * speedUpFactorForTimeStashing /
+                                    secondsSinceTick);
+    return static_cast<int>(std::min(n, static_cast<double>(maxMultipleCount)));
+}
+
+void BankBuilding::Update() {
+    if (!stashingCash) return;
+    const float dt = Time::DeltaTime();
+    timerForTic += dt;
+    timeStashingCash += dt;
+    if (timerForTic < ticToStashCash || timerForTic <= 0.0f) return;
+    const int bills = BillsForTick(timeStashingCash, timerForTic);
+    timerForTic = 0.0f;
+    if (bills >= 1) {
+        for (int i = 0; i < bills; ++i) StashOne(true);
+    } else {
+        StashOne(false);
+    }
+}
+
+void BankBuilding::StashOne(bool addRandomness) {
+    KorvexController* vehicle = KorvexController::instance;
+    if (!vehicle || vehicle->StackedCashCount() < 1) return;
+    const glm::vec3 target = cashStashPos ? cashStashPos->Position() : transform().Position();
+    vehicle->StashCash(target, addRandomness);
+    ++moneyStashedThisSequence;
+}
+
+}  // namespace korvex

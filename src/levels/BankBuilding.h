@@ -1,0 +1,44 @@
+#pragma once
+#include "cells/ScalarCells.h"
+#include "platform/Component.h"
+
+namespace korvex {
+
+class Transform;
+
+/// The bank: while the vehicle stands in its trigger volume, bills leave the vehicle's stack and
+/// fly into the bank, one per tick at first and more per tick the longer the vehicle stays.
+class BankBuilding : public Component {
+public:
+    // Authored tuning
+    float ticToStashCash = 0.1f;               // seconds between stash ticks
+    float speedUpFactorForTimeStashing = 0.1f; // bills per tick grow by this per second spent, per tick length
+    int maxMultipleCount = 1;                  // most bills per tick
+
+    // Scene references
+    Transform* cashStashPos = nullptr;  // where the bills fly to; the bank itself when null
+
+    // Cells
+    /// Bills on the vehicle as last synchronised. The bank counts the stack itself, since this cell
+    /// lags one bill behind (the tutorial relies on that lag).
+    IntScriptableData* cashInCart = nullptr;
+
+    // Run-time state
+    bool stashingCash = false;
+    float timerForTic = 0.0f;       // seconds since the last tick
+    float timeStashingCash = 0.0f;  // seconds since the vehicle entered
+    int moneyStashedThisSequence = 0;
+
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    /// Bills per tick after `secondsInBank` with `secondsSinceTick` since the last tick: rounded,
+    /// halves to even, at most `maxMultipleCount`; 0 when no time passed.
+    int BillsForTick(float secondsInBank, float secondsSinceTick) const;
+
+private:
+    void StashOne(bool addRandomness);
+};
+
+}  // namespace korvex

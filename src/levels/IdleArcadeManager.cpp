@@ -1,0 +1,23 @@
+#include "levels/IdleArcadeManager.h"
+
+#include <string>
+
+#include "economy/SaveKeys.h"
+#include "levels/SceneComponents.h"
+#include "levels/Unlock_Tile.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex {
+
+void IdleArcadeManager::Awake() {
+    const KeyValueStore& store = KeyValueStore::Instance();
+    if (cashCollected && store.HasKey(SaveKeys::kCash)) cashCollected->SetValue(store.GetInt(SaveKeys::kCash));
+}
+
+void IdleArcadeManager::AddIdentifiersToAllBuySections() {
+    int index = 0;
+    for (Unlock_Tile* tile : FindSceneComponents<Unlock_Tile>(gameObject().GetScene(), false))
+        tile->ID = std::to_string(index++);
+}
+
+}  // namespace korvex

@@ -1,0 +1,60 @@
+#include "levels/LevelSpawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/SaveKeys.h"
+#include "levels/LevelIndex.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex {
+
+void LevelSpawner::Awake() {
+    bool stored = false;
+    const int world = ReadCurrentLevel(stored);
+    if (currentLevel) currentLevel->SetValue(world);
+
+    const int count = static_cast<int>(levels.size());
+    if (count == 0) {
+        Log::Write("LevelSpawner: the list of level templates is empty; no level is loaded");
+    } else {
+        spawnedLevel = InstantiateLevel(stored ? WrapLevelIndex(world, count) : 0);
+    }
+    AdService::Instance().ReportLevelStarted(world + 1);
+    if (levelSpawnEvent) levelSpawnEvent->Invoke();
+}
+
+int LevelSpawner::ReadCurrentLevel(bool& stored) const {
+    const KeyValueStore& store = KeyValueStore::Instance();
+    stored = store.HasKey(SaveKeys::kCurrentLevel);
+    const int world = store.GetInt(SaveKeys::kCurrentLevel, 0);
+    if (world >= 0) return world;
+    // Worlds are numbered from 0: a negative index plays the template it wraps to.
+    const int wrapped = std::max(0, WrapLevelIndex(world, static_cast<int>(levels.size())));
+    Log::Write("LevelSpawner: stored \"Current Level\" " + std::to_string(world) +
+               " is negative; playing world " + std::to_string(wrapped));
+    return wrapped;
+}
+
+GameObject* LevelSpawner::InstantiateLevel(int templateIndex) {
+    TemplateRegistry& templates = Engine::Get().Templates();
+    const std::string wanted = kLevelFolder + levels[static_cast<size_t>(templateIndex)];
+    if (templates.Exists(wanted)) {
+        if (GameObject* level = templates.Instantiate(wanted)) return level;
+    }
+    const std::string first = kLevelFolder + levels.front();
+    if (templateIndex == 0 || wanted == first) {
+        Log::Write("LevelSpawner: level template \"" + wanted + "\" could not be loaded; no level is loaded");
+        return nullptr;
+    }
+    Log::Write("LevelSpawner: level template \"" + wanted + "\" could not be loaded; loading \"" + first +
+               "\" instead");
+    return templates.Instantiate(first);
+}
+
+}  // namespace korvex

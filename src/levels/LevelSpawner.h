@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cells/ScalarCells.h"
+#include "cells/ScriptableEvent.h"
+#include "platform/Component.h"
+
+namespace korvex {
+
+class GameObject;
+
+/// Instantiates the current world's level template from "Levels/" when the game scene is created.
+class LevelSpawner : public Component {
+public:
+    static constexpr const char* kLevelFolder = "Levels/";
+
+    // Authored
+    /// Level template names under "Levels/", one per world; worlds past the list wrap to its start.
+    std::vector<std::string> levels;
+    /// Raised once the level is in the scene.
+    ScriptableEvent* levelSpawnEvent = nullptr;
+
+    // Cells
+    IntScriptableData* currentLevel = nullptr;
+
+    // Run-time state
+    /// The instantiated level's root, or nullptr when none could be loaded.
+    GameObject* spawnedLevel = nullptr;
+
+    void Awake() override;
+
+private:
+    /// Reads "Current Level" into the cell; a negative value is bad input and wraps (logged).
+    int ReadCurrentLevel(bool& stored) const;
+    GameObject* InstantiateLevel(int templateIndex);
+};
+
+}  // namespace korvex

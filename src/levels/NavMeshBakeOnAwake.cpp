@@ -1,0 +1,7 @@
+#include "levels/NavMeshBakeOnAwake.h"
+
+namespace korvex {
+
+void NavMeshBakeOnAwake::Awake() { NavigationService::Get().BuildSurface(geometry, settings, maxAgents); }
+
+}  // namespace korvex

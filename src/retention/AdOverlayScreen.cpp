@@ -1,0 +1,57 @@
+#include "retention/AdOverlayScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiScreen.h"
+
+namespace korvex {
+
+const char* AdOverlayScreen::TitleOf(AdOverlay overlay) {
+    switch (overlay) {
+        case AdOverlay::RewardedVideo:
+            return "Rewarded Video";
+        case AdOverlay::Interstitial:
+            return "Advertisement";
+        case AdOverlay::None:
+            break;
+    }
+    return "";
+}
+
+const char* AdOverlayScreen::CloseLabelOf(AdOverlay overlay) {
+    return overlay == AdOverlay::RewardedVideo ? "Skip (no reward)" : "Close";
+}
+
+std::string AdOverlayScreen::CountdownText(AdOverlay overlay, float secondsLeft) {
+    const int whole = static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)));
+    if (overlay == AdOverlay::RewardedVideo) return "Reward in " + std::to_string(whole);
+    return std::to_string(whole);
+}
+
+void AdOverlayScreen::Update() {
+    const AdService& ads = AdService::Instance();
+    if (bannerStrip && bannerStrip->ActiveSelf() != ads.BannerVisible())
+        bannerStrip->SetActive(ads.BannerVisible());
+
+    const AdOverlay overlay = ads.Overlay();
+    if (overlay != shown) {
+        shown = overlay;
+        if (overlay == AdOverlay::None) {
+            if (panel) panel->Hide();
+            return;
+        }
+        if (titleText) titleText->SetText(TitleOf(overlay));
+        if (closeButton) closeButton->label = CloseLabelOf(overlay);
+        if (panel) panel->Show();
+    }
+    if (overlay != AdOverlay::None && countdownText)
+        countdownText->SetText(CountdownText(overlay, ads.OverlaySecondsLeft()));
+}
+
+void AdOverlayScreen::CloseOverlay() { AdService::Instance().CloseOverlay(); }
+
+}  // namespace korvex

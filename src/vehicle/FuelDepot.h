@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "cells/ScalarCells.h"
+#include "platform/Component.h"
+
+namespace korvex {
+
+/// A fuel station: while the vehicle stands in its trigger volume the tank fills in steps, each
+/// `ticToFuelUp` seconds apart; leaving reports how the visit went.
+class FuelDepot : public Component {
+public:
+    /// Each refill step adds the base amount of the fuel amount level times this...
+    static constexpr float kBaseRefillFactor = 1.7f;
+    /// ...plus this much per refill speed level.
+    static constexpr float kRefillPerSpeedLevel = 0.7f;
+
+    // Authored tuning
+    float ticToFuelUp = 0.25f;  // seconds between two refill steps
+    std::vector<float> amountToFuelPerTicPerCapacityLevel;  // base tank share per step, by fuel amount level
+
+    // Cells
+    BoolScriptableData* fuelingUp = nullptr;
+    FloatScriptableData* gasLowThreshold = nullptr;
+    BoolScriptableData* lowOnGas = nullptr;
+    IntScriptableData* fuelAmountLevel = nullptr;
+    IntScriptableData* fuelRefillSpeedLevel = nullptr;
+    IntScriptableData* currentLevel = nullptr;  // zero-based world index, for the refill report
+
+    // Run-time state
+    float timerForTic = 0.0f;     // seconds since the last step
+    float amountFueledUp = 0.0f;  // tank share added during this visit
+
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    /// One refill step of the vehicle's tank.
+    void FuelUpStep();
+
+private:
+    bool reportedLevel = false;
+};
+
+}  // namespace korvex

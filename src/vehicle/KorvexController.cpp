@@ -1,0 +1,142 @@
+// Lifecycle, the per-frame step and the vehicle's trigger handling.
+#include "vehicle/KorvexController.h"
+
+#include <string>
+
+#include "economy/SaveKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ObjectPool.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/KeyValueStore.h"
+#include "retention/RVCollectibleController.h"
+#include "retention/RvPickup.h"
+#include "vehicle/Animator.h"
+#include "vehicle/CameraController.h"
+#include "vehicle/PlayerTopDownDrivingController.h"
+#include "vehicle/SmoothFollowTarget.h"
+#include "weapons/DetectZombiesTouchingFront.h"
+
+namespace korvex {
+
+KorvexController* KorvexController::instance = nullptr;
+
+namespace {
+constexpr const char* kHubAreaTag = "HubArea";
+constexpr const char* kKillPlayerTag = "KillPlayer";
+constexpr const char* kFuelPickupTag = "FuelPickup";
+constexpr const char* kRvPickupTag = "RVPickup";
+constexpr const char* kSurvivorStandTag = "SurvivorStand";
+}  // namespace
+
+void KorvexController::Awake() {
+    instance = this;
+    if (!joystick) joystick = Joystick::instance;
+
+    const std::string equipped = KeyValueStore::Instance().GetString(SaveKeys::kVehicleEquipped);
+    if (equipped == SaveKeys::kVehicleEquippedFlying) {
+        currentVehicleType = VehicleType::Flying;
+    } else if (equipped == SaveKeys::kVehicleEquippedMotorbike) {
+        currentVehicleType = VehicleType::Motorbike;
+    } else {
+        currentVehicleType = VehicleType::Car;
+        if (!equipped.empty() && equipped != SaveKeys::kVehicleEquippedCar)
+            Log::Write("KorvexController: saved vehicle \"" + equipped + "\" is not Car, Motorbike or Flying; equipping the car");
+    }
+    SetVehicleType();
+    SetCapacityLevel();
+    SetGun();
+    SetRL();
+}
+
+void KorvexController::OnEnable() {
+    if (hittingToughZombie) hittingToughZombie->SetValue(false);
+    if (DetectZombiesTouchingFront::instance) DetectZombiesTouchingFront::instance->speedModifier = 0.0f;
+}
+
+void KorvexController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void KorvexController::Update() {
+    if (PlayerTopDownDrivingController* driving = Driving()) driving->targetSpeed = ComputeTargetSpeed();
+    CheckUseUpGasoline();
+    CheckBoosts();
+}
+
+float KorvexController::ComputeTargetSpeed() const {
+    const float frontSlowdown = DetectZombiesTouchingFront::instance ? DetectZombiesTouchingFront::instance->speedModifier : 0.0f;
+    const int speedLevel = currentLevelSpeedUpgrade ? currentLevelSpeedUpgrade->Value() : 0;
+    float speed = driveSpeed + frontSlowdown + boostPerSpeedLevel * static_cast<float>(speedLevel);
+    if (speedBoostEnabled) speed *= kSpeedBoostFactor;
+    // A wall of zombies must slow the vehicle, never pin it in place.
+    if (speed < 0.0f) speed = 1.0f;
+    return speed;
+}
+
+PlayerTopDownDrivingController* KorvexController::Driving() const {
+    return playerDrivingController ? playerDrivingController : PlayerTopDownDrivingController::instance;
+}
+
+bool KorvexController::CanWalk() const {
+    const PlayerTopDownDrivingController* driving = Driving();
+    return !driving || driving->canWalk;
+}
+
+void KorvexController::OnTriggerEnter(Collider& other) {
+    GameObject& touched = other.gameObject();
+    if (touched.CompareTag(kHubAreaTag) && inHubArea) inHubArea->SetValue(true);
+    if (touched.CompareTag(kKillPlayerTag) && CanWalk()) KilledByKiller();
+    if (touched.CompareTag(kFuelPickupTag)) CollectFuelCan(other);
+    if (touched.CompareTag(kRvPickupTag) && !rvCollectibleInScreen)
+        CollectRVPickup(touched);
+    else if (touched.CompareTag(kSurvivorStandTag))
+        EnterSurvivorStand(touched);
+}
+
+void KorvexController::OnTriggerExit(Collider& other) {
+    if (other.gameObject().CompareTag(kHubAreaTag) && inHubArea) inHubArea->SetValue(false);
+}
+
+void KorvexController::EnterSurvivorStand(GameObject& stand) {
+    currentSurvivorStand = &stand;
+    // survivors: the stand's SurvivorStandController: AutoRescue() (makingChoice = true first) when
+    // autoPickupSurvivors is set, else InitiateSurvivorChoice().
+}
+
+// ---- Rewarded-video pickups
+
+void KorvexController::CollectRVPickup(GameObject& pickup) {
+    rvCollectibleInScreen = &pickup;
+    if (rb) rb->SetVelocity(glm::vec3(0.0f));
+    if (pickedUpRVPickup) pickedUpRVPickup->Invoke();
+    if (coll) coll->SetEnabled(false);
+    if (PlayerTopDownDrivingController* driving = Driving()) driving->SetCantWalk();
+    if (Animator* animator = pickup.GetComponent<Animator>()) animator->SetEnabled(false);
+    Transform* parent = pickup.transform.Parent();
+    if (!parent) return;
+    GameObject& holder = parent->gameObject();
+    if (SmoothFollowTarget* follower = holder.GetComponent<SmoothFollowTarget>(); follower && CameraController::instance)
+        follower->target = CameraController::instance->rvCollectibleCameraTarget;
+    if (const RvPickup* offer = holder.GetComponent<RvPickup>(); offer && RVCollectibleController::instance) {
+        RVCollectibleController::instance->currentBoostType = offer->boostType;
+        RVCollectibleController::instance->SetCurrentBoostType();
+    }
+}
+
+void KorvexController::CloseRVCollectibleScreen() {
+    // A close with nothing shown (a second close, a late reward) must not free a stopped vehicle.
+    GameObject* pickup = rvCollectibleInScreen.Get();
+    if (!pickup) return;
+    Transform* parent = pickup->transform.Parent();
+    Engine::Get().Pool().Return(parent ? &parent->gameObject() : pickup);
+    rvCollectibleInScreen = nullptr;
+    if (PlayerTopDownDrivingController* driving = Driving()) driving->SetCanWalk();
+    if (coll) coll->SetEnabled(true);
+}
+
+}  // namespace korvex

@@ -1,0 +1,89 @@
+#include "zombies/ZombieManager.h"
+
+#include "levels/ProgressBarController.h"
+#include "levels/SceneComponents.h"
+#include "levels/UpdateKillCount.h"
+#include "platform/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "zombies/ZombieController.h"
+
+namespace korvex {
+
+ZombieManager* ZombieManager::instance = nullptr;
+
+void ZombieManager::Awake() { instance = this; }
+
+void ZombieManager::Start() {
+    const Scene* scene = gameObject().GetScene();
+    totalZombies = static_cast<int>(FindSceneComponents<ZombieController>(scene, true).size());
+    zombies.clear();
+    for (ZombieController* zombie : FindSceneComponents<ZombieController>(scene, false))
+        zombies.emplace_back(zombie);
+
+    if (sawQualityLevel) sawQualityLevelValue = sawQualityLevel->Value();
+    if (sawDamageAmountPerLevel) sawDamageAmountPerLevelValue = sawDamageAmountPerLevel->Value();
+    if (fireDamageLevel) fireDamageLevelValue = fireDamageLevel->Value();
+    if (fireDamageValueMultiplier) fireDamageValueMultiplierValue = fireDamageValueMultiplier->Value();
+}
+
+void ZombieManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ZombieManager::SetKillCount(int value) {
+    killCount = value;
+    if (ProgressBarController::instance) ProgressBarController::instance->UpdateProgress();
+    if (UpdateKillCount::instance) UpdateKillCount::instance->UpdateText();
+}
+
+void ZombieManager::SetZombieColor(const glm::vec4& value) {
+    zombieColor = value;
+    ChangeZombieColor();
+}
+
+void ZombieManager::SetZombieOutline(const glm::vec4& value) {
+    zombieOutline = value;
+    ChangeZombieOutline();
+}
+
+void ZombieManager::SetColorZombies() {
+    for (const Ref<ZombieController>& zombie : zombies)
+        if (ZombieController* live = zombie.Get()) live->SetColor();
+}
+
+void ZombieManager::ChangeZombieScale() {
+    const float scale = zombieScale ? zombieScale->Value() : 1.0f;
+    for (const Ref<ZombieController>& zombie : zombies)
+        if (ZombieController* live = zombie.Get()) live->transform().SetLocalScale(glm::vec3(scale));
+}
+
+template <class Paint>
+void ZombieManager::PaintZombies(Paint paint) {
+    for (const Ref<ZombieController>& zombie : zombies) {
+        ZombieController* live = zombie.Get();
+        if (!live) continue;
+        if (live->renderer) paint(live->renderer->Material());
+        if (auto* skinned = live->gameObject().GetComponentInChildren<SkinnedMeshRenderer>(true))
+            paint(skinned->Material());
+    }
+}
+
+void ZombieManager::ChangeZombieColor() {
+    PaintZombies([this](Material& material) { material.SetColor(zombieColor); });
+}
+
+void ZombieManager::ChangeZombieOutline() {
+    PaintZombies(
+        [this](Material& material) { material.SetColor(MaterialProperty::OutlineColor, zombieOutline); });
+}
+
+void ZombieManager::UpdateSawQualityValue() {
+    if (sawQualityLevel) sawQualityLevelValue = sawQualityLevel->Value();
+}
+
+void ZombieManager::UpdateFireDamageValue() {
+    if (fireDamageLevel) fireDamageLevelValue = fireDamageLevel->Value();
+}
+
+}  // namespace korvex

@@ -1,0 +1,104 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "cells/ScalarCells.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/render/Material.h"
+
+namespace korvex {
+
+class ZombieController;
+
+/// What the zombies of a level share: the tuning every zombie reads at the moment of use, the
+/// cached damage inputs of saws and gun, the kill count and the census taken at start, and the
+/// operations that restyle every zombie at once. One per level scene.
+class ZombieManager : public Component {
+public:
+    static ZombieManager* instance;
+
+    // Authored tuning
+    /// Seconds between saw hits; a red flash lasts this long (half to red, half back).
+    float timeToHitZombie = 0.0f;
+    glm::vec4 flashRedColor{1.0f, 0.0f, 0.0f, 1.0f};
+    /// Metres around the vehicle's detection point within which zombie colliders are on.
+    float distanceToEnableColl = 0.0f;
+    /// Range of a zombie's initial walking speed, metres per second.
+    float minSpeed = 0.0f;
+    float maxSpeed = 0.0f;
+    /// Agent speed during an attack run and after a reset, metres per second.
+    float moveSpeedWhileAttacking = 0.0f;
+    float moveSpeedNotAttacking = 0.0f;
+    /// Metres from the vehicle within which a zombie starts an attack run.
+    float distanceToAttackPlayer = 0.0f;
+    /// Metres from the vehicle within which a zombie's navigation runs.
+    float distanceToEnableNav = 0.0f;
+    /// Metres: radius of wander targets.
+    float wanderRadius = 0.0f;
+    /// Seconds: range of the wander period.
+    float minTimeToWander = 0.0f;
+    float maxTimeToWander = 0.0f;
+    MaterialPtr fatZombieTumorMat;
+    /// Carried with the level; no code reads them.
+    std::string walkingAnim;
+    float flashColorSpeed = 0.0f;
+
+    // Cells
+    FloatScriptableData* fireDamageLevel = nullptr;
+    FloatScriptableData* fireDamageValueMultiplier = nullptr;
+    BoolScriptableData* blackAndWhiteTheme = nullptr;
+    IntScriptableData* sawQualityLevel = nullptr;
+    FloatScriptableData* sawDamageAmountPerLevel = nullptr;
+    /// Carried for the level's zombie total; the manager neither reads nor writes it.
+    IntScriptableData* totalAmountOfZombiesInLevel = nullptr;
+    FloatScriptableData* zombieScale = nullptr;
+
+    // Run-time state: damage inputs cached at start so that a hit reads no cell
+    float fireDamageLevelValue = 0.0f;
+    float fireDamageValueMultiplierValue = 0.0f;
+    int sawQualityLevelValue = 0;
+    float sawDamageAmountPerLevelValue = 0.0f;
+    /// Zombies (of every kind) on active objects of the scene when the manager started.
+    int totalZombies = 0;
+    /// Every zombie of the scene, active or not, when the manager started.
+    std::vector<Ref<ZombieController>> zombies;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Zombies killed in this level.
+    int KillCount() const { return killCount; }
+    /// Every kill sets the old value + 1; refreshes the progress bar and kill counter when they exist.
+    void SetKillCount(int value);
+
+    /// Colour applied to every zombie's body by the setter.
+    const glm::vec4& ZombieColor() const { return zombieColor; }
+    void SetZombieColor(const glm::vec4& value);
+    const glm::vec4& ZombieOutline() const { return zombieOutline; }
+    void SetZombieOutline(const glm::vec4& value);
+
+    /// Every zombie picks its body material for the black-and-white theme.
+    void SetColorZombies();
+    /// Every zombie's local scale becomes (1, 1, 1) times the `zombieScale` cell.
+    void ChangeZombieScale();
+    void ChangeZombieColor();
+    void ChangeZombieOutline();
+    /// Re-read after a saw-quality upgrade.
+    void UpdateSawQualityValue();
+    /// Re-read after a gun-damage upgrade.
+    void UpdateFireDamageValue();
+
+private:
+    /// Calls `paint` on each live zombie's body renderer and on its first skinned renderer.
+    template <class Paint>
+    void PaintZombies(Paint paint);
+
+    int killCount = 0;
+    glm::vec4 zombieColor{1.0f};
+    glm::vec4 zombieOutline{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace korvex

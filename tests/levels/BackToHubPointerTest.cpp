@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "levels/BackToHubPointer.h"
+#include "platform/ads/AdService.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
+#include "retention/InterstitialManager.h"
+
+namespace korvex::test {
+namespace {
+
+constexpr glm::vec2 kScreen{1000.0f, 800.0f};
+
+TEST(BackToHubPointerEdges, ATargetWithinOneHundredPixelsOfAnEdgeIsOffScreen) {
+    struct Case {
+        glm::vec2 point;
+        bool off;
+    };
+    for (Case c :
+         {Case{{100, 400}, true}, Case{{101, 400}, false}, Case{{500, 100}, true}, Case{{899, 699}, false},
+          Case{{900, 400}, true}, Case{{500, 700}, true}, Case{{-30, 400}, true}})
+        EXPECT_EQ(BackToHubPointer::IsOffScreen(c.point, kScreen), c.off) << c.point.x << ", " << c.point.y;
+}
+
+TEST(BackToHubPointerEdges, ThePointerKeepsItsMarginsAndClearsTheBanner) {
+    EXPECT_EQ(BackToHubPointer::PointerPosition({-500, -500}, kScreen, false), glm::vec2(100, 100));
+    EXPECT_EQ(BackToHubPointer::PointerPosition({5000, 5000}, kScreen, false), glm::vec2(900, 700));
+    EXPECT_EQ(BackToHubPointer::PointerPosition({500, 150}, kScreen, true), glm::vec2(500, 300));
+    EXPECT_EQ(BackToHubPointer::PointerPosition({500, 150}, kScreen, false), glm::vec2(500, 150));
+}
+
+TEST(BackToHubPointerEdges, TheArrowAngleRunsCounterClockwiseFromScreenRight) {
+    EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({2000, 400}, kScreen), 0.0f);
+    EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({500, 2000}, kScreen), 90.0f);
+    EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({-900, 400}, kScreen), 180.0f);
+    EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({500, -900}, kScreen), 270.0f);
+}
+
+class Pointer : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        AdService::Instance().Reset({});
+        Graphics::Get().SetHeadlessScreenSize(glm::ivec2(kScreen));
+        UiSystem::Get().SetScreenSize(kScreen);
+        // Looking along +z from the origin.
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->fieldOfView = 60.0f;
+        target = GameObject::Create("Hub Pointer Target");
+        BuildScope scope;
+        GameObject* root = GameObject::Create("Pointer");
+        pointerRect = root->AddComponent<UiRect>();
+        pointerRect->Place(UiAnchor::BottomLeft, {0, 0}, {120, 120});
+        GameObject* arrowObject = GameObject::Create("Arrow", &root->transform);
+        extra = GameObject::Create("Distance", &root->transform);
+        pointer = root->AddComponent<BackToHubPointer>();
+        pointer->pointerRectTransform = pointerRect;
+        pointer->arrow = arrowObject->AddComponent<UiRect>();
+        pointer->arrowImage = arrowObject->AddComponent<UiImage>();
+        pointer->homeImage = root->AddComponent<UiImage>();
+        pointer->additionalImagesToDisable = {extra};
+        pointer->inHubArea = &GameCells::Get().inHubArea;
+        pointer->getTargetByName = true;
+        pointer->targetName = "Hub Pointer Target";
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        Graphics::Get().SetHeadlessScreenSize({1280, 720});
+        UiSystem::Get().SetScreenSize(UiSystem::kDefaultScreenSize);
+    }
+    bool Shown() const {
+        return pointer->arrowEnabled && pointer->arrowImage->Enabled() && pointer->homeImage->Enabled() &&
+               extra->ActiveSelf();
+    }
+    bool Hidden() const {
+        return !pointer->arrowEnabled && !pointer->arrowImage->Enabled() && !pointer->homeImage->Enabled() &&
+               !extra->ActiveSelf();
+    }
+    float ArrowDegrees() const { return pointer->arrow->transform().LocalEulerAngles().z; }
+
+    GameObject* target = nullptr;
+    GameObject* extra = nullptr;
+    UiRect* pointerRect = nullptr;
+    BackToHubPointer* pointer = nullptr;
+};
+
+TEST_F(Pointer, HidesWhileTheTargetIsOnScreen) {
+    target->transform.SetPosition({0, 0, 10});
+    Frames(2);
+    EXPECT_TRUE(Hidden());
+}
+
+TEST_F(Pointer, SitsAtTheEdgeTowardAnOffScreenTarget) {
+    target->transform.SetPosition({100, 0, 10});
+    Frames(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_NEAR(pointerRect->ScreenPosition().x, 900.0f, 0.5f);
+    EXPECT_NEAR(pointerRect->ScreenPosition().y, 400.0f, 0.5f);
+    EXPECT_NEAR(ArrowDegrees(), 0.0f, 0.01f);
+}
+
+TEST_F(Pointer, ATargetBehindTheCameraIsPointedAtOnItsOwnSide) {
+    target->transform.SetPosition({-5, 0, -10});
+    glm::vec3 projected = BackToHubPointer::ProjectTarget(*Camera::Main(), target->transform.Position());
+    EXPECT_GT(projected.z, 0.0f) << "moved to just in front of the camera";
+    EXPECT_LT(projected.x, 0.0f) << "still on the left";
+    Frames(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_NEAR(ArrowDegrees(), 180.0f, 0.5f);
+    EXPECT_NEAR(pointerRect->ScreenPosition().x, 100.0f, 0.5f);
+}
+
+TEST_F(Pointer, NeverSitsLowerThanThreeHundredPixelsWhileABannerIsUp) {
+    InterstitialManager* ads = nullptr;
+    {
+        BuildScope scope;
+        ads = GameObject::Create("Ads")->AddComponent<InterstitialManager>();
+        ads->adsEnabled = &GameCells::Get().adsEnabled;
+    }
+    ASSERT_TRUE(ads->bannerUp);
+    target->transform.SetPosition({0, -100, 10});
+    Frames(2);
+    ASSERT_TRUE(Shown());
+    EXPECT_NEAR(pointerRect->ScreenPosition().y, 300.0f, 0.5f);
+    ads->HideBanner();
+    Frames();
+    EXPECT_NEAR(pointerRect->ScreenPosition().y, 100.0f, 0.5f);
+}
+
+TEST_F(Pointer, HidesInTheHubUnlessToldThatTheHubDoesNotMatter) {
+    target->transform.SetPosition({100, 0, 10});
+    GameCells::Get().inHubArea.SetValue(true);
+    Frames(2);
+    EXPECT_TRUE(Hidden());
+    pointer->doesntMatterIfInHub = true;
+    Frames();
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(Pointer, HidesWhenItBecomesInactive) {
+    target->transform.SetPosition({100, 0, 10});
+    Frames(2);
+    ASSERT_TRUE(Shown());
+    pointer->SetEnabled(false);
+    EXPECT_TRUE(Hidden());
+}
+
+}  // namespace
+}  // namespace korvex::test

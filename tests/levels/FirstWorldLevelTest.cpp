@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "LevelTestSupport.h"
+#include "StandInVehicle.h"
+#include "content/hub/HubContent.h"
+#include "content/levels/FirstWorldLevel.h"
+#include "content/levels/LevelSystemsContent.h"
+#include "content/vehicles/FuelContent.h"
+#include "content/zombies/ZombieTemplates.h"
+#include "levels/LevelSection.h"
+#include "levels/LevelSections.h"
+#include "levels/LevelSpawner.h"
+#include "levels/NavMeshBakeOnAwake.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/physics/BoxCollider.h"
+#include "zombies/SpawnZombies.h"
+#include "zombies/ZombieController.h"
+#include "zombies/ZombieManager.h"
+
+namespace korvex::test {
+namespace {
+
+/// The game scene's level machinery and the level spawner, built as the scene builds them, with
+/// every template the first world instantiates.
+class FirstWorld : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        RegisterZombieTemplates();
+        RegisterHubTemplate();
+        RegisterFuelCanTemplate();
+        InstallFirstWorldLevel();
+    }
+    void Load() {
+        {
+            BuildScope build;
+            systems = BuildLevelSystems(Cells());
+            spawner = BuildLevelSpawner(Cells());
+        }
+        Frames(1);
+    }
+    std::vector<LevelSection*> Sections() const { return LevelSections::instance->levelSections; }
+
+    LevelSystems systems;
+    LevelSpawner* spawner = nullptr;
+};
+
+TEST_F(FirstWorld, HasAtLeastFourSectionsEachWithACharacterContainer) {
+    Load();
+    ASSERT_NE(spawner->spawnedLevel, nullptr);
+    EXPECT_EQ(spawner->spawnedLevel->Name(), "Level 1");
+    ASSERT_GE(Sections().size(), 4u);
+    for (LevelSection* section : Sections()) {
+        ASSERT_NE(section->characterContainer, nullptr) << section->gameObject().Name();
+        EXPECT_EQ(section->characterContainer->Name(), "Character Container");
+        EXPECT_EQ(section->characterContainer->transform.Parent(), &section->transform());
+    }
+    EXPECT_NE(spawner->spawnedLevel->transform.FindDeep("Boss Pos"), nullptr);
+    EXPECT_NE(spawner->spawnedLevel->transform.FindDeep(HubTemplates::kStartPosName), nullptr)
+        << "the hub is in";
+}
+
+TEST_F(FirstWorld, HoldsMoreThanAThousandZombiesAllInTheirSectionsContainers) {
+    Load();
+    const int total = Cells().totalAmountOfZombiesInLevel.Value();
+    EXPECT_GE(total, 1000);
+    EXPECT_EQ(systems.zombieManager->totalZombies, total) << "every spawned zombie is awake at the start";
+    int contained = 0;
+    for (LevelSection* section : Sections())
+        contained +=
+            static_cast<int>(section->characterContainer->GetComponentsInChildren<ZombieController>().size());
+    EXPECT_EQ(contained, total);
+}
+
+TEST_F(FirstWorld, SpawnAreasVaryInDensityAndNoneOverlapsASolidProp) {
+    Load();
+    const NavSurface* surface = NavigationService::Get().Surface();
+    ASSERT_NE(surface, nullptr);
+    std::vector<float> densities;
+    for (SpawnZombies* area : spawner->spawnedLevel->GetComponentsInChildren<SpawnZombies>(true)) {
+        densities.push_back(area->populationDensity);
+        const Aabb floor = area->boxColl->Bounds();
+        for (const NavBox& box : surface->Geometry().boxes) {
+            glm::vec3 corners[8];
+            NavBoxCorners(box, corners);
+            glm::vec3 lo = corners[0], hi = corners[0];
+            for (const glm::vec3& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+            const bool overlaps =
+                lo.x < floor.max.x && hi.x > floor.min.x && lo.z < floor.max.z && hi.z > floor.min.z;
+            EXPECT_FALSE(overlaps) << area->gameObject().transform.Parent()->gameObject().Name() << " / "
+                                   << area->gameObject().Name() << " meets a solid at " << box.center.x
+                                   << ", " << box.center.z;
+        }
+    }
+    ASSERT_FALSE(densities.empty());
+    EXPECT_GT(*std::max_element(densities.begin(), densities.end()),
+              2.0f * *std::min_element(densities.begin(), densities.end()));
+}
+
+TEST_F(FirstWorld, TheNavigationSurfaceRoutesAroundTheProps) {
+    Load();
+    const NavSurface* surface = NavigationService::Get().Surface();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(surface->HasData());
+    // The barn stands at (-96, 56), 10 x 8 m: nothing walkable inside it, a detour around it.
+    EXPECT_FALSE(surface->IsOnMesh({-96.0f, 0.0f, 56.0f}));
+    const NavPath path = surface->FindPath({-96.0f, 0.0f, 49.0f}, {-96.0f, 0.0f, 63.0f});
+    ASSERT_EQ(path.status, NavPathStatus::Complete);
+    EXPECT_GT(path.Length(), 14.0f + 4.0f);
+    // The road from the hub's gate to the far end of the main road is open.
+    EXPECT_EQ(surface->FindPath({0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 276.0f}).status, NavPathStatus::Complete);
+}
+
+TEST_F(FirstWorld, AVehicleAtTheHubSeesTheNearSectionsAndCullsTheFarOnes) {
+    Load();
+    StandInVehicle vehicle;
+    vehicle.MoveTo({0.0f, 0.0f, 3.0f});
+    Seconds(0.5);
+    for (LevelSection* section : Sections()) {
+        const bool near = section->transform().Position().z < 150.0f;
+        EXPECT_EQ(section->characterContainer->ActiveSelf(), near) << section->gameObject().Name();
+    }
+}
+
+TEST_F(FirstWorld, AStoredWorldOutsideTheListWrapsOntoTheFirstWorldWithoutACrash) {
+    for (int stored : {25, -3}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        Store().SetInt("Current Level", stored);
+        Load();
+        ASSERT_NE(spawner->spawnedLevel, nullptr);
+        EXPECT_EQ(spawner->spawnedLevel->Name(), "Level 1");
+        EXPECT_GE(Cells().currentLevel.Value(), 0);
+        Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace korvex::test

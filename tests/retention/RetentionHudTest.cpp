@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/hud/AdsContent.h"
+#include "content/hud/BackToHubPointerContent.h"
+#include "content/hud/LoseScreenContent.h"
+#include "content/hud/RVPickupScreenContent.h"
+#include "economy/SaveKeys.h"
+#include "levels/BackToHubPointer.h"
+#include "platform/render/Camera.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiScreen.h"
+#include "retention/AdOverlayScreen.h"
+#include "retention/AdTestSupport.h"
+#include "retention/DormantVehicle.h"
+#include "retention/InterstitialManager.h"
+#include "retention/RVCollectibleController.h"
+
+namespace korvex::test {
+namespace {
+
+using BoostType = RVCollectibleController::BoostType;
+
+TEST(LoseScreenText, LostCashIsMinusHalfTheStackRoundedDown) {
+    EXPECT_EQ(LoseScreenTexts::LostCash(7), "-3");
+    EXPECT_EQ(LoseScreenTexts::LostCash(10), "-5");
+    EXPECT_EQ(LoseScreenTexts::LostCash(1), "-0");
+    EXPECT_EQ(LoseScreenTexts::LostCash(0), "-0");
+}
+
+TEST(AdOverlayText, CountsWholeSecondsDown) {
+    EXPECT_EQ(AdOverlayScreen::CountdownText(AdOverlay::RewardedVideo, 4.2f), "Reward in 5");
+    EXPECT_EQ(AdOverlayScreen::CountdownText(AdOverlay::Interstitial, 0.0f), "0");
+    EXPECT_EQ(AdOverlayScreen::CountdownText(AdOverlay::Interstitial, -1.0f), "0");
+}
+
+class RetentionHud : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        store = &KeyValueStore::OpenInstanceInMemory();
+        capture = std::make_unique<AnalyticsCapture>();
+        vehicle = std::make_unique<DormantVehicle>();
+    }
+    void TearDown() override {
+        vehicle.reset();
+        EngineFixture::TearDown();
+        capture.reset();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+    /// What the vehicle does on touching a pickup of `type`.
+    void TouchPickup(RVPickupScreenHud& hud, BoostType type) {
+        GameCells::Get().pickedUpRVPickup.Invoke();
+        hud.controller->currentBoostType = type;
+        hud.controller->SetCurrentBoostType();
+        Frames();
+    }
+    GameCells& cells = GameCells::Get();
+    KeyValueStore* store = nullptr;
+    std::unique_ptr<AnalyticsCapture> capture;
+    std::unique_ptr<DormantVehicle> vehicle;
+};
+
+TEST_F(RetentionHud, APickupOpensTheScreenAndTheFreeButtonGrantsAndClosesIt) {
+    RVPickupScreenHud hud = BuildRVPickupScreen(nullptr, cells);
+    Frames();
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+    TouchPickup(hud, BoostType::Speed);
+    EXPECT_TRUE(hud.panel->IsShown());
+    EXPECT_EQ(hud.description->Text(), "X2 Speed For 60 Seconds");
+    EXPECT_TRUE(hud.freeButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(hud.watchButton->gameObject().ActiveSelf());
+
+    hud.freeButton->Click();
+    EXPECT_TRUE(vehicle->controller->speedBoostEnabled);
+    Seconds(1.0);
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(RetentionHud, ASeenKindOffersOnlyTheVideoAndNoThanksGrantsNothingEvenLater) {
+    store->SetString(SaveKeys::SeenBeforeKey("InstantCash"), "True");
+    RVPickupScreenHud hud = BuildRVPickupScreen(nullptr, cells);
+    Frames();
+    TouchPickup(hud, BoostType::InstantCash);
+    EXPECT_FALSE(hud.freeButton->gameObject().ActiveSelf());
+    EXPECT_TRUE(hud.watchButton->gameObject().ActiveSelf());
+
+    AdService::Instance().Advance(AdService::kVideoReadyDelay + 0.01f);
+    hud.controller->CheckRV();
+    Frames();
+    EXPECT_TRUE(hud.watchButton->Interactable()) << "a ready video makes the button pressable";
+    hud.watchButton->Click();
+    hud.closeButton->Click();
+    AdService::Instance().Advance(AdService::kVideoLength + 0.01f);
+    EXPECT_EQ(cells.cashInBank.Value(), 0) << "the screen closed before the reward came";
+    Seconds(1.0);
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(RetentionHud, ANeverTakenKindAfterASeenOneOffersTheFreeButtonAgain) {
+    store->SetString(SaveKeys::SeenBeforeKey("Speed"), "True");
+    RVPickupScreenHud hud = BuildRVPickupScreen(nullptr, cells);
+    Frames();
+    TouchPickup(hud, BoostType::Speed);
+    hud.closeButton->Click();
+    Seconds(1.0);
+    TouchPickup(hud, BoostType::MoneyMagnet);
+    EXPECT_TRUE(hud.freeButton->gameObject().ActiveSelf());
+    EXPECT_FALSE(hud.watchButton->gameObject().ActiveSelf());
+}
+
+class LoseScreen : public RetentionHud {
+protected:
+    void SetUp() override {
+        RetentionHud::SetUp();
+        GameObject* start = GameObject::Create("Start Pos");
+        start->transform.SetPosition({4, 0, 9});
+        hud = BuildLoseScreen(nullptr, cells);
+        Frames();
+    }
+    KorvexController& Car() { return *vehicle->controller; }
+    LoseScreenHud hud;
+};
+
+TEST_F(LoseScreen, RunningDryAnnouncesHalfTheStackAndGoingOnKeepsTheOtherHalf) {
+    vehicle->Stack(11);
+    vehicle->object->transform.SetPosition({40, 0, 70});
+    cells.outOfFuel.SetValue(true);
+    cells.ranOutOfGas.Invoke();
+    Frames();
+    EXPECT_TRUE(hud.panel->IsShown());
+    EXPECT_EQ(hud.title->Text(), "Ran Out Of Gas!");
+    EXPECT_EQ(hud.lostCash->Text(), "-5");
+    EXPECT_TRUE(Car().playerDead) << "running dry costs half the stack too";
+
+    hud.goOnButton->Click();
+    EXPECT_EQ(vehicle->Stacked(), 6);
+    EXPECT_FALSE(Car().playerDead);
+    EXPECT_FALSE(cells.outOfFuel.Value());
+    EXPECT_EQ(vehicle->object->transform.Position(), glm::vec3(4, 0, 9));
+    Seconds(1.0);
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(LoseScreen, AKillerShowsTheKilledTitle) {
+    vehicle->Stack(10);
+    cells.ranOutOfGas.Invoke();
+    hud.goOnButton->Click();
+    Seconds(1.0);
+    cells.diedByBoss.Invoke();
+    cells.killPlayer.Invoke();
+    Car().KillPlayerNow();  // the vehicle's own listener on killPlayer
+    Frames();
+    EXPECT_EQ(hud.title->Text(), "You Died!");
+    EXPECT_EQ(hud.lostCash->Text(), "-2") << "5 bills left from the first failure";
+    hud.goOnButton->Click();
+    EXPECT_EQ(vehicle->Stacked(), 3);
+}
+
+TEST_F(LoseScreen, WithTheFailScreenSwitchedOffTheRunGoesOnByItself) {
+    cells.disableFailScreen.SetValue(true);
+    vehicle->Stack(4);
+    cells.diedByBoss.Invoke();
+    cells.killPlayer.Invoke();
+    Car().KillPlayerNow();
+    Frames();
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+    Seconds(1.0);
+    EXPECT_FALSE(Car().playerDead);
+    EXPECT_EQ(vehicle->Stacked(), 2);
+}
+
+TEST_F(RetentionHud, TheAdOverlayShowsWhatPlaysAndItsCloseButtonEndsIt) {
+    AdsHud ads = BuildAds(nullptr, cells);
+    AdService& service = AdService::Instance();
+    Frames();
+    EXPECT_FALSE(ads.panel->gameObject().ActiveSelf());
+
+    service.PlayInterstitial(InterstitialManager::kInterstitialPlacement);
+    Frames();
+    EXPECT_TRUE(ads.panel->IsShown());
+    EXPECT_EQ(ads.closeButton->label, "Close");
+    ads.closeButton->Click();
+    EXPECT_EQ(service.Overlay(), AdOverlay::None);
+    Seconds(1.0);
+    EXPECT_FALSE(ads.panel->gameObject().ActiveSelf());
+
+    int rewards = 0;
+    Object listener{"listener"};
+    service.AddRewardEarnedHandler(&listener, [&rewards](const std::string&) { ++rewards; });
+    service.Advance(AdService::kVideoReadyDelay + 0.01f);
+    service.PlayRewardedVideo("InitiateSpeedBoost");
+    Frames();
+    EXPECT_TRUE(ads.panel->IsShown());
+    EXPECT_EQ(ads.overlay->countdownText->Text(), "Reward in 5");
+    ads.closeButton->Click();
+    service.Advance(AdService::kVideoLength + 0.01f);
+    EXPECT_EQ(rewards, 0) << "a video closed early pays nothing";
+    service.RemoveRewardEarnedHandler(&listener);
+}
+
+TEST_F(RetentionHud, TheBannerStripFollowsTheServiceAndTheAdsSwitch) {
+    AdsHud ads = BuildAds(nullptr, cells);
+    Frames();
+    EXPECT_TRUE(ads.manager->bannerUp);
+    EXPECT_FALSE(ads.banner->ActiveSelf()) << "not loaded yet";
+    AdService::Instance().Advance(AdService::kBannerLoadDelay + 0.1f);
+    Frames();
+    EXPECT_TRUE(ads.banner->ActiveSelf());
+    cells.adsEnabled.SetValue(false);
+    Frames();
+    EXPECT_FALSE(ads.manager->bannerUp);
+    EXPECT_FALSE(ads.banner->ActiveSelf());
+    cells.currentlyWatchingRV.SetValue(true);
+    EXPECT_TRUE(ads.manager->currentlyWatchingRVValue) << "the scene listener copies the cell";
+}
+
+TEST_F(RetentionHud, ThePointerFindsTheHubByNameAndHidesInIt) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    GameObject::Create("Hub Pointer Target")->transform.SetPosition({500, 0, 10});
+    BackToHubPointer* pointer = BuildBackToHubPointer(nullptr, cells.inHubArea);
+    Frames(2);
+    ASSERT_NE(pointer->targetPosition, nullptr);
+    EXPECT_TRUE(pointer->arrowEnabled);
+    cells.inHubArea.SetValue(true);
+    Frames();
+    EXPECT_FALSE(pointer->arrowEnabled);
+}
+
+}  // namespace
+}  // namespace korvex::test

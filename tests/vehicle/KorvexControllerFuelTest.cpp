@@ -1,0 +1,189 @@
+#include "KorvexControllerTestSupport.h"
+#include "economy/SaveKeys.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "vehicle/FuelDepot.h"
+
+namespace korvex::test {
+namespace {
+
+class Fuel : public KorvexControllerFixture {
+protected:
+    void SetUp() override {
+        KorvexControllerFixture::SetUp();
+        journal.Listen(cells.ranOutOfGas);
+        BuildVehicle();
+        Frames(1);
+    }
+    /// Full stick straight ahead: the driving controller keeps the body above the threshold.
+    void DriveAhead() {
+        Stick({0.0f, 1.0f});
+        Seconds(0.5);
+        ASSERT_GT(glm::length(body->Velocity()), controller->thresholdToConsumeGas);
+    }
+    float BurnRate() const { return controller->gasFillDecreaseRateByLevel[0]; }
+};
+
+TEST_F(Fuel, DrivingAtFullStickBurnsTheLevelsRatePerSecond) {
+    DriveAhead();
+    const float before = controller->gasFillAmount;
+    Seconds(2.0);
+    EXPECT_NEAR(before - controller->gasFillAmount, BurnRate() * 2.0f, BurnRate() * 0.05f);
+}
+
+TEST_F(Fuel, InTheHubNoFuelBurnsAndTheTankCannotRunDry) {
+    cells.inHubArea.SetValue(true);
+    controller->gasFillAmount = 0.05f;
+    DriveAhead();
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(controller->gasFillAmount, 0.05f);
+    EXPECT_EQ(journal.Count("ranOutOfGas"), 0);
+    EXPECT_TRUE(driving->canWalk);
+}
+
+TEST_F(Fuel, ACoastingVehicleWithTheStickReleasedBurnsNothing) {
+    DriveAhead();
+    Stick({0.0f, 0.0f});
+    Frames(2);
+    const float before = controller->gasFillAmount;
+    Seconds(0.5);
+    EXPECT_GT(glm::length(body->Velocity()), controller->thresholdToConsumeGas);
+    EXPECT_FLOAT_EQ(controller->gasFillAmount, before);
+}
+
+TEST_F(Fuel, ATankAtExactlyOneTenthRunsDryOnceAndStopsTheRun) {
+    controller->gasFillAmount = 0.1f;
+    Frames(3);
+    EXPECT_EQ(journal.Count("ranOutOfGas"), 1);
+    EXPECT_TRUE(cells.outOfFuel.Value());
+    EXPECT_FALSE(driving->canWalk);
+    EXPECT_EQ(AnalyticsCount("Level_1:RanOutOfGas"), 1);
+}
+
+TEST_F(Fuel, ATankJustAboveOneTenthGoesOnButIsLow) {
+    controller->gasFillAmount = 0.1001f;
+    Frames(3);
+    EXPECT_EQ(journal.Count("ranOutOfGas"), 0);
+    EXPECT_TRUE(cells.lowOnGas.Value());
+    EXPECT_TRUE(driving->canWalk);
+}
+
+TEST_F(Fuel, AFuelLevelPastTheBurnListBurnsAtTheLastRateWithOneLogLine) {
+    cells.fuelAmountLevel.SetValue(99);
+    DriveAhead();
+    const float before = controller->gasFillAmount;
+    Seconds(1.0);
+    const float last = controller->gasFillDecreaseRateByLevel.back();
+    EXPECT_NEAR(before - controller->gasFillAmount, last, last * 0.1f);
+    EXPECT_EQ(Log::Count("fuel level 99"), 1);
+}
+
+TEST_F(Fuel, AFuelCanFillsTheTankAndGoesBackToThePool) {
+    GameObject* can = Engine::Get().Pool().Take(FuelTemplates::kFuelCan, {0.0f, 0.0f, 40.0f});
+    ASSERT_NE(can, nullptr);
+    controller->gasFillAmount = 0.2f;
+    cells.lowOnGas.SetValue(true);
+    Collider* volume = can->transform.Find("Pickup Volume")->gameObject().GetComponent<Collider>();
+    controller->OnTriggerEnter(*volume);
+    EXPECT_FLOAT_EQ(controller->gasFillAmount, 1.0f);
+    EXPECT_FALSE(cells.lowOnGas.Value());
+    EXPECT_FALSE(can->ActiveSelf());
+    EXPECT_EQ(Engine::Get().Pool().IdleCount(FuelTemplates::kFuelCan), 1);
+}
+
+TEST_F(Fuel, DrivingThroughACanInTheLevelRefuelsThroughPhysics) {
+    GameObject* can = Engine::Get().Pool().Take(FuelTemplates::kFuelCan, {0.0f, 0.0f, 6.0f});
+    controller->gasFillAmount = 0.5f;
+    Stick({0.0f, 1.0f});
+    Seconds(2.0);
+    EXPECT_FALSE(can->ActiveSelf());
+    EXPECT_GT(controller->gasFillAmount, 0.98f);
+}
+
+// ---- Depot
+
+class Depot : public Fuel {
+protected:
+    void SetUp() override {
+        Fuel::SetUp();
+        station = GameObject::Create("Station");
+        depot = AddFuelDepot(*station, cells);
+        player = controller->coll;  // the body, on the root tagged "Player"
+    }
+    void Enter() { depot->OnTriggerEnter(*player); }
+    void Leave() { depot->OnTriggerExit(*player); }
+    float StepAmount(int fuelLevel, int refillLevel) const {
+        return depot->amountToFuelPerTicPerCapacityLevel[fuelLevel] * FuelDepot::kBaseRefillFactor +
+               refillLevel * FuelDepot::kRefillPerSpeedLevel;
+    }
+    GameObject* station = nullptr;
+    FuelDepot* depot = nullptr;
+    Collider* player = nullptr;
+};
+
+TEST_F(Depot, EnteringWithAFullTankStartsNoRefuelling) {
+    controller->gasFillAmount = 1.0f;
+    Enter();
+    EXPECT_FALSE(cells.fuelingUp.Value());
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(depot->amountFueledUp, 0.0f);
+}
+
+TEST_F(Depot, EachTicAddsTheLevelsStepUntilTheTankIsFull) {
+    cells.fuelAmountLevel.SetValue(2);
+    controller->gasFillAmount = 0.3f;
+    Enter();
+    ASSERT_TRUE(cells.fuelingUp.Value());
+    depot->FuelUpStep();
+    EXPECT_NEAR(controller->gasFillAmount, 0.3f + StepAmount(2, 0), 1e-5f);
+    Seconds(10.0);
+    EXPECT_FLOAT_EQ(controller->gasFillAmount, 1.0f);
+    EXPECT_FALSE(cells.fuelingUp.Value());
+}
+
+TEST_F(Depot, AStepThatWouldOverfillSetsExactlyFullAndClearsLowFuel) {
+    cells.fuelRefillLevel.SetValue(1);  // 0.7 more per step
+    cells.lowOnGas.SetValue(true);
+    controller->gasFillAmount = 0.5f;
+    Enter();
+    depot->FuelUpStep();
+    EXPECT_EQ(controller->gasFillAmount, 1.0f);
+    EXPECT_FALSE(cells.fuelingUp.Value());
+    EXPECT_FALSE(cells.lowOnGas.Value());
+}
+
+TEST_F(Depot, LeavingAfterARefillReportsTheTankAndLeavingWithoutOneReportsNothing) {
+    cells.currentLevel.SetValue(2);
+    controller->gasFillAmount = 1.0f;
+    Enter();
+    Leave();
+    EXPECT_EQ(AnalyticsCount("RefillVehicle:"), 0);
+
+    controller->gasFillAmount = 0.5f;
+    Enter();
+    Seconds(1.0);
+    Leave();
+    EXPECT_EQ(AnalyticsCount("RefillVehicle:3"), 1);
+    EXPECT_FALSE(cells.fuelingUp.Value());
+    EXPECT_FLOAT_EQ(depot->timerForTic, 0.0f);
+    EXPECT_FLOAT_EQ(depot->amountFueledUp, 0.0f);
+}
+
+TEST_F(Depot, AFuelLevelPastTheRefillListUsesTheLastEntryWithOneLogLine) {
+    cells.fuelAmountLevel.SetValue(40);
+    controller->gasFillAmount = 0.0f;
+    Enter();
+    for (int i = 0; i < 5; ++i) depot->FuelUpStep();
+    EXPECT_NEAR(controller->gasFillAmount, 5 * depot->amountToFuelPerTicPerCapacityLevel.back() * FuelDepot::kBaseRefillFactor,
+                1e-4f);
+    EXPECT_EQ(Log::Count("FuelDepot amountToFuelPerTicPerCapacityLevel"), 1);
+}
+
+TEST_F(Depot, OtherCollidersAreIgnored) {
+    controller->gasFillAmount = 0.5f;
+    depot->OnTriggerEnter(TaggedCollider("Zombie"));
+    EXPECT_FALSE(cells.fuelingUp.Value());
+}
+
+}  // namespace
+}  // namespace korvex::test

@@ -1,0 +1,77 @@
+// The authored vehicle models: what the vehicle controller needs of each, and each level bigger.
+#include "EngineFixture.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/vehicles/VehicleContent.h"
+#include "content/vehicles/VehicleModels.h"
+#include "content/vehicles/VehicleTuning.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "vehicle/Animator.h"
+#include "platform/render/TrailRenderer.h"
+#include "vehicle/MoneyInStack.h"
+
+namespace korvex::test {
+namespace {
+
+class VehicleModels : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        RegisterVehicleTemplates();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+    /// Volume of the model's reference box in the world, its own scale applied.
+    static float BoxVolume(GameObject& model) {
+        const glm::vec3 size = model.GetComponent<BoxCollider>()->Size() * model.transform.LocalScale().x;
+        return size.x * size.y * size.z;
+    }
+};
+
+TEST_F(VehicleModels, EveryModelHasTheNamedPartsABodyBoxAndAnAnimationStateMachine) {
+    for (const char* type : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying})
+        for (int level = 0; level < VehicleTuning::kCapacityLevels; ++level) {
+            SCOPED_TRACE(VehicleModelPath(type, level));
+            GameObject* model = Engine::Get().Templates().Instantiate(VehicleModelPath(type, level));
+            ASSERT_NE(model, nullptr);
+            for (const char* part : {"Saw Pos", "Gun Pos", "RL Pos", "Money Stacks", "Low Fuel Trail Pos", "Survivor Pos"})
+                EXPECT_NE(model->transform.Find(part), nullptr) << part;
+            const BoxCollider* box = model->GetComponent<BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->InWorld()) << "the reference box must not collide";
+            EXPECT_NE(model->GetComponent<Animator>(), nullptr);
+            EXPECT_EQ(model->transform.Find("Money Stacks")->ChildCount(), VehicleTuning::kAnchorsBelowStacks[level]);
+        }
+}
+
+TEST_F(VehicleModels, EachCapacityLevelIsBiggerThanTheLast) {
+    for (const char* type : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying}) {
+        float previous = 0.0f;
+        for (int level = 0; level < VehicleTuning::kCapacityLevels; ++level) {
+            GameObject* model = Engine::Get().Templates().Instantiate(VehicleModelPath(type, level));
+            const float volume = BoxVolume(*model);
+            EXPECT_GT(volume, previous) << VehicleModelPath(type, level);
+            previous = volume;
+        }
+    }
+}
+
+TEST_F(VehicleModels, TheStackedBillRemembersItsOwnMaterialAndStartsWithoutATrail) {
+    GameObject* bill = Engine::Get().Templates().Instantiate(VehicleTemplates::kStackedBill);
+    ASSERT_NE(bill, nullptr);
+    const MoneyInStack* stacked = bill->GetComponent<MoneyInStack>();
+    ASSERT_NE(stacked, nullptr);
+    EXPECT_NE(stacked->ownMaterial, nullptr);
+    EXPECT_EQ(stacked->CurrentMaterial(), stacked->ownMaterial);
+    ASSERT_NE(stacked->trail, nullptr);
+    EXPECT_FALSE(stacked->trail->Enabled());
+}
+
+}  // namespace
+}  // namespace korvex::test
