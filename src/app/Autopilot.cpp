@@ -1,8 +1,6 @@
 #include "app/Autopilot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "content/GameCells.h"
@@ -73,7 +71,7 @@ void Autopilot::Choose(const glm::vec3& car) {
     GameCells& cells = GameCells::Get();
     const float tank = vehicle->gasFillAmount;
     const int capacity = std::max(1, vehicle->StackCapacity());
-    const int carried = cells.cashInCart.Value();
+    const int carried = vehicle->StackedCashCount();  // the bills a player sees on the car
 
     if (goal == Goal::Refuel ? tank < refuelUntil : tank < refuelBelow) {
         if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
@@ -83,7 +81,6 @@ void Autopilot::Choose(const glm::vec3& car) {
         }
     }
     const bool full = cells.moneyFull.Value() || carried >= capacity * bankAtStackShare;
-    if (std::getenv("KORVEX_AUTOPILOT_TRACE")) std::fprintf(stderr, "autopilot t=%.1f goal=%d tank=%.2f carried=%d cap=%d full=%d bank=%d stacked=%d\n", Time::TimeSinceStart(), (int)goal, tank, carried, capacity, (int)cells.moneyFull.Value(), cells.cashInBank.Value(), vehicle->StackedCashCount());
     if ((goal == Goal::Bank && carried > 0) || full) {
         if (auto bank = NearestOf(PlacesOf(&IsBank), car)) {
             goal = Goal::Bank;
@@ -112,10 +109,27 @@ std::optional<glm::vec3> Autopilot::NearestZombie(const glm::vec3& car) const {
     return NearestOf(zombies, car);
 }
 
+// Leaving or entering the fenced hub goes through its gate: first in line with it, then through.
+std::optional<glm::vec3> Autopilot::GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const {
+    GameObject* gate = GameObject::Find("Gate");
+    if (!gate) return std::nullopt;
+    const glm::vec3 at = gate->transform.Position();
+    const glm::vec3 out = gate->transform.Forward();
+    const float carSide = glm::dot(car - at, out), goalSide = glm::dot(goalPoint - at, out);
+    if ((carSide < 0.0f) == (goalSide < 0.0f)) return std::nullopt;  // same side of the fence
+    const glm::vec3 across = glm::cross(glm::vec3(0, 1, 0), out);
+    const float offCentre = std::abs(glm::dot(car - at, across));
+    const float side = carSide < 0.0f ? -1.0f : 1.0f;
+    if (offCentre > gateLineUp) return at + out * (side * gateApproach);
+    return at - out * (side * gateApproach);
+}
+
 // The joystick points the way to go; around obstacles it follows the navigation path's corners.
 glm::vec2 Autopilot::SteerToward(const glm::vec3& car, const glm::vec3& goalPoint) const {
     glm::vec3 next = goalPoint;
-    if (NavSurface* surface = NavigationService::Get().Surface()) {
+    if (auto gateStep = GateWaypoint(car, goalPoint)) {
+        next = *gateStep;
+    } else if (NavSurface* surface = NavigationService::Get().Surface()) {
         NavPath path = surface->FindPath(car, goalPoint);
         for (const glm::vec3& corner : path.corners)
             if (Flat(corner, car) > waypointReach) {

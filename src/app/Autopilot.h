@@ -27,6 +27,8 @@ public:
     float waypointReach = 2.5f;      // metres: a path corner this close counts as passed
     float stuckSeconds = 2.0f;       // seconds without progress before it backs off
     float unstickSeconds = 1.0f;
+    float gateLineUp = 2.5f;     // metres off the gate's centre line that still drive straight through
+    float gateApproach = 7.0f;   // metres before and after the gate
 
     Goal CurrentGoal() const { return goal; }
 
@@ -38,6 +40,7 @@ private:
     std::optional<glm::vec3> NearestZombie(const glm::vec3& car) const;
     std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
+    std::optional<glm::vec3> GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const;
     void UpdateStuck(const glm::vec3& car);
     bool TryGoOn();
 

@@ -1,3 +1,8 @@
+#include "content/GameCells.h"
+#include "content/hub/RvPickupBehaviour.h"
+#include "platform/physics/SphereCollider.h"
+#include "retention/RVCollectibleController.h"
+#include "vehicle/FollowTargetWithEasing.h"
 #include <array>
 
 #include "content/EffectRecipe.h"
@@ -30,6 +35,7 @@ constexpr glm::vec4 kConfettiPink{1.0f, 0.40f, 0.70f, 1.0f};
 constexpr glm::vec4 kSparkle{1.0f, 0.97f, 0.75f, 1.0f};
 constexpr glm::vec4 kPuffWhite{0.96f, 0.96f, 0.94f, 0.85f};
 constexpr glm::vec4 kCashGreen{0.36f, 0.76f, 0.36f, 1.0f};
+constexpr float kCashCatchRadius = 0.6f;  // metres
 constexpr glm::vec4 kFuelOrange{1.0f, 0.62f, 0.12f, 1.0f};
 constexpr glm::vec3 kCanRed{0.86f, 0.13f, 0.10f};
 constexpr glm::vec3 kCanDark{0.18f, 0.18f, 0.20f};
@@ -246,6 +252,13 @@ void RegisterPopUpAndPickups() {
         trail->startWidth = kTrailWidth;
         trail->startColor = kCashGreen;
         trail->endColor = {glm::vec3(kCashGreen), 0.0f};
+        // What the money attractor catches: the bill then flies to the vehicle and stacks on arrival.
+        auto* catchVolume = root->AddComponent<SphereCollider>();
+        catchVolume->SetTrigger(true);
+        catchVolume->SetRadius(kCashCatchRadius);
+        auto* flight = root->AddComponent<FollowTargetWithEasing>();
+        flight->trail = trail;
+        flight->eventToRaiseOnArrive = &GameCells::Get().eventToRaiseOnArrive;
         return root;
     });
 
@@ -262,7 +275,7 @@ void RegisterPopUpAndPickups() {
         const MeshId model = BuildRvPickupMesh(kind);
         const glm::vec4 glow(kBoostLooks[kind].color, 1.0f);
         const std::string name = std::string("RV Pickup ") + kBoostLooks[kind].name;
-        Register(EffectPaths::kRvPickups[kind], [model, ownColours, glow, name](Transform* parent) {
+        Register(EffectPaths::kRvPickups[kind], [model, ownColours, glow, name, kind](Transform* parent) {
             GameObject* root = GameObject::Create(name, parent);
             GameObject* pickup = AddPickupVolume(root->transform, "RVPickup");
             pickup->SetName("Pickup");
@@ -278,6 +291,7 @@ void RegisterPopUpAndPickups() {
                                            .radius = 0.6f,
                                            .endAlpha = 0.0f,
                                            .offset = {0.0f, kIconHeight, 0.0f}});
+            AddRvPickupBehaviour(*root, static_cast<RVCollectibleController::BoostType>(kind));
             return root;
         });
     }

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "app/Autopilot.h"
+#include "app/GameServices.h"
+#include "app/HeadlessLoop.h"
+#include "app/RunStats.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/clock/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex::test {
+namespace {
+
+/// The summary line's key=value pairs.
+std::map<std::string, long> Fields(const std::string& summary) {
+    std::map<std::string, long> fields;
+    std::istringstream words(summary);
+    for (std::string word; words >> word;)
+        if (auto eq = word.find('='); eq != std::string::npos) fields[word.substr(0, eq)] = std::stol(word.substr(eq + 1));
+    return fields;
+}
+
+class AutopilotScenario : public EngineFixture {
+protected:
+    /// A whole game from launch, on a fresh in-memory save, driven by the autopilot.
+    std::string Play(int frames, uint64_t seed) {
+        Engine::Reset();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+        AdService::Instance().Reset({});
+        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
+        Random::Seed(seed);
+        GameServices::InstallHooks();
+        GameContent::Install();
+        RunStats::Get().Begin();
+        SceneManager& scenes = Engine::Get().Scenes();
+        scenes.LoadScene(GameContent::kLoadingScene);
+        GameObject* driver = GameObject::Create("Autopilot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<Autopilot>();
+        return HeadlessLoop::Run(frames);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalClock::Get().UseSystemTime();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+    }
+};
+
+TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSaved) {
+    const std::string summary = Play(9000, 1);
+    std::map<std::string, long> run = Fields(summary);
+    EXPECT_GT(run["kills"], 60) << summary;
+    EXPECT_GT(run["cashInBank"], 20) << summary;
+    EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
+    EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
+}
+
+/// The last line a headless autopilot run of the real game prints, with a data folder of its own.
+std::string HeadlessRun(int frames, int seed, const std::string& folderName) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / folderName;
+    std::filesystem::remove_all(folder);
+    std::string command = "KORVEX_DATA_DIR='" + folder.string() + "' '" KORVEX_EXECUTABLE
+                          "' --headless --autopilot --frames " + std::to_string(frames) + " --seed " +
+                          std::to_string(seed) + " 2>/dev/null | tail -n 1";
+    std::string last;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[512];
+        while (fgets(line, sizeof line, pipe)) last = line;
+        pclose(pipe);
+    }
+    std::filesystem::remove_all(folder);
+    return last;
+}
+
+TEST(AutopilotDeterminism, TheSameSeedGivesTheSameSummaryAndAnotherSeedAnotherGame) {
+    const std::string first = HeadlessRun(3600, 7, "korvex-determinism-a");
+    ASSERT_EQ(first.rfind("summary ", 0), 0u) << first;
+    EXPECT_EQ(HeadlessRun(3600, 7, "korvex-determinism-b"), first);
+    EXPECT_NE(HeadlessRun(3600, 8, "korvex-determinism-c"), first);
+}
+
+}  // namespace
+}  // namespace korvex::test
