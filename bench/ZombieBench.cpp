@@ -112,6 +112,19 @@ void BM_CrowdFrame3000Dormant200Awake(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdFrame3000Dormant200Awake)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The frame the level budget speaks of: N zombies in all, 200 of them awake around the vehicle
+// as it drives through them.
+void BM_CrowdFrameWithZombiesInAll(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    CrowdLevel level;
+    level.Spawn(total - 200, kDormantFrom, kDormantTo);
+    level.Spawn(200, 2.0f, kAwakeRing);
+    level.Run(kWarmUpSeconds);
+    for (auto _ : state) level.Frame();
+    state.counters["agentsInCrowd"] = static_cast<double>(NavigationService::Get().AgentCount());
+}
+BENCHMARK(BM_CrowdFrameWithZombiesInAll)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // Dormant zombies alone: the per-zombie cost of a frame far from the vehicle, and its memory.
 void BM_CrowdFrame3000Dormant(benchmark::State& state) {
     CrowdLevel level;

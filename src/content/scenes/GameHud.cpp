@@ -18,7 +18,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
-#include "vehicle/KorvexController.h"
+#include "ui/FuelGaugeFill.h"
 
 namespace korvex {
 
@@ -27,15 +27,6 @@ namespace {
 using namespace HudWidgets;
 
 constexpr glm::vec4 kFuelColor{1.0f, 0.55f, 0.15f, 1.0f};
-
-/// Mirrors the vehicle's tank level into the gauge's fill each frame.
-class FuelGaugeFill : public Component {
-public:
-    FillImage* fill = nullptr;
-    void Update() override {
-        if (fill && KorvexController::instance) fill->SetFillAmount(KorvexController::instance->gasFillAmount);
-    }
-};
 
 void BuildBankedCash(Transform& hud, GameCells& cells) {
     GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, {340, 110});
