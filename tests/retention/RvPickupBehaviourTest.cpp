@@ -4,7 +4,6 @@
 #include "cells/CellStores.h"
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
-#include "content/hub/RvPickupBehaviour.h"
 #include "platform/ObjectPool.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/store/KeyValueStore.h"
@@ -33,18 +32,8 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
     }
-    /// The effects' pickup template with its behaviour, taken from the pool as the spawner does.
-    GameObject* TakePickup(size_t kind) {
-        const std::string path = std::string(EffectPaths::kRvPickups[kind]) + " With Behaviour";
-        if (!Engine::Get().Templates().Exists(path)) {
-            Engine::Get().Templates().Register(path, [kind](Transform* parent) {
-                GameObject* root = Engine::Get().Templates().Instantiate(EffectPaths::kRvPickups[kind], parent);
-                AddRvPickupBehaviour(*root, static_cast<BoostType>(kind));
-                return root;
-            });
-        }
-        return Engine::Get().Pool().Take(path, {0, 0, 5});
-    }
+    /// The effects' pickup template, which carries its behaviour, taken from the pool as the spawner does.
+    GameObject* TakePickup(size_t kind) { return Engine::Get().Pool().Take(EffectPaths::kRvPickups[kind], {0, 0, 5}); }
     static GameObject* Tagged(GameObject& root) {
         for (Transform* child : root.transform.Children())
             if (child->gameObject().CompareTag("RVPickup")) return &child->gameObject();
