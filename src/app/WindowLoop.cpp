@@ -62,8 +62,7 @@ int WindowLoop::Run(const Settings& settings) {
     windowSettings.height = kWindowHeight;
     windowSettings.vsync = !capturing;
     if (!graphics.OpenWindow(windowSettings, error)) {
-        std::fprintf(stderr, "korvex: cannot open a window (%s). Without a display, run with --headless.\n",
-                     error.c_str());
+        std::fprintf(stderr, "korvex: %s. Without a display, run with --headless.\n", error.c_str());
         return 1;
     }
     Window& window = *graphics.GetWindow();
