@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "content/Palette.h"
 #include "content/SoundManagerContent.h"
+#include "economy/PurchaseManager.h"
 #include "feedback/HapticsController.h"
 #include "platform/GameObject.h"
 
@@ -32,10 +33,25 @@ void BuildConsoleSwitches(Transform& parent) {
     console->whiteMat->SetColor(Palette::kPaper);
 }
 
+// The saved bank and upgrade levels go into their cells first, before anything reads them.
+void BuildPurchases(Transform& parent, GameCells& cells) {
+    auto* purchases = GameObject::Create("Purchase Manager", &parent)->AddComponent<PurchaseManager>();
+    purchases->cashInBank = &cells.cashInBank;
+    purchases->currentLevelSawUpgradeQuantity = &cells.currentLevelSawUpgradeQuantity;
+    purchases->currentLevelSawUpgradeQuality = &cells.sawQualityLevel;
+    purchases->currentLevelGunUpgradeFireRate = &cells.fireRateLevel;
+    purchases->currentLevelGunUpgradeDamage = &cells.fireDamageLevel;
+    purchases->currentLevelRLDamage = &cells.rocketDamageLevel;
+    purchases->currentLevelRLBoomArea = &cells.boomRadiusLevel;
+    purchases->fuelAmountLevel = &cells.fuelAmountLevel;
+    purchases->fuelRefillLevel = &cells.fuelRefillLevel;
+}
+
 }  // namespace
 
 void BuildSceneServices(Transform& parent) {
     GameCells& cells = GameCells::Get();
+    BuildPurchases(parent, cells);
     BuildConsoleSwitches(parent);
     BuildHaptics(parent, cells);
     const SoundLibrary& sounds = GameContent::Sounds();
