@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "app/Autopilot.h"
+#include "app/GameServices.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "levels/Unlock_Tile.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/clock/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex::test {
+namespace {
+
+/// The hub tile that costs the most: the one a short run can pay only part of.
+Unlock_Tile* DearestTile() {
+    Unlock_Tile* dearest = nullptr;
+    for (GameObject* object : Engine::Get().Objects())
+        if (Unlock_Tile* tile = object->GetComponent<Unlock_Tile>(); tile && (!dearest || tile->originalValue > dearest->originalValue))
+            dearest = tile;
+    return dearest;
+}
+
+class SavedProgress : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() / "korvex-saved-progress";
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalClock::Get().UseSystemTime();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+        std::filesystem::remove_all(folder);
+    }
+    /// Starts the game scene on the save in `folder`, as a launch does.
+    void Launch() {
+        Engine::Reset();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceAt(folder);
+        AdService::Instance().Reset({});
+        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
+        Random::Seed(3);
+        GameServices::InstallHooks();
+        GameContent::Install();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(1);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
+    Launch();
+    GameObject* driver = GameObject::Create("Autopilot");
+    driver->AddComponent<Autopilot>();
+    Frames(9000);
+    Destroy(driver);
+    Frames(1);
+    GameCells& cells = GameCells::Get();
+    ASSERT_GT(cells.cashInBank.Value(), 10) << "the run banked nothing";
+
+    Unlock_Tile* tile = DearestTile();
+    ASSERT_NE(tile, nullptr);
+    const int price = tile->value;
+    tile->StartPaying();  // as its pay zone does while the vehicle stands in it
+    Seconds(0.5);
+    tile->StopPaying();
+    Frames(1);
+    const int bank = cells.cashInBank.Value();
+    const int remaining = tile->value;
+    const std::string id = tile->ID;
+    ASSERT_LT(remaining, price) << "nothing was paid";
+    ASSERT_GT(remaining, 0) << "the tile was bought outright; the test wants a part payment";
+    KeyValueStore::ResetInstance();  // quitting commits the save
+
+    Launch();
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank);
+    Unlock_Tile* again = DearestTile();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ID, id);
+    EXPECT_EQ(again->value, remaining);
+}
+
+}  // namespace
+}  // namespace korvex::test
