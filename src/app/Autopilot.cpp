@@ -68,6 +68,8 @@ void Autopilot::Update() {
 
 void Autopilot::Choose(const glm::vec3& car) {
     KorvexController* vehicle = KorvexController::instance;
+    // Looked up once per level load rather than every frame: a name search walks every object.
+    if (!hubGate) hubGate = GameObject::Find("Gate");
     GameCells& cells = GameCells::Get();
     const float tank = vehicle->gasFillAmount;
     const int capacity = std::max(1, vehicle->StackCapacity());
@@ -111,7 +113,7 @@ std::optional<glm::vec3> Autopilot::NearestZombie(const glm::vec3& car) const {
 
 // Leaving or entering the fenced hub goes through its gate: first in line with it, then through.
 std::optional<glm::vec3> Autopilot::GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const {
-    GameObject* gate = GameObject::Find("Gate");
+    GameObject* gate = hubGate.Get();
     if (!gate) return std::nullopt;
     const glm::vec3 at = gate->transform.Position();
     const glm::vec3 out = gate->transform.Forward();

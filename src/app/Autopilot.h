@@ -46,6 +46,7 @@ private:
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
+    Ref<GameObject> hubGate;
     float replanTimer = 0.0f;
     glm::vec3 lastPosition{0.0f};
     float stillFor = 0.0f;
