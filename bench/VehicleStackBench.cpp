@@ -16,9 +16,7 @@
 #include "platform/Random.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/store/KeyValueStore.h"
-#include "vehicle/FollowTargetWithEasing.h"
 #include "vehicle/KorvexController.h"
 
 namespace korvex {
@@ -29,7 +27,6 @@ constexpr int kStackedBills = 200;
 constexpr int kLyingBills = 300;
 constexpr int kBillsPerStack = 100;  // two anchors on the level-0 car: a stack of exactly 200
 constexpr float kLyingWithin = 5.0f;  // metres from the vehicle, inside the level-0 radius
-constexpr float kBillPickupRadius = 0.3f;
 constexpr double kWarmUpSeconds = 1.0;  // past the bills' pick-up delay
 
 class VehicleWithCash {
@@ -61,12 +58,8 @@ public:
         for (int i = 0; i < kLyingBills; ++i) {
             const float angle = Random::Range(0.0f, 6.2831853f);
             const float radius = Random::Range(1.0f, kLyingWithin);
-            GameObject* bill = Engine::Get().Pool().Take(EffectPaths::kCashPickup,
-                                                         {radius * std::cos(angle), 0.2f, radius * std::sin(angle)});
-            auto* sphere = bill->AddComponent<SphereCollider>();
-            sphere->SetTrigger(true);
-            sphere->SetRadius(kBillPickupRadius);
-            bill->AddComponent<FollowTargetWithEasing>()->eventToRaiseOnArrive = &cells.eventToRaiseOnArrive;
+            // The pickup template carries its own catch volume and flight.
+            Engine::Get().Pool().Take(EffectPaths::kCashPickup, {radius * std::cos(angle), 0.2f, radius * std::sin(angle)});
         }
         Run(kWarmUpSeconds);
     }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "platform/Assert.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PairFilter.h"
@@ -26,12 +28,23 @@ PhysicsWorld::PhysicsWorld()
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(btVector3(0, kGravity, 0));
+    UseAnalyticSphereBox();
     // Static colliders sleep and keep their bounds; whoever moves one refreshes its bounds.
     world->setForceUpdateAllAabbs(false);
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
 }
 
 PhysicsWorld::~PhysicsWorld() { Clear(); }
+
+// Bullet leaves sphere-box pairs to GJK and EPA by default, several times slower than the direct
+// closest-point test; bills, zombies and pickups are spheres and the vehicles are boxes.
+void PhysicsWorld::UseAnalyticSphereBox() {
+    sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere->m_swapped = true;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
+}
 
 void PhysicsWorld::Clear() {
     for (auto& collider : colliders)

@@ -13,6 +13,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
+struct btCollisionAlgorithmCreateFunc;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -172,6 +173,7 @@ private:
     void SetBodyFrame(BodyRecord& body, const Pose& frame, bool keepKinematicMotion);
     void DetachCollidersOf(BodyRecord& body);
 
+    void UseAnalyticSphereBox();
     // Step (PhysicsWorld.cpp)
     void PrepareBodies();
     void PlaceFollowers();
@@ -182,6 +184,9 @@ private:
 
     std::unique_ptr<ProxyPairCache> pairCache;  // outlives the broadphase that uses it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    // Bullet's analytic sphere-box test in both orders; outlive the dispatcher that points at them.
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;

@@ -127,6 +127,39 @@ TEST_F(PhysicsWorldTest, ATriggerRidesWithItsBody) {
     EXPECT_THAT(events, ElementsAre("enter " + Pair(range, post), "exit " + Pair(range, post)));
 }
 
+// A sphere beside a box turned 45 degrees: the bounds overlap in every case, only the shapes decide.
+struct SphereBesideTurnedBoxCase {
+    const char* name;
+    glm::vec3 sphereCentre;
+    bool touches;
+};
+
+class ASphereTriggerBesideATurnedBox : public PhysicsWorldTest,
+                                       public ::testing::WithParamInterface<SphereBesideTurnedBoxCase> {};
+
+TEST_P(ASphereTriggerBesideATurnedBox, EntersOnlyWhenTheShapesOverlap) {
+    BodySettings settings;
+    settings.kind = BodyKind::Kinematic;
+    settings.pose.rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    BodyId body = world.CreateBody(settings);
+    ColliderId box = Attach(body, ColliderShape::Box, {}, false, glm::vec3(2.0f));  // faces 1 m out
+    ColliderId sphere = StaticSphere(GetParam().sphereCentre, 0.5f, /*trigger=*/true);
+    Steps(2);
+    if (GetParam().touches)
+        EXPECT_THAT(events, ElementsAre("enter " + Pair(box, sphere)));
+    else
+        EXPECT_THAT(events, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ASphereTriggerBesideATurnedBox,
+    ::testing::Values(SphereBesideTurnedBoxCase{"OffTheFaceBeyondItsRadius", {1.2f, 0.0f, 1.2f}, false},
+                      SphereBesideTurnedBoxCase{"OffTheFaceWithinItsRadius", {1.0f, 0.0f, 1.0f}, true},
+                      SphereBesideTurnedBoxCase{"PastTheCornerBeyondItsRadius", {1.95f, 0.0f, 0.0f}, false},
+                      SphereBesideTurnedBoxCase{"OnTheCorner", {1.8f, 0.0f, 0.0f}, true},
+                      SphereBesideTurnedBoxCase{"InsideTheBox", {0.1f, 0.2f, 0.0f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NoContactCase {
     const char* name;
     bool firstTrigger;
