@@ -25,7 +25,6 @@ void GameContent::Install() {
     RegisterEffectTemplates();
     RegisterVehicleTemplates();
     RegisterSawRackTemplate();
-    RegisterFuelCanTemplate();
     RegisterZombieTemplates();
     RegisterHubTemplate();
     InstallFirstWorldLevel();

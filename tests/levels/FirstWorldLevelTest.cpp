@@ -7,7 +7,6 @@
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/LevelSystemsContent.h"
-#include "content/vehicles/FuelContent.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
@@ -30,7 +29,6 @@ protected:
         LevelFixture::SetUp();
         RegisterZombieTemplates();
         RegisterHubTemplate();
-        RegisterFuelCanTemplate();
         InstallFirstWorldLevel();
     }
     void Load() {

@@ -79,7 +79,7 @@ TEST_F(Fuel, AFuelLevelPastTheBurnListBurnsAtTheLastRateWithOneLogLine) {
 }
 
 TEST_F(Fuel, AFuelCanFillsTheTankAndGoesBackToThePool) {
-    GameObject* can = Engine::Get().Pool().Take(FuelTemplates::kFuelCan, {0.0f, 0.0f, 40.0f});
+    GameObject* can = Engine::Get().Pool().Take(EffectPaths::kGasCan, {0.0f, 0.0f, 40.0f});
     ASSERT_NE(can, nullptr);
     controller->gasFillAmount = 0.2f;
     cells.lowOnGas.SetValue(true);
@@ -88,11 +88,11 @@ TEST_F(Fuel, AFuelCanFillsTheTankAndGoesBackToThePool) {
     EXPECT_FLOAT_EQ(controller->gasFillAmount, 1.0f);
     EXPECT_FALSE(cells.lowOnGas.Value());
     EXPECT_FALSE(can->ActiveSelf());
-    EXPECT_EQ(Engine::Get().Pool().IdleCount(FuelTemplates::kFuelCan), 1);
+    EXPECT_EQ(Engine::Get().Pool().IdleCount(EffectPaths::kGasCan), 1);
 }
 
 TEST_F(Fuel, DrivingThroughACanInTheLevelRefuelsThroughPhysics) {
-    GameObject* can = Engine::Get().Pool().Take(FuelTemplates::kFuelCan, {0.0f, 0.0f, 6.0f});
+    GameObject* can = Engine::Get().Pool().Take(EffectPaths::kGasCan, {0.0f, 0.0f, 6.0f});
     controller->gasFillAmount = 0.5f;
     Stick({0.0f, 1.0f});
     Seconds(2.0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VehicleTestSupport.h"
+#include "content/EffectTemplates.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/VehicleContent.h"
 #include "content/vehicles/VehicleModels.h"
@@ -45,7 +46,7 @@ protected:
         KeyValueStore::OpenInstanceInMemory();
         AdService::Instance().Reset(folder.Path());
         RegisterVehicleTemplates();
-        RegisterFuelCanTemplate();
+        RegisterEffectTemplates();
     }
     void TearDown() override {
         VehicleFixture::TearDown();

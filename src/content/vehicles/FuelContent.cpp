@@ -4,7 +4,6 @@
 #include "content/vehicles/VehicleTuning.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/TemplateRegistry.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshBuilder.h"
@@ -16,26 +15,14 @@ namespace korvex {
 
 namespace {
 
-constexpr glm::vec3 kCanRed{0.92f, 0.18f, 0.15f};
-constexpr glm::vec3 kCanCap{1.0f, 0.82f, 0.15f};
 constexpr glm::vec3 kPumpBody{0.95f, 0.30f, 0.20f};
 constexpr glm::vec3 kPumpPanel{0.98f, 0.97f, 0.93f};
 constexpr glm::vec3 kHose{0.15f, 0.15f, 0.18f};
 constexpr glm::vec3 kForecourt{0.80f, 0.80f, 0.78f};
 constexpr glm::vec3 kStripe{1.0f, 0.82f, 0.15f};
-constexpr float kCanLift = 0.5f;  // metres above the ground, so it reads as a pickup
 
 MeshPart Part(const glm::vec3& at, const glm::vec3& rgb, const glm::vec3& euler = glm::vec3(0.0f)) {
     return MeshPart::At(at, euler).Color(rgb, 0.0f);
-}
-
-MeshId FuelCanMesh() {
-    MeshBuilder mesh;
-    mesh.RoundedBox({0.6f, 0.75f, 0.3f}, 0.08f, 2, Part({0.0f, 0.0f, 0.0f}, kCanRed));
-    mesh.Box({0.36f, 0.08f, 0.12f}, Part({-0.05f, 0.44f, 0.0f}, kCanRed));            // handle
-    mesh.Cylinder(0.06f, 0.22f, 8, Part({0.22f, 0.46f, 0.0f}, kCanCap, {0.0f, 0.0f, -30.0f}));  // spout
-    mesh.Box({0.62f, 0.06f, 0.32f}, Part({0.0f, 0.1f, 0.0f}, kCanCap));                // band
-    return Graphics::Get().Meshes().Register("Pickups/Fuel Can", mesh.Build());
 }
 
 MeshId PumpMesh() {
@@ -51,25 +38,6 @@ MeshId PumpMesh() {
 }
 
 }  // namespace
-
-void RegisterFuelCanTemplate() {
-    const MeshId mesh = FuelCanMesh();
-    auto material = Material::Make(ShaderKind::Lit, "Fuel Can");
-    Engine::Get().Templates().Register(FuelTemplates::kFuelCan, [mesh, material](Transform* parent) {
-        GameObject* can = GameObject::Create("Fuel Can", parent);
-        GameObject* look = GameObject::Create("Can", &can->transform);
-        look->transform.SetLocalPosition({0.0f, kCanLift, 0.0f});
-        look->AddComponent<MeshRenderer>(mesh, material);
-        // The vehicle returns the volume's parent (the can) to the pool when it touches the volume.
-        GameObject* volume = GameObject::Create("Pickup Volume", &can->transform);
-        volume->SetTag("FuelPickup");
-        volume->transform.SetLocalPosition({0.0f, kCanLift, 0.0f});
-        auto* sphere = volume->AddComponent<SphereCollider>();
-        sphere->SetTrigger(true);
-        sphere->SetRadius(VehicleTuning::kFuelCanPickupRadius);
-        return can;
-    });
-}
 
 FuelDepot* AddFuelDepot(GameObject& station, GameCells& cells) {
     auto* volume = station.AddComponent<SphereCollider>();

@@ -9,15 +9,6 @@ class GameCells;
 class GameObject;
 class Transform;
 
-namespace FuelTemplates {
-/// The fuel can lying in the level (the effects spawner's `gasCan`). Take it from the object pool:
-/// the vehicle returns it there when it drives through. Its child "Pickup Volume" is tagged "FuelPickup".
-inline constexpr const char* kFuelCan = "Pickups/Fuel Can";
-}  // namespace FuelTemplates
-
-/// Registers the fuel can template; call again after Engine::Reset.
-void RegisterFuelCanTemplate();
-
 /// Adds the depot behaviour to `station` (any object): a trigger volume around it, the game's refill
 /// tuning and its cells from `cells`. The vehicle (tagged "Player", with a rigid body) refuels inside.
 FuelDepot* AddFuelDepot(GameObject& station, GameCells& cells);

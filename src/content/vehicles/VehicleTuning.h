@@ -55,7 +55,6 @@ inline constexpr float kDepotTicSeconds = 0.25f;
 inline constexpr std::array<float, 8> kDepotRefillPerTicByLevel = {0.025f, 0.027f, 0.029f, 0.031f,
                                                                    0.033f, 0.035f, 0.037f, 0.040f};
 inline constexpr float kDepotVolumeRadius = 3.5f;  // metres
-inline constexpr float kFuelCanPickupRadius = 1.2f;  // metres
 // The fuel gauge grows with the fuel amount level.
 inline constexpr float kFuelGaugeMinScaleY = 0.6f;
 inline constexpr float kFuelGaugeMaxScaleY = 1.0f;
