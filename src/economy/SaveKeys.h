@@ -16,7 +16,7 @@ inline constexpr std::string_view kCurrentLevel = "Current Level";
 inline constexpr std::string_view kLevelsUnlocked = "Levels Unlocked";
 
 // Money.
-/// int, absent 0: banked cash. Purchases lower only the cell; the next stash saves the lower value.
+/// int, absent 0: banked cash, written in the frame of every change (stash, spend or reward).
 inline constexpr std::string_view kCashInBank = "CashInBank";
 /// int, read only when present: the hub tiles' cash. Nothing writes it.
 inline constexpr std::string_view kCash = "Cash";
@@ -69,7 +69,7 @@ inline std::string TimesWatchedRewardedVideoKey(std::string_view shopItemKey) {
 inline std::string HubTilePurchasedKey(std::string_view tileId) {
     return "Buy_Area_Purchased" + std::string(tileId);
 }
-/// int, read only when present, absent = full price: what is left to pay. Nothing writes it.
+/// int, read only when present, absent = full price: what is left to pay, written by each payment step.
 inline std::string HubTilePriceRemainingKey(std::string_view tileId) {
     return "Buy_Price_Remaining" + std::string(tileId);
 }
