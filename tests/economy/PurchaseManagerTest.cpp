@@ -5,6 +5,7 @@
 #include "content/GameCells.h"
 #include "economy/PurchaseManager.h"
 #include "economy/SaveKeys.h"
+#include "platform/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace korvex::test {
@@ -50,6 +51,21 @@ TEST_F(PurchaseManagerLoading, AFirstStartLoadsZeros) {
     GameCells::Get().cashInBank.SetValue(12);
     Create();
     EXPECT_EQ(GameCells::Get().cashInBank.Value(), 0);
+}
+
+TEST_F(PurchaseManagerLoading, NegativeSavedCountsStartFromZeroWithOneLogLineEach) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    store.SetInt(SaveKeys::kCashInBank, -50);
+    store.SetInt(SaveKeys::kSawQualityLevel, -3);
+    store.SetInt(SaveKeys::kFuelRefillLevel, 7);
+    Create();
+    GameCells& cells = GameCells::Get();
+    EXPECT_EQ(cells.cashInBank.Value(), 0);
+    EXPECT_EQ(cells.sawQualityLevel.Value(), 0) << "a negative saw level would slow the vehicle for good";
+    EXPECT_EQ(cells.fuelRefillLevel.Value(), 7) << "levels past a list are clamped where the list is read";
+    EXPECT_EQ(Log::Count("\"CashInBank\" is -50, below 0"), 1);
+    EXPECT_EQ(Log::Count("\"SawQualityLevel\" is -3, below 0"), 1);
+    EXPECT_EQ(Log::Count("below 0"), 2);
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "content/vehicles/VehicleModels.h"
+#include "economy/SaveKeys.h"
 #include "levels/Unlock_Tile.h"
+#include "vehicle/KorvexController.h"
+#include "zombies/ZombieManager.h"
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
@@ -88,6 +93,42 @@ TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ID, id);
     EXPECT_EQ(again->value, remaining);
+}
+
+// A player who edited the save by hand: every value is outside what the game can produce.
+TEST_F(SavedProgress, AHandEditedSaveWithAbsurdValuesStartsAndPlays) {
+    {
+        KeyValueStore::OpenInstanceAt(folder);
+        KeyValueStore& store = KeyValueStore::Instance();
+        store.SetInt(SaveKeys::VehicleCapacityLevelKey(VehicleNames::kCar), 99);
+        store.SetInt(SaveKeys::kSawQualityLevel, -3);
+        store.SetString(SaveKeys::kVehicleEquipped, "Hovercraft");
+        store.SetInt(SaveKeys::kCashInBank, -50);
+        KeyValueStore::ResetInstance();
+    }
+    Log::Clear();
+    Launch();
+    GameObject* driver = GameObject::Create("Autopilot");
+    driver->AddComponent<Autopilot>();
+    for (int i = 0; i < 10; ++i) {
+        Frames(300);
+        std::cerr << "t " << i << " pos " << KorvexController::instance->transform().Position().x << ","
+                  << KorvexController::instance->transform().Position().z << " kills " << ZombieManager::instance->KillCount()
+                  << " dead " << KorvexController::instance->playerDead << "\n";
+    }
+    for (const auto& line : Log::Lines()) std::cerr << line << "\n";
+
+    GameCells& cells = GameCells::Get();
+    EXPECT_EQ(Log::Count("\"CashInBank\" is -50"), 1);
+    EXPECT_EQ(Log::Count("\"SawQualityLevel\" is -3"), 1);
+    EXPECT_EQ(Log::Count("level 99 is outside"), 1) << "the capacity level is clamped once, where it is read";
+    EXPECT_EQ(Log::Count("Hovercraft"), 1) << "the unknown vehicle is named once";
+    ASSERT_NE(KorvexController::instance, nullptr);
+    EXPECT_EQ(KorvexController::instance->currentVehicle.vehicleTypeName, VehicleNames::kCar);
+    ASSERT_NE(ZombieManager::instance, nullptr);
+    EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the game did not stay playable";
+    EXPECT_GE(cells.cashInBank.Value(), 0);
+    EXPECT_EQ(cells.sawQualityLevel.Value(), 0);
 }
 
 }  // namespace
