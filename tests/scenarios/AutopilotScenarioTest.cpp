@@ -15,6 +15,7 @@
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "platform/SceneManager.h"
+#include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
@@ -71,10 +72,9 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
 }
 
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.
-std::string HeadlessRun(int frames, int seed, const std::string& folderName) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / folderName;
-    std::filesystem::remove_all(folder);
-    std::string command = "KORVEX_DATA_DIR='" + folder.string() + "' '" KORVEX_EXECUTABLE
+std::string HeadlessRun(int frames, int seed) {
+    const StoreTempFolder folder;
+    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE
                           "' --headless --autopilot --frames " + std::to_string(frames) + " --seed " +
                           std::to_string(seed) + " 2>/dev/null | tail -n 1";
     std::string last;
@@ -83,15 +83,14 @@ std::string HeadlessRun(int frames, int seed, const std::string& folderName) {
         while (fgets(line, sizeof line, pipe)) last = line;
         pclose(pipe);
     }
-    std::filesystem::remove_all(folder);
     return last;
 }
 
 TEST(AutopilotDeterminism, TheSameSeedGivesTheSameSummaryAndAnotherSeedAnotherGame) {
-    const std::string first = HeadlessRun(3600, 7, "korvex-determinism-a");
+    const std::string first = HeadlessRun(3600, 7);
     ASSERT_EQ(first.rfind("summary ", 0), 0u) << first;
-    EXPECT_EQ(HeadlessRun(3600, 7, "korvex-determinism-b"), first);
-    EXPECT_NE(HeadlessRun(3600, 8, "korvex-determinism-c"), first);
+    EXPECT_EQ(HeadlessRun(3600, 7), first);
+    EXPECT_NE(HeadlessRun(3600, 8), first);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/HeadlessLoop.h"
 #include "content/GameContent.h"
 #include "platform/SceneManager.h"
+#include "platform/StoreTempFolder.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/UiSystem.h"
 
@@ -31,17 +32,14 @@ struct Picture {
 
 /// Runs the game in a window for `frames` frames and loads the screenshot it writes.
 Picture Screenshot(int frames) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvex-shot-" + std::to_string(frames));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const StoreTempFolder folder;
     std::filesystem::path png = folder / "shot.png";
-    std::string command = "KORVEX_DATA_DIR='" + folder.string() + "' '" KORVEX_EXECUTABLE "' --screenshot '" +
+    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE "' --screenshot '" +
                           png.string() + "' --frames " + std::to_string(frames) + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
     int channels = 0;
     picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
-    std::filesystem::remove_all(folder);
     return picture;
 }
 

@@ -15,6 +15,7 @@
 #include "zombies/ZombieManager.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
@@ -35,8 +36,6 @@ class SavedProgress : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "korvex-saved-progress";
-        std::filesystem::remove_all(folder);
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -44,14 +43,13 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
         KeyValueStore::OpenInstanceInMemory();
-        std::filesystem::remove_all(folder);
     }
     /// Starts the game scene on the save in `folder`, as a launch does.
     void Launch() {
         Engine::Reset();
         CellStores::ResetAll();
         GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceAt(folder);
+        KeyValueStore::OpenInstanceAt(folder.Path());
         AdService::Instance().Reset({});
         LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
         Random::Seed(3);
@@ -60,7 +58,7 @@ protected:
         Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
         Frames(1);
     }
-    std::filesystem::path folder;
+    const StoreTempFolder folder;  // each test its own: ctest runs them side by side
 };
 
 TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
@@ -98,7 +96,7 @@ TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
 // A player who edited the save by hand: every value is outside what the game can produce.
 TEST_F(SavedProgress, AHandEditedSaveWithAbsurdValuesStartsAndPlays) {
     {
-        KeyValueStore::OpenInstanceAt(folder);
+        KeyValueStore::OpenInstanceAt(folder.Path());
         KeyValueStore& store = KeyValueStore::Instance();
         store.SetInt(SaveKeys::VehicleCapacityLevelKey(VehicleNames::kCar), 99);
         store.SetInt(SaveKeys::kSawQualityLevel, -3);
