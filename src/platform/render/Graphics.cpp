@@ -18,8 +18,11 @@ const char* const kMainCameraTag = "MainCamera";
 }  // namespace
 
 Graphics& Graphics::Get() {
-    static Graphics instance;
-    return instance;
+    // Never destroyed: the window loop closes the window on its way out. An exit with the window
+    // still open comes from Xlib losing the display, and SDL talking to a dead display at exit spins
+    // forever; the system reclaims the window and GL instead.
+    static Graphics* const instance = new Graphics();
+    return *instance;
 }
 
 Graphics::Graphics() : renderer(std::make_unique<Renderer>(meshes)) {
