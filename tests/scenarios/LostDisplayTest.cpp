@@ -9,7 +9,7 @@ namespace korvex::test {
 namespace {
 
 // The game in a window on an X server of its own; the server dies under it. The game must end on
-// its own rather than spin forever on a dead display (it did, tearing down SDL at exit).
+// its own: tearing SDL down at exit on a dead display never returns.
 TEST(LostDisplay, TheGameEndsWhenItsDisplayGoesAway) {
     if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs Xvfb (the test script installs it)";
     const StoreTempFolder folder;
