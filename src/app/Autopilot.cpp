@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "content/GameCells.h"
 #include "levels/BankBuilding.h"
@@ -43,15 +44,20 @@ void Autopilot::OnDisable() { Input::Get().InjectAxes({0.0f, 0.0f}); }
 
 void Autopilot::Update() {
     KorvexController* vehicle = KorvexController::instance;
-    goOnCooldown = std::max(0.0f, goOnCooldown - Time::DeltaTime());
     if (!vehicle) return;
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;
         Input::Get().InjectAxes({0.0f, 0.0f});
-        TryGoOn();
+        stoppedFor += Time::DeltaTime();
+        // A player reads the screen before pressing; a press that changed nothing is tried again later.
+        if (stoppedFor >= reactionSeconds) {
+            stoppedFor = 0.0f;
+            PressOfferedButton();
+        }
         return;
     }
+    stoppedFor = 0.0f;
     const glm::vec3 car = vehicle->transform().Position();
     replanTimer -= Time::DeltaTime();
     if (replanTimer <= 0.0f || !target) {
@@ -168,12 +174,14 @@ void Autopilot::UpdateStuck(const glm::vec3& car) {
     lastPosition = car;
 }
 
-bool Autopilot::TryGoOn() {
-    if (goOnCooldown > 0.0f) return false;
+// With driving stopped a screen waits for the player: the lose screen's "Go On", or a boost pickup's
+// offer, taken for free or for a video as a player keen on boosts would.
+bool Autopilot::PressOfferedButton() {
     for (GameObject* object : Engine::Get().Objects()) {
-        if (!object->ActiveInHierarchy() || object->Name() != "Go On") continue;
+        if (!object->ActiveInHierarchy()) continue;
+        const std::string& name = object->Name();
+        if (name != "Go On" && name != "Collect" && name != "Watch Video") continue;
         if (UiButton* button = object->GetComponent<UiButton>(); button && button->Interactable()) {
-            goOnCooldown = 1.0f;
             button->Click();
             return true;
         }

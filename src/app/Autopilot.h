@@ -13,7 +13,8 @@ class UiButton;
 
 /// The built-in driver: plays as a player would, through the joystick and the buttons, using only
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
-/// It hunts the nearest zombies, banks a full stack, refuels when low and goes on after a failed run.
+/// It hunts the nearest zombies, banks a full stack, refuels when low, takes the boosts it drives
+/// into and goes on after a failed run.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
@@ -29,6 +30,7 @@ public:
     float unstickSeconds = 1.0f;
     float gateLineUp = 2.5f;     // metres off the gate's centre line that still drive straight through
     float gateApproach = 7.0f;   // metres before and after the gate
+    float reactionSeconds = 1.0f;  // a stopped run's screen is read this long before a press
 
     Goal CurrentGoal() const { return goal; }
 
@@ -42,7 +44,7 @@ private:
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
     std::optional<glm::vec3> GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const;
     void UpdateStuck(const glm::vec3& car);
-    bool TryGoOn();
+    bool PressOfferedButton();
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
@@ -52,7 +54,7 @@ private:
     float stillFor = 0.0f;
     float unstickLeft = 0.0f;
     glm::vec2 unstickDirection{1.0f, 0.0f};
-    float goOnCooldown = 0.0f;
+    float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
 };
 
 }  // namespace korvex

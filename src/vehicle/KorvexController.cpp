@@ -115,6 +115,11 @@ void KorvexController::CollectRVPickup(GameObject& pickup) {
     if (rb) rb->SetVelocity(glm::vec3(0.0f));
     if (pickedUpRVPickup) pickedUpRVPickup->Invoke();
     if (coll) coll->SetEnabled(false);
+    // Without its collider nothing holds the body up: it waits weightless until the offer closes.
+    if (rb) {
+        gravityBeforeOffer = rb->UseGravity();
+        rb->SetUseGravity(false);
+    }
     if (PlayerTopDownDrivingController* driving = Driving()) driving->SetCantWalk();
     if (Animator* animator = pickup.GetComponent<Animator>()) animator->SetEnabled(false);
     Transform* parent = pickup.transform.Parent();
@@ -137,6 +142,7 @@ void KorvexController::CloseRVCollectibleScreen() {
     rvCollectibleInScreen = nullptr;
     if (PlayerTopDownDrivingController* driving = Driving()) driving->SetCanWalk();
     if (coll) coll->SetEnabled(true);
+    if (rb) rb->SetUseGravity(gravityBeforeOffer);
 }
 
 }  // namespace korvex

@@ -117,6 +117,7 @@ public:
     // ---- Run-time state: fuel, boosts, death
     bool playerDead = false;
     Ref<GameObject> rvCollectibleInScreen;      // the pickup being shown
+    bool gravityBeforeOffer = true;             // the body's gravity, suspended while a pickup is shown
     bool speedBoostEnabled = false;
     bool autoBankEnabled = false;
     bool magnetBoostEnabled = false;

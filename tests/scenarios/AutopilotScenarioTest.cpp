@@ -12,13 +12,18 @@
 #include "app/HeadlessLoop.h"
 #include "app/RunStats.h"
 #include "cells/CellStores.h"
+#include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
+#include "vehicle/KorvexController.h"
+#include "vehicle/PlayerTopDownDrivingController.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex::test {
 namespace {
@@ -36,6 +41,10 @@ class AutopilotScenario : public EngineFixture {
 protected:
     /// A whole game from launch, on a fresh in-memory save, driven by the autopilot.
     std::string Play(int frames, uint64_t seed) {
+        Launch(seed);
+        return HeadlessLoop::Run(frames);
+    }
+    void Launch(uint64_t seed) {
         Engine::Reset();
         CellStores::ResetAll();
         GameCells::Get().Reload();
@@ -51,7 +60,6 @@ protected:
         GameObject* driver = GameObject::Create("Autopilot");
         scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
         driver->AddComponent<Autopilot>();
-        return HeadlessLoop::Run(frames);
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -69,6 +77,27 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
     EXPECT_GT(run["cashInBank"], 20) << summary;
     EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
+}
+
+TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
+    Launch(1);
+    Seconds(10.0);  // past the loading screen
+    KorvexController* vehicle = KorvexController::instance;
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_FALSE(vehicle->speedBoostEnabled);
+    const float groundHeight = vehicle->transform().Position().y;
+    Engine::Get().Pool().Take(EffectPaths::kRvPickups[0], vehicle->transform().Position());
+    Seconds(0.5);
+    ASSERT_FALSE(PlayerTopDownDrivingController::instance->canWalk) << "the pickup's offer did not stop the run";
+    EXPECT_FALSE(vehicle->speedBoostEnabled) << "taken before the offer could be read";
+    Seconds(1.0);
+    EXPECT_TRUE(vehicle->speedBoostEnabled) << "the offer was not taken";
+    EXPECT_TRUE(PlayerTopDownDrivingController::instance->canWalk) << "the run did not go on";
+
+    const int killsBefore = ZombieManager::instance->KillCount();
+    Seconds(30.0);
+    EXPECT_NEAR(vehicle->transform().Position().y, groundHeight, 0.2f) << "the vehicle left the ground";
+    EXPECT_GT(ZombieManager::instance->KillCount(), killsBefore + 10) << "the saws stopped killing";
 }
 
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.

@@ -2,6 +2,7 @@
 #include "KorvexControllerTestSupport.h"
 #include "economy/SaveKeys.h"
 #include "platform/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "retention/RVCollectibleController.h"
 #include "retention/RvPickup.h"
 #include "vehicle/Animator.h"
@@ -215,6 +216,27 @@ TEST_F(Pickups, TouchingAPickupStopsTheVehicleAndParksThePickupBeforeTheCamera) 
     EXPECT_FALSE(touch.GetComponent<Animator>()->Enabled());
     EXPECT_EQ(holder->GetComponent<SmoothFollowTarget>()->target.Get(), camera->rvCollectibleCameraTarget.Get());
     EXPECT_EQ(offers->currentBoostType, RVCollectibleController::BoostType::MoneyMagnet);
+}
+
+// The offer switches the body collider off; nothing may then let the vehicle sink through the ground.
+TEST_F(Pickups, AVehicleOnTheGroundStaysOnItWhileAnOfferIsShown) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform.SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
+    body->SetUseGravity(true);
+    vehicle->transform.SetPosition({0.0f, 1.0f, 0.0f});
+    Seconds(2.0);
+    const float resting = vehicle->transform.Position().y;
+
+    GameObject* holder = TakePickup();
+    controller->OnTriggerEnter(TouchOf(holder));
+    Seconds(3.0);  // the player reads the offer
+    EXPECT_NEAR(vehicle->transform.Position().y, resting, 0.01f);
+    controller->CloseRVCollectibleScreen();
+    Seconds(1.0);
+    EXPECT_NEAR(vehicle->transform.Position().y, resting, 0.05f);
+    EXPECT_NEAR(body->Velocity().y, 0.0f, 0.1f);
+    EXPECT_TRUE(body->UseGravity());
 }
 
 TEST_F(Pickups, AnotherPickupIsIgnoredWhileOneIsShown) {
