@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationService.h"
@@ -49,7 +50,8 @@ void Autopilot::Update() {
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;
         Input::Get().InjectAxes({0.0f, 0.0f});
-        stoppedFor += Time::DeltaTime();
+        // An advert covers the screen; a player waits for it to end.
+        if (AdService::Instance().Overlay() == AdOverlay::None) stoppedFor += Time::DeltaTime();
         // A player reads the screen before pressing; a press that changed nothing is tried again later.
         if (stoppedFor >= reactionSeconds) {
             stoppedFor = 0.0f;
