@@ -178,17 +178,16 @@ void Autopilot::UpdateStuck(const glm::vec3& car) {
 
 // With driving stopped a screen waits for the player: the lose screen's "Go On", or a boost pickup's
 // offer, taken for free or for a video as a player keen on boosts would.
-bool Autopilot::PressOfferedButton() {
+void Autopilot::PressOfferedButton() {
     for (GameObject* object : Engine::Get().Objects()) {
         if (!object->ActiveInHierarchy()) continue;
         const std::string& name = object->Name();
         if (name != "Go On" && name != "Collect" && name != "Watch Video") continue;
         if (UiButton* button = object->GetComponent<UiButton>(); button && button->Interactable()) {
             button->Click();
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 }  // namespace korvex

@@ -44,7 +44,7 @@ private:
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
     std::optional<glm::vec3> GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const;
     void UpdateStuck(const glm::vec3& car);
-    bool PressOfferedButton();
+    void PressOfferedButton();
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;

@@ -8,12 +8,6 @@
 
 namespace korvex {
 
-std::array<IntScriptableData*, 8> PurchaseManager::LevelCells() const {
-    return {currentLevelSawUpgradeQuantity, currentLevelSawUpgradeQuality, currentLevelGunUpgradeFireRate,
-            currentLevelGunUpgradeDamage,   currentLevelRLDamage,          currentLevelRLBoomArea,
-            fuelAmountLevel,                fuelRefillLevel};
-}
-
 namespace {
 
 // Nothing the game does makes the bank or a bought-upgrade count negative: such a value was edited in,
@@ -27,6 +21,12 @@ int SavedCount(const KeyValueStore& store, std::string_view key) {
 }
 
 }  // namespace
+
+std::array<IntScriptableData*, 8> PurchaseManager::LevelCells() const {
+    return {currentLevelSawUpgradeQuantity, currentLevelSawUpgradeQuality, currentLevelGunUpgradeFireRate,
+            currentLevelGunUpgradeDamage,   currentLevelRLDamage,          currentLevelRLBoomArea,
+            fuelAmountLevel,                fuelRefillLevel};
+}
 
 void PurchaseManager::LoadPurchaseData() {
     const KeyValueStore& store = KeyValueStore::Instance();

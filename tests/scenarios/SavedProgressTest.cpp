@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "EngineFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
@@ -11,14 +9,14 @@
 #include "content/vehicles/VehicleModels.h"
 #include "economy/SaveKeys.h"
 #include "levels/Unlock_Tile.h"
-#include "vehicle/KorvexController.h"
-#include "zombies/ZombieManager.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
+#include "vehicle/KorvexController.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex::test {
 namespace {
@@ -34,9 +32,6 @@ Unlock_Tile* DearestTile() {
 
 class SavedProgress : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-    }
     void TearDown() override {
         EngineFixture::TearDown();
         LocalClock::Get().UseSystemTime();
@@ -108,13 +103,7 @@ TEST_F(SavedProgress, AHandEditedSaveWithAbsurdValuesStartsAndPlays) {
     Launch();
     GameObject* driver = GameObject::Create("Autopilot");
     driver->AddComponent<Autopilot>();
-    for (int i = 0; i < 10; ++i) {
-        Frames(300);
-        std::cerr << "t " << i << " pos " << KorvexController::instance->transform().Position().x << ","
-                  << KorvexController::instance->transform().Position().z << " kills " << ZombieManager::instance->KillCount()
-                  << " dead " << KorvexController::instance->playerDead << "\n";
-    }
-    for (const auto& line : Log::Lines()) std::cerr << line << "\n";
+    Frames(3000);
 
     GameCells& cells = GameCells::Get();
     EXPECT_EQ(Log::Count("\"CashInBank\" is -50"), 1);
