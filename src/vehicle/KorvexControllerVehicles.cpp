@@ -72,9 +72,13 @@ void KorvexController::SetCapacityLevel() {
     const int level = AuthoredIndex(store.GetInt(SaveKeys::VehicleCapacityLevelKey(name)),
                                     currentVehicle.vehiclePrefabName.size(), "KorvexController " + name + " capacity level");
     if (korvexCapacityLevel) korvexCapacityLevel->SetValue(level < 0 ? 0 : level);
+    // The speed level is a count of purchases, not an index: only its paint is clamped, where the
+    // paint list is read. A negative one would slow the vehicle below its base speed.
     int speedLevel = store.GetInt(SaveKeys::VehicleSpeedLevelKey(name));
-    if (!matsForSpeedChange.empty())
-        speedLevel = AuthoredIndex(speedLevel, matsForSpeedChange.size(), "KorvexController " + name + " speed level");
+    if (speedLevel < 0) {
+        Log::Write("KorvexController " + name + " speed level " + std::to_string(speedLevel) + " is negative; using 0");
+        speedLevel = 0;
+    }
     if (currentLevelSpeedUpgrade) currentLevelSpeedUpgrade->SetValue(speedLevel);
     if (level < 0) return;
 

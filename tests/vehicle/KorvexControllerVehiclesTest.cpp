@@ -3,10 +3,12 @@
 #include "economy/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/render/MeshRenderer.h"
 #include "vehicle/Animator.h"
 #include "vehicle/CheckVehicleTypeOnAwake.h"
 #include "vehicle/FlyingHover.h"
 #include "vehicle/FuelMeterSize.h"
+#include "vehicle/UpdateMaterialBasedOnSpeed.h"
 
 namespace korvex::test {
 namespace {
@@ -163,8 +165,23 @@ TEST_P(AbsurdSave, IsClampedToTheAuthoredListsWithOneLogLineEachAndStaysPlayable
 
 INSTANTIATE_TEST_SUITE_P(Cases, AbsurdSave,
                          testing::Values(AbsurdLevelCase{99, 0, 4, 0, 1}, AbsurdLevelCase{-3, 0, 0, 0, 1},
-                                         AbsurdLevelCase{2, 99, 2, 7, 1}, AbsurdLevelCase{99, -5, 4, 0, 2},
+                                         AbsurdLevelCase{2, 99, 2, 99, 0}, AbsurdLevelCase{99, -5, 4, 0, 2},
                                          AbsurdLevelCase{4, 7, 4, 7, 0}));
+
+// Speed levels are bought without end; the paints run out, the speed bonus does not.
+TEST_F(Vehicles, ASpeedLevelBeyondThePaintsKeepsItsSpeedBonusAndWearsTheLastPaint) {
+    const int paints = static_cast<int>(VehicleTuning::kSpeedLevelPaint.size());
+    const int level = paints + 4;
+    Store().SetInt("Car CarSpeedLevel", level);
+    BuildVehicle();
+    Frames(1);
+    EXPECT_EQ(cells.currentLevelSpeedUpgrade.Value(), level);
+    EXPECT_FLOAT_EQ(driving->targetSpeed, controller->driveSpeed + controller->boostPerSpeedLevel * level);
+    const auto* paint = Model()->GetComponentInChildren<UpdateMaterialBasedOnSpeed>();
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->renderer->SharedMaterial(), controller->matsForSpeedChange.back());
+    EXPECT_EQ(Log::Count("matsForSpeedChange"), 1);
+}
 
 TEST_F(Vehicles, OnlyTheExactTrueMountsTheGunAndTheRocketLauncher) {
     Store().SetString(SaveKeys::kUnlockedGun, "true");
