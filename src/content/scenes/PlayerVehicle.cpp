@@ -4,8 +4,10 @@
 #include "content/vehicles/DrivingContent.h"
 #include "content/vehicles/MoneyVacuumContent.h"
 #include "content/vehicles/SawRackContent.h"
+#include "content/vehicles/SawTuning.h"
 #include "content/vehicles/VehicleContent.h"
 #include "content/zombies/ZombieTuning.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -18,15 +20,15 @@ namespace korvex {
 
 namespace {
 
-constexpr float kVehicleMass = 900.0f;                // kilograms
-constexpr glm::vec3 kFrontPoint{0.0f, 0.6f, 2.6f};   // the nose, metres in the vehicle's frame
-constexpr float kFrontRadius = 1.7f;                  // metres: what the saws reach
+constexpr float kVehicleMass = 900.0f;  // kilograms
+constexpr float kFrontRadius = 1.7f;    // metres: what the saws reach, from the leading blade
 
-// The trigger at the nose that lists the zombies in contact and hurts them with the saws. It rides
-// on its own kinematic body, following a point on the vehicle, since two bodiless colliders never meet.
-void BuildFront(GameObject& vehicle, GameCells& cells) {
-    GameObject* point = GameObject::Create("Front Point", &vehicle.transform);
-    point->transform.SetLocalPosition(kFrontPoint);
+// The trigger at the blades that lists the zombies in contact and hurts them with the saws. It rides
+// on its own kinematic body, following a point on the saw rack (so it is wherever the blades are,
+// on every model), since two bodiless colliders never meet.
+void BuildFront(GameObject& sawRack, GameCells& cells) {
+    GameObject* point = GameObject::Create("Front Point", &sawRack.transform);
+    point->transform.SetLocalPosition({0.0f, 0.0f, SawTuning::kForwardReach});
     GameObject* front = GameObject::Create("Vehicle Front");
     front->transform.SetPosition(point->transform.Position());
     front->AddComponent<FollowTarget>()->target = point;
@@ -45,6 +47,9 @@ void BuildFront(GameObject& vehicle, GameCells& cells) {
 }  // namespace
 
 GameObject* BuildPlayerVehicle(GameCells& cells) {
+    // One build: the vehicle controller wakes, and mounts the saws on its first model, only once
+    // the rack that rides its container has been handed over.
+    BuildScope build;
     GameObject* vehicle = GameObject::Create("Player");
     vehicle->SetTag("Player");
     auto* body = vehicle->AddComponent<Rigidbody>();
@@ -52,12 +57,15 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
     AddDrivingController(*vehicle, *body);
 
     KorvexControllerMounts mounts;
-    mounts.saws = BuildSawRack(nullptr, cells);
     MoneyVacuumParts vacuum = BuildMoneyVacuum(*vehicle, cells);
     mounts.moneyVacuumColl = vacuum.sphere;
     KorvexControllerParts parts = AddKorvexController(*vehicle, *body, cells, mounts);
-    if (parts.controller) WireKorvexControllerEvents(*parts.controller, cells);
-    BuildFront(*vehicle, cells);
+    GameObject* sawRack = BuildSawRack(parts.vehicleContainer, cells);
+    if (parts.controller) {
+        parts.controller->saws = sawRack;
+        WireKorvexControllerEvents(*parts.controller, cells);
+    }
+    BuildFront(*sawRack, cells);
     return vehicle;
 }
 

@@ -23,7 +23,8 @@ void RegisterVehicleTemplates();
 
 /// What the vehicle controller takes from other builders; all optional (a missing one is skipped).
 struct KorvexControllerMounts {
-    GameObject* saws = nullptr;            // the saw rack; parent it to `vehicleContainer` to ride the hover
+    GameObject* saws = nullptr;            // the saw rack; it rides the hover under `vehicleContainer`, so a
+                                           // caller builds it there and sets the controller's `saws` in its build
     GameObject* gun = nullptr;             // inactive until bought
     GameObject* rocketLauncher = nullptr;  // inactive until bought
     SphereCollider* moneyVacuumColl = nullptr;  // the money attractor's sphere (BuildMoneyVacuum)
