@@ -9,8 +9,11 @@
 #include "EngineFixture.h"
 #include "app/HeadlessLoop.h"
 #include "content/GameContent.h"
+#include "content/vehicles/SawTuning.h"
+#include "economy/SaveKeys.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/UiSystem.h"
 
@@ -30,18 +33,21 @@ struct Picture {
     }
 };
 
-/// Runs the game in a window for `frames` frames and loads the screenshot it writes.
-Picture Screenshot(int frames) {
-    const StoreTempFolder folder;
+/// Runs the game in a window for `frames` frames on the save in `folder`, with `flags` added, and
+/// loads the screenshot it writes.
+Picture Screenshot(int frames, const StoreTempFolder& folder, const std::string& flags = {}) {
     std::filesystem::path png = folder / "shot.png";
-    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE "' --screenshot '" +
-                          png.string() + "' --frames " + std::to_string(frames) + " > /dev/null 2>&1";
+    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE "' " + flags +
+                          " --screenshot '" + png.string() + "' --frames " + std::to_string(frames) +
+                          " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
     int channels = 0;
     picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
     return picture;
 }
+
+Picture Screenshot(int frames) { return Screenshot(frames, StoreTempFolder()); }
 
 class LaunchScreenshots : public EngineFixture {
 protected:
@@ -100,6 +106,40 @@ TEST_F(LaunchScreenshots, AfterTheLoadingScreenTheGameShowsSkyAboveAndGroundBelo
     }
     EXPECT_GT(sky, samples * 7 / 10);
     EXPECT_GT(ground, samples * 7 / 10);
+}
+
+// The amethyst blade of the top saw quality: nothing else on a fresh car in the first level is purple.
+bool IsAmethyst(const glm::ivec3& c) { return c.z > 150 && c.x > c.y + 50 && c.z > c.y + 80 && c.x < c.z + 20; }
+// The car's red paint of speed level 0, lit or in shade, not the dark red of blood.
+bool IsCarRed(const glm::ivec3& c) { return c.x > 170 && c.y < 110 && c.z < 100; }
+
+TEST_F(LaunchScreenshots, OutInTheLevelTheSawBladesSpinAtTheCarsNose) {
+    const StoreTempFolder folder;
+    KeyValueStore(folder.Path()).SetInt(SaveKeys::kSawQualityLevel, SawTuning::kQualityLevels - 1);
+    // By then the autopilot has driven from the hub road into the level and is sawing through it.
+    Picture picture = Screenshot(1500, folder, "--autopilot --seed 1");
+    ASSERT_TRUE(picture.pixels) << "no screenshot was written";
+    // The camera keeps the car near the middle of the screen; look around it, clear of the HUD.
+    glm::vec2 blade(0.0f), car(0.0f);
+    int bladePixels = 0, carPixels = 0;
+    for (int y = picture.height / 5; y < picture.height * 3 / 4; ++y)
+        for (int x = picture.width / 3; x < picture.width * 2 / 3; ++x) {
+            const glm::ivec3 c = picture.At(x, y);
+            if (IsAmethyst(c)) {
+                blade += glm::vec2(x, y);
+                ++bladePixels;
+            }
+            if (IsCarRed(c)) {
+                car += glm::vec2(x, y);
+                ++carPixels;
+            }
+        }
+    ASSERT_GT(carPixels, 500) << "no car in the middle of the screen";
+    ASSERT_GT(bladePixels, 40) << "no saw blade near the car";
+    // The blade sits at one end of the car, not under it.
+    const float apart = glm::distance(blade / static_cast<float>(bladePixels), car / static_cast<float>(carPixels));
+    EXPECT_GT(apart, 30.0f);
+    EXPECT_LT(apart, 200.0f);
 }
 
 }  // namespace
