@@ -14,6 +14,7 @@
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "levels/ProgressBarController.h"
 #include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
@@ -78,6 +79,17 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
 }
 
+// Once the near sections are cleared the rest of the horde stands in culled sections; only the crowd
+// pointer leads there.
+TEST_F(AutopilotScenario, ThirtyMinutesOfPlayFillTheFirstWorldsProgressBarToTheBoss) {
+    const std::string summary = Play(108000, 1);
+    ASSERT_NE(ProgressBarController::instance, nullptr);
+    EXPECT_TRUE(ProgressBarController::instance->alreadyCompleted) << summary;
+    EXPECT_NE(summary.find(" progress=1.000"), std::string::npos) << summary;
+    EXPECT_GE(Fields(summary)["kills"], 1027)
+        << "the bar calls the boss at 0.99 of 80 % of 1296: " << summary;
+}
+
 TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     Launch(1);
     Seconds(10.0);  // past the loading screen
@@ -87,7 +99,8 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     const float groundHeight = vehicle->transform().Position().y;
     Engine::Get().Pool().Take(EffectPaths::kRvPickups[0], vehicle->transform().Position());
     Seconds(0.5);
-    ASSERT_FALSE(PlayerTopDownDrivingController::instance->canWalk) << "the pickup's offer did not stop the run";
+    ASSERT_FALSE(PlayerTopDownDrivingController::instance->canWalk)
+        << "the pickup's offer did not stop the run";
     EXPECT_FALSE(vehicle->speedBoostEnabled) << "taken before the offer could be read";
     Seconds(1.0);
     EXPECT_TRUE(vehicle->speedBoostEnabled) << "the offer was not taken";
@@ -102,9 +115,10 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.
 std::string HeadlessRun(int frames, int seed) {
     const StoreTempFolder folder;
-    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE
-                          "' --headless --autopilot --frames " + std::to_string(frames) + " --seed " +
-                          std::to_string(seed) + " 2>/dev/null | tail -n 1";
+    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() +
+                          "' '" KORVEX_EXECUTABLE "' --headless --autopilot --frames " +
+                          std::to_string(frames) + " --seed " + std::to_string(seed) +
+                          " 2>/dev/null | tail -n 1";
     std::string last;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char line[512];

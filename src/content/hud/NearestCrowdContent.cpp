@@ -26,9 +26,9 @@ constexpr glm::vec4 kCrowdRed{0.95f, 0.30f, 0.25f, 1.0f};
 // The section counts: below the daily-missions button on the left.
 constexpr int kCountRows = 6;  // more sections than the first world's four, for later worlds
 constexpr glm::vec2 kPanelPosition{40.0f, -520.0f};
-constexpr float kPanelWidth = 360.0f;
-constexpr float kRowHeight = 56.0f;
-constexpr float kPanelPadding = 14.0f;
+constexpr float kPanelWidth = 400.0f;
+constexpr float kRowHeight = 60.0f;
+constexpr float kRowGap = 8.0f;
 constexpr float kCountFont = 40.0f;
 constexpr glm::vec4 kClearedGrey{0.62f, 0.64f, 0.66f, 1.0f};
 
@@ -57,25 +57,27 @@ NearestCrowdPointer* BuildPointer(Transform& hud) {
     return pointer;
 }
 
+// One dark pill per section, so that a world with fewer sections leaves no empty panel behind.
 UpdateSectionCounts* BuildSectionCounts(Transform& hud) {
-    const glm::vec2 size{kPanelWidth, kCountRows * kRowHeight + 2.0f * kPanelPadding};
-    GameObject* panel = Element("Section Counts", hud, UiAnchor::TopLeft, kPanelPosition, size);
-    Image("Panel", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 24.0f)
-        ->SetAlpha(0.6f);
+    GameObject* panel = Element("Section Counts", hud, UiAnchor::TopLeft, kPanelPosition,
+                                {kPanelWidth, kCountRows * (kRowHeight + kRowGap)});
     auto* counts = panel->AddComponent<UpdateSectionCounts>();
     counts->nearestColor = kCrowdRed;
     counts->crowdColor = Palette::kPaper;
     counts->clearedColor = kClearedGrey;
     for (int i = 0; i < kCountRows; ++i) {
-        const float y = -kPanelPadding - kRowHeight * static_cast<float>(i);
-        GameObject* row = Element("Row " + std::to_string(i + 1), panel->transform, UiAnchor::Top, {0, y},
-                                  {kPanelWidth - 2.0f * kPanelPadding, kRowHeight});
+        const float y = -(kRowHeight + kRowGap) * static_cast<float>(i);
+        GameObject* row = Element("Row " + std::to_string(i + 1), panel->transform, UiAnchor::TopLeft, {0, y},
+                                  {kPanelWidth, kRowHeight});
+        Image("Pill", row->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None,
+              kRowHeight * 0.5f)
+            ->SetAlpha(0.6f);
         const float icon = kRowHeight * 0.7f;
-        Image("Skull", row->transform, UiAnchor::Left, {kRowHeight * 0.15f, 0}, {icon, icon}, Palette::kPaper,
+        Image("Skull", row->transform, UiAnchor::Left, {kRowHeight * 0.3f, 0}, {icon, icon}, Palette::kPaper,
               UiIcon::Skull)
             ->iconDetailColor = Palette::kInk;
         TextLabel* text = Label("Count", row->transform, UiAnchor::Stretch, {kRowHeight * 0.6f, 0},
-                                {-kRowHeight * 1.2f, 0}, kCountFont, Palette::kPaper);
+                                {-kRowHeight * 1.6f, 0}, kCountFont, Palette::kPaper);
         text->alignX = TextAlignX::Left;
         counts->rows.push_back(row);
         counts->countTexts.push_back(text);
