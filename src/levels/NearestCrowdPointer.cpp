@@ -4,6 +4,7 @@
 #include "levels/SectionCrowdCensus.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/ui/UiImage.h"
 
 namespace korvex {
@@ -16,14 +17,12 @@ std::optional<glm::vec3> NearestCrowdPointer::Target() const {
     return crowd->nearest;
 }
 
+// One frustum for all the points: projecting each through the camera would rebuild its matrices
+// per zombie.
 bool NearestCrowdPointer::AnyOnScreen(const Camera& camera, const std::vector<glm::vec3>& points) {
-    const float width = static_cast<float>(camera.PixelWidth());
-    const float height = static_cast<float>(camera.PixelHeight());
-    for (const glm::vec3& point : points) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(point);
-        if (screen.z > 0.0f && screen.x > 0.0f && screen.y > 0.0f && screen.x < width && screen.y < height)
-            return true;
-    }
+    const Frustum frustum = Frustum::Of(camera.View().ViewProjection());
+    for (const glm::vec3& point : points)
+        if (frustum.MayContain(point, 0.0f)) return true;
     return false;
 }
 
