@@ -62,7 +62,8 @@ public:
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
     /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it. Either
     /// may be null.
-    static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint, const glm::vec2& screenSize);
+    static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
+                    const glm::vec2& screenSize);
 
 private:
     void HidePointer();

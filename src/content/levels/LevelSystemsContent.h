@@ -25,9 +25,9 @@ struct LevelSystems {
 /// Builds, under `parent` (null: the scene root), the level manager (maxLevels 10, one sky per
 /// world, every cell bound from `cells`), the zombie manager (crowd tuning, its cells bound), the
 /// zombie tracker, the crowd-animation synchroniser, the section registry and the census of the
-/// zombies left per section (which the HUD's crowd pointer and section counts read). Build them inside
-/// the scene's BuildScope and BEFORE BuildLevelSpawner: the manager zeroes the zombie total that
-/// the level's spawners count up, and zombies read the managers as they set themselves up.
+/// zombies left per section (which the HUD's crowd pointer and section counts read). Build them
+/// inside the scene's BuildScope and BEFORE BuildLevelSpawner: the manager zeroes the zombie total
+/// that the level's spawners count up, and zombies read the managers as they set themselves up.
 ///
 /// Left for the scene to bind (ActionList / listener components, as the lead's wiring does):
 /// - `LevelManager::UnlockedNewWorld` to `destroyedBossEvent` (raised only for the newest world's boss);
