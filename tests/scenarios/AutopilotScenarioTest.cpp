@@ -15,12 +15,15 @@
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "levels/ProgressBarController.h"
+#include "levels/SectionCrowdCensus.h"
+#include "levels/UpdateSectionCounts.h"
 #include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/TextLabel.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 #include "zombies/ZombieManager.h"
@@ -88,6 +91,29 @@ TEST_F(AutopilotScenario, ThirtyMinutesOfPlayFillTheFirstWorldsProgressBarToTheB
     EXPECT_NE(summary.find(" progress=1.000"), std::string::npos) << summary;
     EXPECT_GE(Fields(summary)["kills"], 1027)
         << "the bar calls the boss at 0.99 of 80 % of 1296: " << summary;
+}
+
+TEST_F(AutopilotScenario, TheHudListsTheFirstWorldsSectionsWithTheZombiesLeftInEach) {
+    Launch(1);
+    Seconds(20.0);  // past the loading screen and into the first crowd
+    GameObject* panel = GameObject::Find("Section Counts");
+    ASSERT_NE(panel, nullptr);
+    const UpdateSectionCounts* counts = panel->GetComponent<UpdateSectionCounts>();
+    ASSERT_NE(counts, nullptr);
+    const char* names[] = {"Farm ", "Maple Street ", "Gas Station ", "Downtown "};
+    int left = 0;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(counts->rows[i]->ActiveSelf()) << "row " << i;
+        const std::string& text = counts->countTexts[i]->Text();
+        ASSERT_EQ(text.rfind(names[i], 0), 0u) << text;
+        left += std::stoi(text.substr(std::string(names[i]).size()));
+    }
+    EXPECT_FALSE(counts->rows[std::size(names)]->ActiveSelf()) << "the first world has four sections";
+    ASSERT_NE(SectionCrowdCensus::instance, nullptr);
+    EXPECT_EQ(left, SectionCrowdCensus::instance->Remaining()) << "the rows show the last count";
+    // A count is at most a quarter of a second old: a few kills may have come since.
+    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), 1296, 10) << "every zombie is counted once";
+    EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the counts followed the kills";
 }
 
 TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
