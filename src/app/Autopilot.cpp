@@ -6,6 +6,7 @@
 
 #include "content/GameCells.h"
 #include "levels/BankBuilding.h"
+#include "levels/NearestCrowdPointer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -99,7 +100,9 @@ void Autopilot::Choose(const glm::vec3& car) {
         }
     }
     goal = Goal::Hunt;
+    // With no zombie awake nearby, a player follows the crowd pointer to the next section.
     target = NearestZombie(car);
+    if (!target) target = CrowdPointerTarget();
 }
 
 std::optional<glm::vec3> Autopilot::NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const {
@@ -117,6 +120,14 @@ std::optional<glm::vec3> Autopilot::NearestZombie(const glm::vec3& car) const {
     std::vector<glm::vec3> zombies;
     for (GameObject* zombie : GameObject::FindGameObjectsWithTag("Zombie")) zombies.push_back(zombie->transform.Position());
     return NearestOf(zombies, car);
+}
+
+std::optional<glm::vec3> Autopilot::CrowdPointerTarget() {
+    // Looked up once per level load, like the gate.
+    if (!crowdPointer)
+        if (GameObject* found = GameObject::Find("Nearest Crowd Pointer"))
+            crowdPointer = found->GetComponent<NearestCrowdPointer>();
+    return crowdPointer ? crowdPointer->Target() : std::nullopt;
 }
 
 // Leaving or entering the fenced hub goes through its gate: first in line with it, then through.

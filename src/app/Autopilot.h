@@ -9,11 +9,13 @@
 namespace korvex {
 
 class GameObject;
+class NearestCrowdPointer;
 class UiButton;
 
 /// The built-in driver: plays as a player would, through the joystick and the buttons, using only
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
-/// It hunts the nearest zombies, banks a full stack, refuels when low, takes the boosts it drives
+/// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
+/// when none is awake around it, banks a full stack, refuels when low, takes the boosts it drives
 /// into and goes on after a failed run.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
@@ -40,6 +42,8 @@ public:
 private:
     void Choose(const glm::vec3& car);
     std::optional<glm::vec3> NearestZombie(const glm::vec3& car) const;
+    /// Where the HUD's crowd pointer leads: the nearest zombie left, in a culled section or not.
+    std::optional<glm::vec3> CrowdPointerTarget();
     std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
     std::optional<glm::vec3> GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const;
@@ -49,6 +53,7 @@ private:
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
     Ref<GameObject> hubGate;
+    Ref<NearestCrowdPointer> crowdPointer;
     float replanTimer = 0.0f;
     glm::vec3 lastPosition{0.0f};
     float stillFor = 0.0f;

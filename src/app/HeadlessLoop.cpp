@@ -1,12 +1,30 @@
 #include "app/HeadlessLoop.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/RunStats.h"
 #include "content/GameCells.h"
+#include "levels/ProgressBarController.h"
 #include "platform/Engine.h"
 #include "zombies/ZombieManager.h"
 #include "platform/Time.h"
 
 namespace korvex {
+
+namespace {
+
+// The bar's fill, 0..1; a bar that has called in the boss stopped following the kills and reads 1.
+std::string ProgressText() {
+    const ProgressBarController* bar = ProgressBarController::instance;
+    float fill = 0.0f;
+    if (bar) fill = bar->alreadyCompleted ? 1.0f : std::clamp(bar->progressBarFill, 0.0f, 1.0f);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", fill);
+    return text;
+}
+
+}  // namespace
 
 std::string HeadlessLoop::Run(int frames) {
     Engine& engine = Engine::Get();
@@ -23,7 +41,7 @@ std::string HeadlessLoop::Summary() {
            " level=" + std::to_string(cells.currentLevel.Value()) +
            " deaths=" + std::to_string(RunStats::Get().Deaths()) +
            " zombiesTotal=" + std::to_string(cells.totalAmountOfZombiesInLevel.Value()) +
-           " objects=" + std::to_string(Engine::Get().ObjectCount());
+           " objects=" + std::to_string(Engine::Get().ObjectCount()) + " progress=" + ProgressText();
 }
 
 }  // namespace korvex

@@ -65,16 +65,20 @@ void BackToHubPointer::Update() {
         HidePointer();
         return;
     }
-    if (arrow) arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(screenPoint, screenSize)});
-    if (pointerRectTransform) {
-        pointerRectTransform->gameObject().SetActive(true);
-        const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
-        pointerRectTransform->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp));
-        Transform& placed = pointerRectTransform->transform();
-        glm::vec3 local = placed.LocalPosition();
-        placed.SetLocalPosition({local.x, local.y, 0.0f});
-    }
+    Aim(pointerRectTransform, arrow, screenPoint, screenSize);
     ShowPointer();
+}
+
+void BackToHubPointer::Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
+                           const glm::vec2& screenSize) {
+    if (arrow) arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(screenPoint, screenSize)});
+    if (!pointer) return;
+    pointer->gameObject().SetActive(true);
+    const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
+    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp));
+    Transform& placed = pointer->transform();
+    const glm::vec3 local = placed.LocalPosition();
+    placed.SetLocalPosition({local.x, local.y, 0.0f});
 }
 
 void BackToHubPointer::OnDisable() { HidePointer(); }

@@ -60,6 +60,10 @@ public:
     /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
+    /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it. Either
+    /// may be null.
+    static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
+                    const glm::vec2& screenSize);
 
 private:
     void HidePointer();

@@ -38,6 +38,10 @@ bool LevelSection::IsNear(const glm::vec3& point) const {
            std::fabs(here.z - point.z) < yDistanceToProcess;
 }
 
+const std::string& LevelSection::DisplayName() const {
+    return displayName.empty() ? gameObject().Name() : displayName;
+}
+
 void LevelSection::Check(const glm::vec3& vehicle) {
     if (debugPos && cam && cam->PixelHeight() > 0) {
         const float viewportY = cam->WorldToScreenPoint(transform().Position()).y / cam->PixelHeight();

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -24,6 +25,8 @@ public:
     float xDistanceToProcess = 0.0f;
     /// Metres: half-depth of the active box along world z.
     float yDistanceToProcess = 0.0f;
+    /// The section's name as the HUD shows it; the object's name when empty.
+    std::string displayName;
 
     // Run-time state
     /// The main camera when the section was created; only the debug log uses it.
@@ -38,6 +41,8 @@ public:
 
     /// True when `point` lies strictly inside the active box around the section (height ignored).
     bool IsNear(const glm::vec3& point) const;
+    /// `displayName`, or the object's name when it is empty.
+    const std::string& DisplayName() const;
 
 private:
     void Check(const glm::vec3& vehicle);

@@ -14,6 +14,7 @@
 #include "levels/NavMeshBakeOnAwake.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "zombies/SpawnZombies.h"
 #include "zombies/ZombieController.h"
 #include "zombies/ZombieManager.h"
@@ -109,6 +110,44 @@ TEST_F(FirstWorld, TheNavigationSurfaceRoutesAroundTheProps) {
     EXPECT_GT(path.Length(), 14.0f + 4.0f);
     // The road from the hub's gate to the far end of the main road is open.
     EXPECT_EQ(surface->FindPath({0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 276.0f}).status, NavPathStatus::Complete);
+}
+
+// A zombie stuck in a prop or off the surface can never be sawn, and a level that keeps one can
+// never be cleared.
+TEST_F(FirstWorld, EverySpawnedZombieStandsOnTheSurfaceOutsideEveryPropAndCanBeReachedFromTheStart) {
+    constexpr float kNearSurface = 0.6f;    // metres: the surface keeps an agent radius off the props
+    constexpr float kPropClearance = 0.3f;  // metres between a zombie's feet and any solid
+    Load();
+    const NavSurface* surface = NavigationService::Get().Surface();
+    ASSERT_NE(surface, nullptr);
+    const Transform* start = spawner->spawnedLevel->transform.FindDeep(HubTemplates::kStartPosName);
+    ASSERT_NE(start, nullptr);
+    std::vector<const Collider*> solids;
+    for (const BoxCollider* box : spawner->spawnedLevel->GetComponentsInChildren<BoxCollider>(true))
+        if (!box->IsTrigger() && !box->AttachedRigidbody() && box->gameObject().Tag() != "Ground")
+            solids.push_back(box);
+    ASSERT_GT(solids.size(), 100u) << "the props are in";
+
+    int checked = 0;
+    for (LevelSection* section : Sections()) {
+        for (ZombieController* zombie :
+             section->characterContainer->GetComponentsInChildren<ZombieController>(true)) {
+            ++checked;
+            const glm::vec3 feet = zombie->transform().Position();
+            const std::string where = section->gameObject().Name() + " zombie at " + std::to_string(feet.x) +
+                                      ", " + std::to_string(feet.z);
+            const std::optional<glm::vec3> onSurface = surface->SamplePosition(feet, 2.0f);
+            EXPECT_TRUE(onSurface && glm::distance(*onSurface, feet) < kNearSurface)
+                << where << " stands off the surface";
+            const glm::vec3 waist = feet + glm::vec3(0.0f, 0.5f, 0.0f);
+            for (const Collider* solid : solids)
+                EXPECT_GT(glm::distance(solid->ClosestPoint(waist), waist), kPropClearance)
+                    << where << " stands in " << solid->gameObject().Name();
+            EXPECT_EQ(surface->FindPath(start->Position(), feet).status, NavPathStatus::Complete)
+                << where << " cannot be reached from the start";
+        }
+    }
+    EXPECT_EQ(checked, Cells().totalAmountOfZombiesInLevel.Value());
 }
 
 TEST_F(FirstWorld, AVehicleAtTheHubSeesTheNearSectionsAndCullsTheFarOnes) {

@@ -14,12 +14,16 @@
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "levels/ProgressBarController.h"
+#include "levels/SectionCrowdCensus.h"
+#include "levels/UpdateSectionCounts.h"
 #include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/TextLabel.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 #include "zombies/ZombieManager.h"
@@ -78,6 +82,40 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
 }
 
+// Once the near sections are cleared the rest of the horde stands in culled sections; only the crowd
+// pointer leads there.
+TEST_F(AutopilotScenario, ThirtyMinutesOfPlayFillTheFirstWorldsProgressBarToTheBoss) {
+    const std::string summary = Play(108000, 1);
+    ASSERT_NE(ProgressBarController::instance, nullptr);
+    EXPECT_TRUE(ProgressBarController::instance->alreadyCompleted) << summary;
+    EXPECT_NE(summary.find(" progress=1.000"), std::string::npos) << summary;
+    EXPECT_GE(Fields(summary)["kills"], 1027)
+        << "the bar calls the boss at 0.99 of 80 % of 1296: " << summary;
+}
+
+TEST_F(AutopilotScenario, TheHudListsTheFirstWorldsSectionsWithTheZombiesLeftInEach) {
+    Launch(1);
+    Seconds(20.0);  // past the loading screen and into the first crowd
+    GameObject* panel = GameObject::Find("Section Counts");
+    ASSERT_NE(panel, nullptr);
+    const UpdateSectionCounts* counts = panel->GetComponent<UpdateSectionCounts>();
+    ASSERT_NE(counts, nullptr);
+    const char* names[] = {"Farm ", "Maple Street ", "Gas Station ", "Downtown "};
+    int left = 0;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(counts->rows[i]->ActiveSelf()) << "row " << i;
+        const std::string& text = counts->countTexts[i]->Text();
+        ASSERT_EQ(text.rfind(names[i], 0), 0u) << text;
+        left += std::stoi(text.substr(std::string(names[i]).size()));
+    }
+    EXPECT_FALSE(counts->rows[std::size(names)]->ActiveSelf()) << "the first world has four sections";
+    ASSERT_NE(SectionCrowdCensus::instance, nullptr);
+    EXPECT_EQ(left, SectionCrowdCensus::instance->Remaining()) << "the rows show the last count";
+    // A count is at most a quarter of a second old: a few kills may have come since.
+    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), 1296, 10) << "every zombie is counted once";
+    EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the counts followed the kills";
+}
+
 TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     Launch(1);
     Seconds(10.0);  // past the loading screen
@@ -87,7 +125,8 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     const float groundHeight = vehicle->transform().Position().y;
     Engine::Get().Pool().Take(EffectPaths::kRvPickups[0], vehicle->transform().Position());
     Seconds(0.5);
-    ASSERT_FALSE(PlayerTopDownDrivingController::instance->canWalk) << "the pickup's offer did not stop the run";
+    ASSERT_FALSE(PlayerTopDownDrivingController::instance->canWalk)
+        << "the pickup's offer did not stop the run";
     EXPECT_FALSE(vehicle->speedBoostEnabled) << "taken before the offer could be read";
     Seconds(1.0);
     EXPECT_TRUE(vehicle->speedBoostEnabled) << "the offer was not taken";
@@ -102,9 +141,10 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.
 std::string HeadlessRun(int frames, int seed) {
     const StoreTempFolder folder;
-    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() + "' '" KORVEX_EXECUTABLE
-                          "' --headless --autopilot --frames " + std::to_string(frames) + " --seed " +
-                          std::to_string(seed) + " 2>/dev/null | tail -n 1";
+    std::string command = "KORVEX_DATA_DIR='" + folder.Path().string() +
+                          "' '" KORVEX_EXECUTABLE "' --headless --autopilot --frames " +
+                          std::to_string(frames) + " --seed " + std::to_string(seed) +
+                          " 2>/dev/null | tail -n 1";
     std::string last;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char line[512];

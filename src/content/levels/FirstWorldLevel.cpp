@@ -141,16 +141,19 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     BuildHub(level);
 
     Transform* farm = nullptr;
-    BuildSection(cells, level, "Section 1 Farm", T::kFarmCenter, T::kFarmAreas, farm);
+    BuildSection(cells, level, "Section 1 Farm", "Farm", T::kFarmCenter, T::kFarmAreas, farm);
     DecorateFarm(builder, *farm);
     Transform* suburb = nullptr;
-    BuildSection(cells, level, "Section 2 Maple Street", T::kSuburbCenter, T::kSuburbAreas, suburb);
+    BuildSection(cells, level, "Section 2 Maple Street", "Maple Street", T::kSuburbCenter, T::kSuburbAreas,
+                 suburb);
     DecorateSuburb(builder, *suburb);
     Transform* station = nullptr;
-    BuildSection(cells, level, "Section 3 Gas Station", T::kGasStationCenter, T::kGasStationAreas, station);
+    BuildSection(cells, level, "Section 3 Gas Station", "Gas Station", T::kGasStationCenter,
+                 T::kGasStationAreas, station);
     DecorateGasStation(builder, cells, *station);
     Transform* downtown = nullptr;
-    BuildSection(cells, level, "Section 4 Downtown", T::kDowntownCenter, T::kDowntownAreas, downtown);
+    BuildSection(cells, level, "Section 4 Downtown", "Downtown", T::kDowntownCenter, T::kDowntownAreas,
+                 downtown);
     DecorateDowntown(builder, *downtown);
 
     GameObject::Create("Boss Pos", &level)->transform.SetPosition(T::kBossPosition);

@@ -13,10 +13,12 @@ class Transform;
 
 // The pieces of the first world's recipe (FirstWorldLevel.cpp builds the frame around them).
 
-/// A level section at `center`: the section component with its active box, its "Character
-/// Container", a "Props" group (returned through `props`) and one spawner per area.
-GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const glm::vec3& center,
-                         std::span<const LevelTuning::SpawnAreaLayout> areas, Transform*& props);
+/// A level section at `center`: the section component with its active box and its `displayName`
+/// for the HUD, its "Character Container", a "Props" group (returned through `props`) and one
+/// spawner per area.
+GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,
+                         const glm::vec3& center, std::span<const LevelTuning::SpawnAreaLayout> areas,
+                         Transform*& props);
 
 void DecorateFarm(LevelBuilder& builder, Transform& props);
 void DecorateSuburb(LevelBuilder& builder, Transform& props);

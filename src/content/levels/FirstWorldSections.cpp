@@ -50,8 +50,8 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
 
 }  // namespace
 
-GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const glm::vec3& center,
-                         std::span<const SpawnAreaLayout> areas, Transform*& props) {
+GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,
+                         const glm::vec3& center, std::span<const SpawnAreaLayout> areas, Transform*& props) {
     GameObject* section = GameObject::Create(name, &level);
     section->transform.SetPosition(center);
     GameObject* container = GameObject::Create("Character Container", &section->transform);
@@ -60,6 +60,7 @@ GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, c
     culling->characterContainer = container;
     culling->xDistanceToProcess = LevelTuning::kSectionActiveHalfX;
     culling->yDistanceToProcess = LevelTuning::kSectionActiveHalfZ;
+    culling->displayName = displayName;
     int index = 1;
     for (const SpawnAreaLayout& layout : areas) SpawnArea(cells, section->transform, *container, index++, layout);
     return section;

@@ -7,6 +7,7 @@
 #include "levels/LevelManager.h"
 #include "levels/LevelSections.h"
 #include "levels/LevelSpawner.h"
+#include "levels/SectionCrowdCensus.h"
 #include "platform/GameObject.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieTracker.h"
@@ -42,7 +43,9 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     systems.zombieTracker = zombies->AddComponent<ZombieTracker>();
     systems.crowdAnimation = BuildCrowdAnimation(&zombies->transform);
 
-    systems.levelSections = GameObject::Create("Level Sections", parent)->AddComponent<LevelSections>();
+    GameObject* sections = GameObject::Create("Level Sections", parent);
+    systems.levelSections = sections->AddComponent<LevelSections>();
+    systems.crowdCensus = sections->AddComponent<SectionCrowdCensus>();
     return systems;
 }
 

@@ -7,6 +7,7 @@ class GameCells;
 class LevelManager;
 class LevelSections;
 class LevelSpawner;
+class SectionCrowdCensus;
 class Transform;
 class ZombieManager;
 class ZombieTracker;
@@ -18,13 +19,15 @@ struct LevelSystems {
     ZombieTracker* zombieTracker = nullptr;
     AdjustFPSForZombies* crowdAnimation = nullptr;
     LevelSections* levelSections = nullptr;
+    SectionCrowdCensus* crowdCensus = nullptr;
 };
 
 /// Builds, under `parent` (null: the scene root), the level manager (maxLevels 10, one sky per
 /// world, every cell bound from `cells`), the zombie manager (crowd tuning, its cells bound), the
-/// zombie tracker, the crowd-animation synchroniser and the section registry. Build them inside
-/// the scene's BuildScope and BEFORE BuildLevelSpawner: the manager zeroes the zombie total that
-/// the level's spawners count up, and zombies read the managers as they set themselves up.
+/// zombie tracker, the crowd-animation synchroniser, the section registry and the census of the
+/// zombies left per section (which the HUD's crowd pointer and section counts read). Build them
+/// inside the scene's BuildScope and BEFORE BuildLevelSpawner: the manager zeroes the zombie total
+/// that the level's spawners count up, and zombies read the managers as they set themselves up.
 ///
 /// Left for the scene to bind (ActionList / listener components, as the lead's wiring does):
 /// - `LevelManager::UnlockedNewWorld` to `destroyedBossEvent` (raised only for the newest world's boss);

@@ -10,6 +10,7 @@
 #include "content/hud/HudWidgets.h"
 #include "content/hud/LevelProgressContent.h"
 #include "content/hud/LoseScreenContent.h"
+#include "content/hud/NearestCrowdContent.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
@@ -71,6 +72,7 @@ void BuildGameHud(GameCells& cells) {
     BuildBankedCash(hud->transform, cells);
     BuildFuelGauge(hud->transform, cells);
     BuildLevelProgressHud(&hud->transform, cells);
+    BuildNearestCrowdHud(hud->transform);
     BuildBackToHubPointer(&hud->transform, cells.inHubArea);
     BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     BuildRVPickupScreen(&hud->transform, cells);

@@ -1,0 +1,64 @@
+#include "levels/NearestCrowdPointer.h"
+
+#include "levels/BackToHubPointer.h"
+#include "levels/SectionCrowdCensus.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/ui/UiImage.h"
+
+namespace korvex {
+
+std::optional<glm::vec3> NearestCrowdPointer::Target() const {
+    const SectionCrowdCensus* census = SectionCrowdCensus::instance;
+    if (!census) return std::nullopt;
+    const SectionCrowdCensus::SectionCrowd* crowd = census->NearestCrowd();
+    if (!crowd) return std::nullopt;
+    return crowd->nearest;
+}
+
+// One frustum for all the points: projecting each through the camera would rebuild its matrices
+// per zombie.
+bool NearestCrowdPointer::AnyOnScreen(const Camera& camera, const std::vector<glm::vec3>& points) {
+    const Frustum frustum = Frustum::Of(camera.View().ViewProjection());
+    for (const glm::vec3& point : points)
+        if (frustum.MayContain(point, 0.0f)) return true;
+    return false;
+}
+
+void NearestCrowdPointer::Update() {
+    Camera* camera = Camera::Main();
+    const SectionCrowdCensus* census = SectionCrowdCensus::instance;
+    const std::optional<glm::vec3> target = Target();
+    if (!camera || !census || !target || AnyOnScreen(*camera, census->awakeZombies)) {
+        HidePointer();
+        return;
+    }
+    const glm::vec2 screenSize(static_cast<float>(camera->PixelWidth()),
+                               static_cast<float>(camera->PixelHeight()));
+    const glm::vec2 screenPoint(BackToHubPointer::ProjectTarget(*camera, *target));
+    BackToHubPointer::Aim(pointerRectTransform, arrow, screenPoint, screenSize);
+    ShowPointer();
+}
+
+void NearestCrowdPointer::OnDisable() { HidePointer(); }
+
+void NearestCrowdPointer::HidePointer() {
+    if (!arrowEnabled) return;
+    arrowEnabled = false;
+    if (arrowImage) arrowImage->SetEnabled(false);
+    if (crowdImage) crowdImage->SetEnabled(false);
+    for (GameObject* image : additionalImagesToDisable)
+        if (image) image->SetActive(false);
+}
+
+void NearestCrowdPointer::ShowPointer() {
+    if (arrowEnabled) return;
+    arrowEnabled = true;
+    if (arrowImage) arrowImage->SetEnabled(true);
+    if (crowdImage) crowdImage->SetEnabled(true);
+    for (GameObject* image : additionalImagesToDisable)
+        if (image) image->SetActive(true);
+}
+
+}  // namespace korvex

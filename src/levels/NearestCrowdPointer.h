@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace korvex {
+
+class Camera;
+class GameObject;
+class UiImage;
+class UiRect;
+
+/// An arrow with a skull at the screen edge that points toward the nearest zombie still left in
+/// the level whenever no zombie is on screen, so that a cleared stretch of the map never leaves the
+/// player without a lead. Reads SectionCrowdCensus::instance each frame; sits like the back-to-hub
+/// pointer (same margins, same banner clearance).
+class NearestCrowdPointer : public Component {
+public:
+    // Scene references
+    UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
+    UiRect* arrow = nullptr;                 // turned to point at the target
+    UiImage* arrowImage = nullptr;
+    UiImage* crowdImage = nullptr;
+    std::vector<GameObject*> additionalImagesToDisable;
+
+    // Run-time state
+    bool arrowEnabled = true;  // the pointer is shown
+
+    void Update() override;
+    void OnDisable() override;
+
+    /// Where the pointer leads, shown or not: the nearest live zombie of the nearest section that
+    /// still holds any, as of the census's last count. Nothing once the level is clear.
+    std::optional<glm::vec3> Target() const;
+    /// True when any of `points` projects inside the screen in front of `camera`.
+    static bool AnyOnScreen(const Camera& camera, const std::vector<glm::vec3>& points);
+
+private:
+    void HidePointer();
+    void ShowPointer();
+};
+
+}  // namespace korvex
