@@ -41,6 +41,7 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
         KeyValueStore::OpenInstanceInMemory();
+        AudioDevice::Close();
     }
     /// Starts the game scene on the save in `folder`, as a launch does.
     void Launch() {
@@ -118,7 +119,6 @@ TEST_F(SavedProgress, SoundSwitchedOffInTheSettingsKeepsTheNextLaunchSilent) {
     Frames(3000);
     ASSERT_GT(ZombieManager::instance->KillCount(), 0) << "the run made the sounds it would play";
     EXPECT_EQ(AudioDevice::Get().TotalPlayCount(), 0);
-    AudioDevice::Close();
 }
 
 // A player who edited the save by hand: every value is outside what the game can produce.

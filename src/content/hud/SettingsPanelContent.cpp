@@ -40,7 +40,8 @@ constexpr glm::vec2 kSwitchSize{260.0f, 110.0f};
 GameObject* Face(const std::string& name, UiButton& button, const glm::vec4& color, const std::string& word) {
     UiImage* pill = Image(name, button.transform(), UiAnchor::Stretch, {0, 0}, {0, 0}, color, UiIcon::None,
                           kSwitchSize.y * 0.3f);
-    Label("Word", pill->transform(), UiAnchor::Stretch, {0, 0}, {-20, -20}, 60.0f, Palette::kPaper)->SetText(word);
+    Label("Word", pill->transform(), UiAnchor::Stretch, {0, 0}, {-20, -20}, 60.0f, Palette::kPaper)
+        ->SetText(word);
     return &pill->gameObject();
 }
 
@@ -55,7 +56,8 @@ Switch SwitchRow(const std::string& name, Transform& card, float y) {
     GameObject* row = Element(name + " Row", card, UiAnchor::Center, {0, y}, {kCardSize.x - 100.0f, 130.0f});
     Label("Name", row->transform, UiAnchor::Left, {0, 0}, {400, 110}, 72.0f, Palette::kPaper)->SetText(name);
     Switch made;
-    made.button = Button(name + " Switch", row->transform, UiAnchor::Right, {0, 0}, kSwitchSize, "", kSwitchTrack);
+    made.button =
+        Button(name + " Switch", row->transform, UiAnchor::Right, {0, 0}, kSwitchSize, "", kSwitchTrack);
     made.onFace = Face("On", *made.button, kOnGreen, "ON");
     made.offFace = Face("Off", *made.button, kOffGrey, "OFF");
     made.offFace->SetActive(false);  // laid out for the setting's default, on
@@ -78,14 +80,17 @@ SettingsPanelHud BuildSettingsPanel(GameCells& cells) {
     hud.outside->cornerRadius = 0.0f;
     hud.outside->pressedScale = 1.0f;
 
-    hud.card = Image("Card", panel->transform, UiAnchor::Center, kCardPosition, kCardSize, kCard, UiIcon::None, 52.0f);
+    hud.card = Image("Card", panel->transform, UiAnchor::Center, kCardPosition, kCardSize, kCard,
+                     UiIcon::None, 52.0f);
     hud.card->blocksPointer = true;  // a tap on the card is not a tap outside
     hud.card->borderColor = kSettingsBlue;
     hud.card->borderWidth = 8.0f;
     Transform& inside = hud.card->transform();
-    Label("Title", inside, UiAnchor::Top, {0, -40}, {560, 120}, 96.0f, Palette::kTitleYellow)->SetText("Settings");
+    Label("Title", inside, UiAnchor::Top, {0, -40}, {560, 120}, 96.0f, Palette::kTitleYellow)
+        ->SetText("Settings");
     hud.closeButton = Button("Close", inside, UiAnchor::TopRight, {-30, -30}, {120, 120}, "", kCloseRed);
-    Image("Cross", hud.closeButton->transform(), UiAnchor::Center, {0, 0}, {70, 70}, Palette::kPaper, UiIcon::Cross);
+    Image("Cross", hud.closeButton->transform(), UiAnchor::Center, {0, 0}, {70, 70}, Palette::kPaper,
+          UiIcon::Cross);
 
     const Switch sound = SwitchRow("Sound", inside, -20.0f);
     const Switch haptics = SwitchRow("Haptics", inside, -190.0f);
@@ -115,10 +120,11 @@ SettingsPanelHud BuildSettingsPanel(GameCells& cells) {
 
 UiButton* BuildSettingsButton(Transform& hud, UiScreen& panel) {
     // Top left, above the fuel gauge.
-    UiButton* button = Button("Settings Button", hud, UiAnchor::TopLeft, {40, -40}, {120, 120}, "", kSettingsBlue);
+    UiButton* button =
+        Button("Settings Button", hud, UiAnchor::TopLeft, {40, -40}, {120, 120}, "", kSettingsBlue);
     button->cornerRadius = 60.0f;
-    Image("Gear", button->transform(), UiAnchor::Center, {0, 0}, {84, 84}, Palette::kPaper, UiIcon::Gear)->iconDetailColor =
-        kSettingsBlue;
+    Image("Gear", button->transform(), UiAnchor::Center, {0, 0}, {84, 84}, Palette::kPaper, UiIcon::Gear)
+        ->iconDetailColor = kSettingsBlue;
     button->onClick.Add(&panel.gameObject(), [screen = &panel] { screen->Show(); });
     return button;
 }

@@ -14,10 +14,10 @@ class UiScreen;
 
 /// What BuildSettingsPanel made, for the HUD's settings button and for tests.
 struct SettingsPanelHud {
-    GameObject* root = nullptr;  // "Settings": stays active; holds the two toggles and the Escape key
-    UiScreen* panel = nullptr;   // hidden until opened
-    UiImage* card = nullptr;     // the panel's card; a tap anywhere else closes the panel
-    UiButton* outside = nullptr;      // the dimmed backdrop around the card
+    GameObject* root = nullptr;   // "Settings": stays active; holds the two toggles and the Escape key
+    UiScreen* panel = nullptr;    // hidden until opened
+    UiImage* card = nullptr;      // the panel's card; a tap anywhere else closes the panel
+    UiButton* outside = nullptr;  // the dimmed backdrop around the card
     UiButton* closeButton = nullptr;
     UiButton* soundButton = nullptr;  // faces "On" / "Off" below it
     UiButton* hapticsButton = nullptr;

@@ -96,8 +96,8 @@ TEST_F(SettingsPanelContent, EachSwitchFlipsItsSettingSavesItAndShowsItsState) {
     } switches[] = {
         {"sound", hud.soundButton, GameCells::Get().soundOn, SaveKeys::kSoundOn, hud.sound->soundOnImage,
          hud.sound->soundOffImage},
-        {"haptics", hud.hapticsButton, GameCells::Get().hapticsOn, SaveKeys::kHapticsOn, hud.haptics->hapticsOnImage,
-         hud.haptics->hapticsOffImage},
+        {"haptics", hud.hapticsButton, GameCells::Get().hapticsOn, SaveKeys::kHapticsOn,
+         hud.haptics->hapticsOnImage, hud.haptics->hapticsOffImage},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.name);
@@ -175,7 +175,8 @@ TEST_F(SettingsPanelContent, TheCardFitsEveryWindowAndStaysClearOfTheBanner) {
         for (UiButton* button : {hud.closeButton, hud.soundButton, hud.hapticsButton}) {
             glm::vec2 buttonLow, buttonHigh;
             UiSystem::Get().FrameOf(button->gameObject()).ScreenBounds(buttonLow, buttonHigh);
-            EXPECT_TRUE(glm::all(glm::greaterThanEqual(buttonLow, low)) && glm::all(glm::lessThanEqual(buttonHigh, high)))
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(buttonLow, low)) &&
+                        glm::all(glm::lessThanEqual(buttonHigh, high)))
                 << button->gameObject().Name();
         }
     }
