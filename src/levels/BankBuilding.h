@@ -20,7 +20,7 @@ public:
 
     // Cells
     /// Bills on the vehicle as last synchronised. The bank counts the stack itself, since this cell
-    /// lags one bill behind (the tutorial relies on that lag).
+    /// lags one bill behind while bills arrive.
     IntScriptableData* cashInCart = nullptr;
 
     // Run-time state

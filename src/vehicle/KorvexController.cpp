@@ -104,8 +104,10 @@ void KorvexController::OnTriggerExit(Collider& other) {
 
 void KorvexController::EnterSurvivorStand(GameObject& stand) {
     currentSurvivorStand = &stand;
-    // survivors: the stand's SurvivorStandController: AutoRescue() (makingChoice = true first) when
-    // autoPickupSurvivors is set, else InitiateSurvivorChoice().
+    // Stands take no rescue yet: say which step would run, so a play-test sees the entry.
+    const bool autoRescue = autoPickupSurvivors && autoPickupSurvivors->Value();
+    Log::Write("KorvexController: entered survivor stand \"" + stand.Name() + "\"; " +
+               (autoRescue ? "AutoRescue" : "InitiateSurvivorChoice") + " is not connected yet");
 }
 
 // ---- Rewarded-video pickups

@@ -113,6 +113,7 @@ public:
     MaterialPtr moneyLerpingRedMat;             // the copy the full stack flashes on
     glm::vec4 originalColor{1.0f};
     bool filledUpCash = false;                  // full at least once since the last auto-banking boost
+    int billsInFlight = 0;                      // stashed bills still on their way to the bank
 
     // ---- Run-time state: fuel, boosts, death
     bool playerDead = false;
@@ -163,7 +164,8 @@ public:
     void AddCashToStack();
     /// Sends the newest bill to the world point `stashPos`; the bank calls it while the vehicle stands in it.
     void StashCash(const glm::vec3& stashPos, bool addRandomness);
-    /// The bill `cashGO` has landed in the bank.
+    /// The bill `cashGO` has landed in the bank. The last bill of a once-full stack to land (none
+    /// left on the vehicle or in the air) opens the upgrade tutorial while it is new.
     void CashStashed(GameObject* cashGO);
     void MaxedOutOnCash();
     void StartCashFlashingRed();

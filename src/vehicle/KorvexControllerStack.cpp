@@ -174,9 +174,12 @@ void KorvexController::StashCash(const glm::vec3& stashPos, bool addRandomness) 
     DoJump(bill->transform, stashPos, kStashJumpHeight, 1, kStashJumpSeconds)
         .SetEase(Ease::InOutSine)
         .OnComplete([self = Ref<KorvexController>(this), landed = Ref<GameObject>(bill)] {
-            if (self && landed) self->CashStashed(landed.Get());
+            if (!self) return;
+            self->billsInFlight = std::max(0, self->billsInFlight - 1);
+            if (landed) self->CashStashed(landed.Get());
         });
     stackedCash.pop_back();
+    ++billsInFlight;
 }
 
 void KorvexController::CashStashed(GameObject* cashGO) {
@@ -186,8 +189,12 @@ void KorvexController::CashStashed(GameObject* cashGO) {
     Engine::Get().Pool().Return(cashGO);
     AddToBank(1);
     PlayMoneySound();
-    if (cashInCart && cashInCart->Value() == 0 && KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 0 &&
-        filledUpCash && openUpgradeTutorialEvent)
+    // The bank only stashes while a bill is on the vehicle, so the cart last read 1 as the final bill
+    // left: synchronise it here, where the stack is seen empty. Bills still in the air land later.
+    if (cashInCart) cashInCart->SetValue(StackedCashCount());
+    const bool lastBillBanked = StackedCashCount() == 0 && billsInFlight == 0;
+    if (lastBillBanked && filledUpCash && KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 0 &&
+        openUpgradeTutorialEvent)
         openUpgradeTutorialEvent->Invoke();
 }
 

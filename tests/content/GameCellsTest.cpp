@@ -3,10 +3,22 @@
 #include <map>
 #include <set>
 #include <typeinfo>
+#include <vector>
 
+#include "EngineFixture.h"
+#include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "cells/DataAccessor.h"
 #include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "economy/PurchaseManager.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+#include "retention/DailyEventsController.h"
+#include "vehicle/KorvexController.h"
+#include "weapons/DetectZombiesTouchingFront.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex::test {
 namespace {
@@ -57,14 +69,63 @@ TEST_F(GameCatalogue, NoTwoRowsOfOneTypeShareAKeySoNoFactLeaksIntoAnother) {
     EXPECT_GT(cells.All().size(), 60u);
 }
 
-TEST_F(GameCatalogue, OneObjectPerRowCarriesAWriteToEveryFieldBoundToIt) {
-    // The purchase manager's field and the saws' field are the same object.
-    IntScriptableData* purchasesField = &cells.sawQualityLevel;
-    IntScriptableData* sawsField = &cells.sawQualityLevel;
-    purchasesField->SetValue(3);
-    EXPECT_EQ(sawsField->Value(), 3);
-    // A text accessor of the same name reaches it too.
-    EXPECT_EQ(DataAccessor<int>("sawQualityLevel").Value(), 3);
+/// The game scene as a launch builds it, on an empty store.
+class GameSceneCells : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+        AdService::Instance().Reset({});
+        GameServices::InstallHooks();
+        GameContent::Install();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(1);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+    template <class T>
+    static T* InScene() {
+        for (GameObject* object : Engine::Get().Objects())
+            if (T* component = object->GetComponent<T>()) return component;
+        ADD_FAILURE() << "the game scene holds no " << typeid(T).name();
+        return nullptr;
+    }
+};
+
+// The components that share a row must each be handed that row's one object: a builder that binds
+// a copy would split a purchase from what it upgrades.
+TEST_F(GameSceneCells, OneObjectPerRowCarriesAWriteToEveryFieldBoundToIt) {
+    auto* purchases = InScene<PurchaseManager>();
+    auto* front = InScene<DetectZombiesTouchingFront>();
+    auto* zombies = InScene<ZombieManager>();
+    auto* vehicle = InScene<KorvexController>();
+    auto* missions = InScene<DailyEventsController>();
+    ASSERT_TRUE(purchases && front && zombies && vehicle && missions);
+    const struct {
+        const char* row;
+        IntScriptableData* written;
+        std::vector<IntScriptableData*> readers;
+    } rows[] = {
+        {"sawQualityLevel", purchases->currentLevelSawUpgradeQuality, {front->sawQualityLevel, zombies->sawQualityLevel}},
+        {"cashInBank", purchases->cashInBank, {vehicle->cashInBank, missions->cashInBank}},
+    };
+    int value = 3;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        ASSERT_NE(row.written, nullptr);
+        row.written->SetValue(++value);
+        for (IntScriptableData* reader : row.readers) {
+            ASSERT_NE(reader, nullptr);
+            EXPECT_EQ(reader->Value(), value);
+        }
+        // A text accessor of the same name reaches it too.
+        EXPECT_EQ(DataAccessor<int>(row.row).Value(), value);
+    }
 }
 
 }  // namespace

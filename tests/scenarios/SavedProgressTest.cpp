@@ -8,13 +8,16 @@
 #include "content/GameContent.h"
 #include "content/vehicles/VehicleModels.h"
 #include "economy/SaveKeys.h"
+#include "feedback/SFXManager.h"
 #include "levels/Unlock_Tile.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UiButton.h"
 #include "vehicle/KorvexController.h"
 #include "zombies/ZombieManager.h"
 
@@ -38,6 +41,7 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
         KeyValueStore::OpenInstanceInMemory();
+        AudioDevice::Close();
     }
     /// Starts the game scene on the save in `folder`, as a launch does.
     void Launch() {
@@ -86,6 +90,35 @@ TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ID, id);
     EXPECT_EQ(again->value, remaining);
+}
+
+TEST_F(SavedProgress, SoundSwitchedOffInTheSettingsKeepsTheNextLaunchSilent) {
+    AudioDevice::Open(AudioMode::Silent);
+    Launch();
+    Frames(600);
+    ASSERT_GT(AudioDevice::Get().TotalPlayCount(), 0) << "the first launch plays sound: the check below can see it";
+    auto button = [](const char* name) {
+        GameObject* object = GameObject::Find(name);
+        return object ? object->GetComponent<UiButton>() : nullptr;
+    };
+    ASSERT_NE(button("Settings Button"), nullptr);
+    button("Settings Button")->Click();
+    Seconds(0.5);
+    ASSERT_NE(button("Sound Switch"), nullptr) << "the panel is open";
+    button("Sound Switch")->Click();
+    Frames(1);
+    KeyValueStore::ResetInstance();  // quitting commits the save
+
+    AudioDevice::Get().ClearBookkeeping();
+    Launch();
+    EXPECT_FALSE(GameCells::Get().soundOn.Value());
+    ASSERT_NE(SFXManager::instance, nullptr);
+    EXPECT_FALSE(SFXManager::instance->soundOnValue);
+    GameObject* driver = GameObject::Create("Autopilot");
+    driver->AddComponent<Autopilot>();
+    Frames(3000);
+    ASSERT_GT(ZombieManager::instance->KillCount(), 0) << "the run made the sounds it would play";
+    EXPECT_EQ(AudioDevice::Get().TotalPlayCount(), 0);
 }
 
 // A player who edited the save by hand: every value is outside what the game can produce.

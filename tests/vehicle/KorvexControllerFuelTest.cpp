@@ -2,6 +2,8 @@
 #include "economy/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "retention/DailyEventSlot.h"
+#include "retention/DailyEventsController.h"
 #include "vehicle/FuelDepot.h"
 
 namespace korvex::test {
@@ -116,10 +118,43 @@ protected:
         return depot->amountToFuelPerTicPerCapacityLevel[fuelLevel] * FuelDepot::kBaseRefillFactor +
                refillLevel * FuelDepot::kRefillPerSpeedLevel;
     }
+    /// The scene's daily missions with a refuelling one among the three drawn; returns it.
+    DailyEvent* BuildRefuelMission(int refuels) {
+        cells.currentLevel.SetValue(1);  // the first level counts no progress
+        BuildScope build;
+        auto* missions = GameObject::Create("Daily Events")->AddComponent<DailyEventsController>();
+        missions->cashInBank = &cells.cashInBank;
+        missions->currentLevel = &cells.currentLevel;
+        missions->allDailyEventTypes = {
+            std::make_shared<DailyEvent>("Refuel", DailyEventType::RefuelXTimes, refuels, 40),
+            std::make_shared<DailyEvent>("Kill 3 zombies", DailyEventType::KillXZombies, 3, 100),
+            std::make_shared<DailyEvent>("Buy an upgrade", DailyEventType::BuyXUpgrades, 1, 70)};
+        for (int i = 0; i < 3; ++i)
+            missions->slots.push_back(GameObject::Create("Row", &missions->transform())->AddComponent<DailyEventSlot>());
+        return missions->allDailyEventTypes.front().get();
+    }
     GameObject* station = nullptr;
     FuelDepot* depot = nullptr;
     Collider* player = nullptr;
 };
+
+TEST_F(Depot, EnteringWithFuelToTakeCountsOneRefuelAndAFullTankCountsNothing) {
+    DailyEvent* refuel = BuildRefuelMission(5);
+    ASSERT_EQ(refuel->amountToCompleteRuntime, 5);
+    const struct {
+        float tank;
+        int left;  // refuels still missing after entering
+    } visits[] = {{1.0f, 5}, {0.6f, 4}, {0.99f, 3}, {1.0f, 3}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(::testing::Message() << "tank " << visit.tank);
+        controller->gasFillAmount = visit.tank;
+        Enter();
+        EXPECT_EQ(refuel->amountToCompleteRuntime, visit.left);
+        Seconds(2.0);
+        Leave();
+        EXPECT_EQ(refuel->amountToCompleteRuntime, visit.left) << "a visit counts once, however long";
+    }
+}
 
 TEST_F(Depot, EnteringWithAFullTankStartsNoRefuelling) {
     controller->gasFillAmount = 1.0f;

@@ -277,6 +277,19 @@ TEST_F(VehicleRun, EnteringTheHubSetsTheHubCellLeavingClearsItAndOtherTagsChange
     EXPECT_FALSE(cells.inHubArea.Value());
 }
 
+TEST_F(VehicleRun, EnteringASurvivorStandRemembersItAndSaysWhichRescueStepWouldRun) {
+    for (bool autoRescue : {false, true}) {
+        SCOPED_TRACE(autoRescue ? "automatic rescue" : "rescue choice");
+        Log::Clear();
+        cells.autoPickupSurvivors.SetValue(autoRescue);
+        Collider& stand = TaggedCollider("SurvivorStand");
+        controller->OnTriggerEnter(stand);
+        EXPECT_EQ(controller->currentSurvivorStand.Get(), &stand.gameObject());
+        EXPECT_EQ(Log::Count("entered survivor stand"), 1);
+        EXPECT_EQ(Log::Count(autoRescue ? "AutoRescue" : "InitiateSurvivorChoice"), 1);
+    }
+}
+
 TEST_F(VehicleRun, DrivingIntoTheHubVolumeReachesTheControllerThroughPhysics) {
     GameObject* hub = GameObject::Create("Hub Area");
     hub->SetTag("HubArea");

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <memory>
 
 #include "KorvexControllerTestSupport.h"
+#include "content/hub/HubTuning.h"
 #include "economy/SaveKeys.h"
+#include "levels/BankBuilding.h"
 #include "platform/Log.h"
 #include "platform/Sequence.h"
 #include "platform/render/MeshRenderer.h"
@@ -150,30 +154,51 @@ TEST_F(CashStack, ReloadingTheBankCellDoesNotOverwriteTheSavedBank) {
 }
 
 struct UpgradeTutorialCase {
-    bool filledBefore;
+    int bills;  // 80 fill the stack at level 0
     bool tutorialSeen;
-    int expectedOpens;
+    bool opens;
 };
 
-class UpgradeTutorialAtTheBank : public CashStack, public testing::WithParamInterface<UpgradeTutorialCase> {};
+class UpgradeTutorialAtTheBank : public CashStack, public testing::WithParamInterface<UpgradeTutorialCase> {
+protected:
+    /// A bank with the hub's tuning, which only stashes while a bill is on the vehicle.
+    BankBuilding* BuildBank() {
+        GameObject* pad = GameObject::Create("Bank Stash Pad");
+        pad->transform.SetPosition({0.0f, 0.0f, 30.0f});
+        auto* bank = pad->AddComponent<BankBuilding>();
+        bank->ticToStashCash = HubTuning::kBankTicSeconds;
+        bank->speedUpFactorForTimeStashing = HubTuning::kBankSpeedUpFactor;
+        bank->maxMultipleCount = HubTuning::kBankMaxBillsPerTick;
+        bank->cashInCart = &cells.cashInCart;
+        return bank;
+    }
+};
 
-TEST_P(UpgradeTutorialAtTheBank, OpensOnlyWhenAFilledCartEmptiesAndTheTutorialIsNew) {
+TEST_P(UpgradeTutorialAtTheBank, OpensAsTheLastBillOfAFilledStackLandsAndOnlyWhileTheTutorialIsNew) {
     const UpgradeTutorialCase& c = GetParam();
     Store().SetInt(SaveKeys::kUpgradeCarTutorial, c.tutorialSeen ? 1 : 0);
     BuildVehicle();
-    AddBills(2);
-    controller->filledUpCash = c.filledBefore;
-    StashAndLand();  // the cart was synchronised to 2 before this bill left
-    EXPECT_EQ(journal.Count("openUpgradeTutorialEvent"), 0);
-    controller->StashCash({0.0f, 0.0f, 30.0f}, false);
-    controller->StashCash({0.0f, 0.0f, 30.0f}, false);  // synchronises the cart to 0
-    Seconds(KorvexController::kStashJumpSeconds + 0.1);
-    EXPECT_EQ(journal.Count("openUpgradeTutorialEvent"), c.expectedOpens);
+    BankBuilding* bank = BuildBank();
+    std::vector<int> bankWhenOpened;
+    cells.openUpgradeTutorialEvent.OnInvoked.Add(&journal, "bank when opened",
+                                                 [&] { bankWhenOpened.push_back(cells.cashInBank.Value()); });
+    AddBills(c.bills);
+    ASSERT_EQ(controller->filledUpCash, c.bills >= controller->StackCapacity());
+
+    bank->OnTriggerEnter(*controller->coll);  // the vehicle parks on the pad
+    Seconds(20.0);
+    ASSERT_EQ(controller->StackedCashCount(), 0);
+    ASSERT_EQ(cells.cashInBank.Value(), c.bills) << "every bill landed";
+    EXPECT_EQ(cells.cashInCart.Value(), 0) << "the cart is synchronised to the empty stack";
+    if (c.opens)
+        EXPECT_THAT(bankWhenOpened, testing::ElementsAre(c.bills)) << "once, as the last bill landed";
+    else
+        EXPECT_TRUE(bankWhenOpened.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpgradeTutorialAtTheBank,
-                         testing::Values(UpgradeTutorialCase{true, false, 1}, UpgradeTutorialCase{false, false, 0},
-                                         UpgradeTutorialCase{true, true, 0}));
+                         testing::Values(UpgradeTutorialCase{80, false, true}, UpgradeTutorialCase{20, false, false},
+                                         UpgradeTutorialCase{80, true, false}));
 
 TEST_F(CashStack, TheFullStackFlashesTowardRedAndBack) {
     BuildVehicle();

@@ -12,6 +12,7 @@
 #include "content/hud/LoseScreenContent.h"
 #include "content/hud/NearestCrowdContent.h"
 #include "content/hud/RVPickupScreenContent.h"
+#include "content/hud/SettingsPanelContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/FillImage.h"
@@ -64,13 +65,14 @@ void BuildJoystick(Transform& hud, GameCells& cells) {
 
 }  // namespace
 
-void BuildGameHud(GameCells& cells) {
+void BuildGameHud(GameCells& cells, UiScreen& settings) {
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
     BuildJoystick(hud->transform, cells);
     BuildBankedCash(hud->transform, cells);
     BuildFuelGauge(hud->transform, cells);
+    BuildSettingsButton(hud->transform, settings);
     BuildLevelProgressHud(&hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
     BuildBackToHubPointer(&hud->transform, cells.inHubArea);

@@ -2,6 +2,7 @@
 
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/hud/SettingsPanelContent.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerVehicle.h"
 #include "content/scenes/SceneServices.h"
@@ -58,6 +59,8 @@ void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
 void BuildGameScene(Scene&) {
     GameCells& cells = GameCells::Get();
     Graphics::Get().SetSky(Material::MakeSky(Palette::kSkyTint));
+    // First: the saved sound and haptics switches load before anything plays as it wakes.
+    const SettingsPanelHud settings = BuildSettingsPanel(cells);
     GameObject* services = GameObject::Create("Services");
     BuildSceneServices(services->transform);
     // Managers first: the level's spawners and zombies read them as they wake.
@@ -65,7 +68,7 @@ void BuildGameScene(Scene&) {
     BuildLevelSystems(cells, &levelSystems->transform);
     GameObject* vehicle = BuildPlayerVehicle(cells);
     BuildCameraRig(cells, vehicle);
-    BuildGameHud(cells);
+    BuildGameHud(cells, *settings.panel);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 

@@ -46,6 +46,16 @@ void Star(const IconSpace& s, const glm::vec4& color) {
     for (int i = 0; i < 5; ++i) s.Triangle(inner[(i + 4) % 5], outer[i], inner[i], color);
 }
 
+void Gear(const IconSpace& s, const glm::vec4& color, const glm::vec4& detail) {
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float angle = static_cast<float>(i) * 2.0f * kPi / kTeeth;
+        s.Line(0.0f, 0.0f, 0.95f * std::cos(angle), 0.95f * std::sin(angle), 0.32f, color);
+    }
+    s.Circle(0, 0, 0.72f, color);
+    s.Circle(0, 0, 0.3f, detail);
+}
+
 }  // namespace
 
 void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize,
@@ -114,6 +124,9 @@ void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float ha
         case UiIcon::Plus:
             s.Rect(-0.8f, -0.14f, 0.8f, 0.14f, color);
             s.Rect(-0.14f, -0.8f, 0.14f, 0.8f, color);
+            break;
+        case UiIcon::Gear:
+            Gear(s, color, detail);
             break;
     }
 }
