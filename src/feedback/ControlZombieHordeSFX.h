@@ -33,6 +33,7 @@ public:
     /// changes of the kill count.
     void CheckShouldStillPlaySFX();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     static bool IsTrue(const BoolScriptableData* cell) { return cell && cell->Value(); }
 };

@@ -23,6 +23,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     glm::vec3 restPosition{0.0f};
     glm::vec3 restScale{1.0f};

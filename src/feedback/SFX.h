@@ -33,6 +33,7 @@ public:
 
     void Awake() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     SequenceHandle pendingReturn;
 };

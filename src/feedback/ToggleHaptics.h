@@ -18,6 +18,7 @@ public:
     /// Bound to the button (it shares the sound button's operation name).
     void ToggleSoundNow();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void ShowFaces(bool on);
 };

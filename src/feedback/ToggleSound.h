@@ -21,6 +21,7 @@ public:
     /// Bound to the button.
     void ToggleSoundNow();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void ShowFaces(bool on);
 };

@@ -61,6 +61,7 @@ public:
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void HidePointer();
     void ShowPointer();

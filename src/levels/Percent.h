@@ -27,6 +27,7 @@ public:
     /// The per-cent sign, then the number.
     static std::string PercentText(int percent);
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void ReportClearedWorld();
 };

@@ -50,6 +50,7 @@ public:
     /// Runs when the pop ends: calls in the boss while boss worlds are left, and hides the pop.
     void ActivateBoss();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void ActivatedBoss();
     void ShowFill(float fill);

@@ -54,6 +54,7 @@ public:
     /// The mission held by row `slot`, or null.
     DailyEvent* MissionAt(int slot) const;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     int SlotCount() const;
     DailyEventSlot* SlotAt(int slot) const;

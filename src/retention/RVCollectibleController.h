@@ -73,6 +73,7 @@ public:
     /// Bound to the close event: whatever closed the screen, the offer is over.
     void ScreenClosed();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     Sequence WaitAndCheck();
     void GrantBoost(BoostType type);

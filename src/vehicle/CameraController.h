@@ -72,6 +72,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     bool FakeCameras() const;
     void SetShopCamsActive(bool active);

@@ -59,6 +59,7 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void RotateInDirection(float horizontal, float vertical, float step);
 };

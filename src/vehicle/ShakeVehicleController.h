@@ -38,6 +38,7 @@ public:
 
     void OnEnable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     Transform& ShakenTransform();
 };

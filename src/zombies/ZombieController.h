@@ -105,6 +105,7 @@ public:
     const glm::vec4& OriginalColor() const { return originalColor; }
     bool FlashingRed() const { return flashingRed; }
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 protected:
     virtual void SetUpZombie();
     virtual void SpawnKillFX();

@@ -17,6 +17,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void OnEventRaised() { OnInvoked.Raise(); }
 };
@@ -32,6 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 protected:
     virtual void OnEventRaised();
     Sequence RaiseAfterDelay();
@@ -43,6 +45,8 @@ class ScriptableEventListenerInvokeWithDelayWithBoolCheck : public ScriptableEve
 public:
     BoolScriptableData* boolToCheck = nullptr;
     bool inverseCheck = false;
+
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 protected:
     void OnEventRaised() override;
@@ -60,6 +64,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void OnEventRaised();
 };

@@ -13,6 +13,7 @@ public:
 
     void TriggerEvent();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     Sequence RaiseAfterDelay();
 };

@@ -18,6 +18,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void Changed(const RawValue& value) { m_event.Raise(value); }
 };
@@ -32,6 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void Raised(const RawValue& value) { OnInvoked.Raise(value); }
 };
@@ -47,6 +49,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     void Changed(const RawValue& value);
 };

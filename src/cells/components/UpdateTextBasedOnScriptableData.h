@@ -18,6 +18,7 @@ public:
     /// The label shows the value in decimal, without grouping.
     void UpdateText();
 
+    void RequiredReferences(ReferenceCheck& check) const override;
 private:
     Sequence UpdateAfterDelay();
 };
