@@ -23,8 +23,8 @@ public:
 
     void Awake() override { LoadPurchaseData(); }
     void LoadPurchaseData();
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     /// The eight level cells in the order of their saved keys.
     std::array<IntScriptableData*, 8> LevelCells() const;

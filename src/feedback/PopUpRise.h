@@ -22,8 +22,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     glm::vec3 restPosition{0.0f};
     glm::vec3 restScale{1.0f};

@@ -32,8 +32,8 @@ public:
     Sequence DeactivateAftersoundPlayCR();
 
     void Awake() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     SequenceHandle pendingReturn;
 };

@@ -88,8 +88,8 @@ public:
     void SpawnGasCan(const glm::vec3& position);
     /// One of `rvCollectibles`, drawn uniformly.
     void SpawnCollectible(const glm::vec3& position);
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     /// Takes `path` from the pool and has it returned after `seconds`; nullptr when the template is missing.
     GameObject* SpawnTimed(const std::string& path, const glm::vec3& position, const glm::quat& rotation,

@@ -60,8 +60,8 @@ public:
     /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void HidePointer();
     void ShowPointer();

@@ -60,8 +60,8 @@ public:
 
     /// The world index the cells hold now (0 without a `currentLevel` cell).
     int CurrentLevelIndex() const;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Sequence BeginLevel();
     Sequence WaitAndLoadLevel();

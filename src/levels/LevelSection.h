@@ -38,8 +38,8 @@ public:
 
     /// True when `point` lies strictly inside the active box around the section (height ignored).
     bool IsNear(const glm::vec3& point) const;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void Check(const glm::vec3& vehicle);
 };

@@ -23,8 +23,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Sequence JoinNearestSection();
 };

@@ -77,8 +77,8 @@ public:
 
     /// What one payment step at step time `t` asks for: t * t / 2 rounded, halves to even.
     static int StepAmount(double t);
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Sequence PayForTile();
     void LoadSavedState();

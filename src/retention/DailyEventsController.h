@@ -53,8 +53,8 @@ public:
 
     /// The mission held by row `slot`, or null.
     DailyEvent* MissionAt(int slot) const;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     int SlotCount() const;
     DailyEventSlot* SlotAt(int slot) const;

@@ -46,8 +46,8 @@ public:
     void ShowSuggestedRV(const std::string& rvName);
     void OnRewardedVideoAdRewardedEvent(const std::string& reward);
     void OnBannerAdLoadedEvent(const std::string& placement);
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     bool AdsOn() const { return adsEnabled && adsEnabled->Value(); }
 };

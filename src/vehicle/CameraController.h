@@ -71,8 +71,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     bool FakeCameras() const;
     void SetShopCamsActive(bool active);

@@ -36,8 +36,8 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void SetVelocityParameter(float value);
 };

@@ -58,8 +58,8 @@ public:
 
     void Start() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Sequence Pulse();
     TweenHandle TweenBladeColor(const glm::vec4& end, float duration);

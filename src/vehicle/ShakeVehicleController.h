@@ -37,8 +37,8 @@ public:
     void StopShaking();
 
     void OnEnable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Transform& ShakenTransform();
 };

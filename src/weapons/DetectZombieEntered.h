@@ -13,8 +13,8 @@ public:
     Ref<GameObject> characterContainer;
 
     void OnTriggerEnter(Collider& other) override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     bool reportedNoContainer = false;
 };

@@ -61,8 +61,8 @@ public:
 
     /// `area` x `density` rounded to the nearest whole number, halves to even.
     static int Budget(float area, float density);
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     struct TemplateFacts {
         int zombieLevel = 0;

@@ -27,8 +27,8 @@ public:
     bool waitFrameBeforeChecking = false;
 
     void Awake() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void CheckNow();
     Sequence CheckAtEndOfFrame();

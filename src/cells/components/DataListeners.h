@@ -74,8 +74,8 @@ public:
     void Check();
 
     static constexpr float kCheckDelay = 0.1f;  // seconds
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void Changed(int value);
     void RaiseFor(int value);

@@ -16,8 +16,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void OnEventRaised() { OnInvoked.Raise(); }
 };
@@ -32,8 +32,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 protected:
     virtual void OnEventRaised();
     Sequence RaiseAfterDelay();
@@ -63,8 +63,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void OnEventRaised();
 };

@@ -12,8 +12,8 @@ public:
     float time = 0.0f;  // seconds of game time
 
     void TriggerEvent();
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     Sequence RaiseAfterDelay();
 };

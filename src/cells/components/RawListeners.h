@@ -17,8 +17,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void Changed(const RawValue& value) { m_event.Raise(value); }
 };
@@ -32,8 +32,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void Raised(const RawValue& value) { OnInvoked.Raise(value); }
 };
@@ -48,8 +48,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void Changed(const RawValue& value);
 };

@@ -20,8 +20,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
-
     void RequiredReferences(ReferenceCheck& check) const override;
+
 private:
     void RaiseIfTagged(const GameObject& other);
 };
