@@ -47,10 +47,12 @@ const std::vector<std::string> kKnownWiringGaps = {
 const std::set<std::string> kNotYetBuilt = {
     // Placed on other branches now: the bill template, the gun-range volume, the settings panel.
     "MoneyController", "DetectZombiesWithinGunRange", "ToggleSound", "ToggleHaptics",
+    // Waits for the upgrade buttons, which are not built yet.
+    "CheckVehicleTypeOnAwake",
     // Built and tested but placed by no scene or template yet; each still needs its place in the
     // content builders. Driving and its visuals:
     "PhysicsFollower", "GetVelocity", "PlayerTopDownController", "UpdateTireRotationBasedOnJoystick",
-    "ShakeVehicleController", "FuelMeterSize", "CheckVehicleTypeOnAwake",
+    "FuelMeterSize",
     // Zombie volumes that slow the vehicle and wake a section's zombies:
     "DetectTriggerWithZombies", "DetectZombieEntered",
     // Cell-driven helpers the scene wiring has not needed yet:

@@ -57,6 +57,7 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
     mounts.moneyVacuumColl = vacuum.sphere;
     KorvexControllerParts parts = AddKorvexController(*vehicle, *body, cells, mounts);
     if (parts.controller) WireKorvexControllerEvents(*parts.controller, cells);
+    if (parts.shakenBody) AddBodyShake(*vehicle, *parts.shakenBody, cells);
     BuildFront(*vehicle, cells);
     return vehicle;
 }
