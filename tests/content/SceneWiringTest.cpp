@@ -141,8 +141,10 @@ protected:
     /// the pool; returns the unset required references, each line once.
     std::set<std::string> PlayWorld(int world) {
         Launch(world);
-        Frames(kPlayFrames);
+        Frames(2);  // the loading scene is up and the game scene is built under it
         std::vector<std::string> lines = ReferenceCheck::FindMissingInLiveObjects();
+        Frames(kPlayFrames);
+        for (std::string& line : ReferenceCheck::FindMissingInLiveObjects()) lines.push_back(std::move(line));
         EXPECT_GT(ZombieManager::instance ? ZombieManager::instance->KillCount() : 0, 0)
             << "world " << world << ": nothing was killed, so no drop was spawned and checked";
         TakeEveryTemplate();
@@ -208,8 +210,11 @@ TEST_F(SceneWiring, EveryWorldPlaysWithEveryRequiredReferenceSetAndEveryComponen
     for (const std::string& gap : kKnownWiringGaps)
         EXPECT_TRUE(gapsSeen.count(gap)) << "mended, remove it from kKnownWiringGaps: " << gap;
 
+    const std::set<std::string> classes = GameComponentClasses();
+    for (const std::string& name : kNotYetBuilt)
+        EXPECT_TRUE(classes.count(name)) << "not a component class of the game, remove it from kNotYetBuilt: " << name;
     std::set<std::string> neverCreated;
-    for (const std::string& name : GameComponentClasses()) {
+    for (const std::string& name : classes) {
         if (kNotYetBuilt.count(name))
             EXPECT_FALSE(created.count(name)) << "built now, remove it from kNotYetBuilt: " << name;
         else if (!created.count(name))
