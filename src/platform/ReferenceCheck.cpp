@@ -12,8 +12,10 @@
 namespace korvex {
 
 void ReferenceCheck::RequireTemplate(const char* field, const std::string& path) {
-    if (path.empty()) Missing(field, "is not set");
-    else if (!Engine::Get().Templates().Exists(path)) Missing(field, ("names the unregistered template \"" + path + "\"").c_str());
+    if (path.empty())
+        Missing(field, "is not set");
+    else if (!Engine::Get().Templates().Exists(path))
+        Missing(field, ("names the unregistered template \"" + path + "\"").c_str());
 }
 
 void ReferenceCheck::RequireTemplates(const char* field, const std::vector<std::string>& paths) {
@@ -22,8 +24,8 @@ void ReferenceCheck::RequireTemplates(const char* field, const std::vector<std::
 }
 
 void ReferenceCheck::Missing(const char* field, const char* problem) {
-    lines.push_back(ObjectPath(current->gameObject()) + ": " + ClassName(typeid(*current)) + "." + field + " " +
-                    problem);
+    lines.push_back(ObjectPath(current->gameObject()) + ": " + ClassName(typeid(*current)) + "." + field +
+                    " " + problem);
 }
 
 std::vector<std::string> ReferenceCheck::FindMissingInLiveObjects() {

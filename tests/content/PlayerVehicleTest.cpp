@@ -50,7 +50,8 @@ TEST_F(PlayerVehicle, TheModelRidesInsideTheShakenBodyWhileTheAimPointsStayOnThe
     ASSERT_NE(controller->vehicleContainer, nullptr);
     EXPECT_EQ(controller->vehicleContainer->Parent(), shakenBody);
     ASSERT_NE(controller->gasTargetPos, nullptr);
-    EXPECT_EQ(controller->gasTargetPos->Parent(), &player->transform) << "fuel cans aim at a point that does not shake";
+    EXPECT_EQ(controller->gasTargetPos->Parent(), &player->transform)
+        << "fuel cans aim at a point that does not shake";
 }
 
 }  // namespace

@@ -44,29 +44,54 @@ const std::vector<std::string> kKnownWiringGaps = {
 
 // TEMPORARY: component classes that nothing in the game creates yet. The change that places one
 // removes it here (the test fails on an entry that is created).
-const std::set<std::string> kNotYetBuilt = {
+const std::set<std::string> kNotPlacedYet = {
     // Placed on other branches now: the bill template, the gun-range volume, the settings panel.
-    "MoneyController", "DetectZombiesWithinGunRange", "ToggleSound", "ToggleHaptics",
+    "MoneyController",
+    "DetectZombiesWithinGunRange",
+    "ToggleSound",
+    "ToggleHaptics",
     // Waits for the upgrade buttons, which are not built yet.
     "CheckVehicleTypeOnAwake",
     // Built and tested but placed by no scene or template yet; each still needs its place in the
     // content builders. Driving and its visuals:
-    "PhysicsFollower", "GetVelocity", "PlayerTopDownController", "UpdateTireRotationBasedOnJoystick",
+    "PhysicsFollower",
+    "GetVelocity",
+    "PlayerTopDownController",
+    "UpdateTireRotationBasedOnJoystick",
     "FuelMeterSize",
-    // Zombie volumes that slow the vehicle and wake a section's zombies:
-    "DetectTriggerWithZombies", "DetectZombieEntered",
+    // Zombie volumes: one sets the speed of the zombies inside it, one gathers zombies and bills
+    // under a container:
+    "DetectTriggerWithZombies",
+    "DetectZombieEntered",
     // Cell-driven helpers the scene wiring has not needed yet:
-    "BoolCheckOnEnable", "BoolDataListener", "BoolDataListenerWithBoolCheck", "ChangePositionBasedOnFloatScriptable",
-    "DeactivatePooledObject", "EventListener", "EventOnAwake", "EventOnAwakeWithBoolCheck", "EventOnDisable",
-    "EventOnEnable", "EventTriggerWithDelay", "IntScriptableDataListenerWithCheck", "PlayOnAwakeIfEnabled",
-    "RawScriptableDataListener", "RawScriptableEventListener", "TextDataLink", "TriggerEventOnCollision",
-    "UpdateFillBasedOnFloatData", "Vector2ScriptableDataListener", "Vector2ScriptableEventListener",
-    "Vector3ScriptableDataListener", "Vector3ScriptableEventListener",
+    "BoolCheckOnEnable",
+    "BoolDataListener",
+    "BoolDataListenerWithBoolCheck",
+    "ChangePositionBasedOnFloatScriptable",
+    "DeactivatePooledObject",
+    "EventListener",
+    "EventOnAwake",
+    "EventOnAwakeWithBoolCheck",
+    "EventOnDisable",
+    "EventOnEnable",
+    "EventTriggerWithDelay",
+    "IntScriptableDataListenerWithCheck",
+    "PlayOnAwakeIfEnabled",
+    "RawScriptableDataListener",
+    "RawScriptableEventListener",
+    "TextDataLink",
+    "TriggerEventOnCollision",
+    "UpdateFillBasedOnFloatData",
+    "Vector2ScriptableDataListener",
+    "Vector2ScriptableEventListener",
+    "Vector3ScriptableDataListener",
+    "Vector3ScriptableEventListener",
 };
 
 // The folders that hold the game's components.
-const std::vector<std::string> kGameFolders = {"cells",     "vehicle",  "weapons", "zombies", "levels", "economy",
-                                               "survivors", "retention", "feedback", "ui",      "console"};
+const std::vector<std::string> kGameFolders = {"cells",    "vehicle", "weapons",   "zombies",
+                                               "levels",   "economy", "survivors", "retention",
+                                               "feedback", "ui",      "console"};
 
 constexpr int kPlayFrames = 3600;  // a minute of autopilot play: bills, splats and sounds get taken
 
@@ -86,7 +111,8 @@ struct ClassDeclaration {
 
 /// Every `class X : public Y` under src/, keyed by X.
 std::map<std::string, ClassDeclaration> ReadClassDeclarations() {
-    static const std::regex declaration(R"((template\s*<[^;{]*>\s*)?class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(\w+))");
+    static const std::regex declaration(
+        R"((template\s*<[^;{]*>\s*)?class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(\w+))");
     std::map<std::string, ClassDeclaration> classes;
     const std::filesystem::path source(KORVEX_SOURCE_DIR);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
@@ -150,7 +176,8 @@ protected:
         TakeEveryTemplate();
         Frames(1);
         for (std::string& line : ReferenceCheck::FindMissingInLiveObjects()) lines.push_back(std::move(line));
-        for (const std::type_index& type : Engine::Get().CreatedComponentTypes()) created.insert(ClassName(type));
+        for (const std::type_index& type : Engine::Get().CreatedComponentTypes())
+            created.insert(ClassName(type));
         return {lines.begin(), lines.end()};
     }
 
@@ -193,30 +220,35 @@ private:
 
 TEST_F(SceneWiring, EveryWorldPlaysWithEveryRequiredReferenceSetAndEveryComponentClassBuilt) {
     const std::vector<std::string> levels = LevelTemplates();
-    ASSERT_FALSE(levels.empty()) << "no level template is registered under \"" << LevelSpawner::kLevelFolder << "\"";
+    ASSERT_FALSE(levels.empty()) << "no level template is registered under \"" << LevelSpawner::kLevelFolder
+                                 << "\"";
     std::set<std::string> gapsSeen;
     for (size_t world = 0; world < levels.size(); ++world) {
         std::set<std::string> missing;
         for (const std::string& line : PlayWorld(static_cast<int>(world))) {
             const auto gap = std::find_if(kKnownWiringGaps.begin(), kKnownWiringGaps.end(),
                                           [&](const std::string& start) { return StartsWith(line, start); });
-            if (gap == kKnownWiringGaps.end()) missing.insert(line);
-            else gapsSeen.insert(*gap);
+            if (gap == kKnownWiringGaps.end())
+                missing.insert(line);
+            else
+                gapsSeen.insert(*gap);
         }
         EXPECT_EQ(LevelSpawner::kLevelFolder + SpawnedLevelName(), levels[world])
             << "world " << world << " does not load its own template";
-        EXPECT_TRUE(missing.empty()) << "world " << world << " has unset required references:" << Lines(missing);
+        EXPECT_TRUE(missing.empty()) << "world " << world
+                                     << " has unset required references:" << Lines(missing);
     }
     for (const std::string& gap : kKnownWiringGaps)
         EXPECT_TRUE(gapsSeen.count(gap)) << "mended, remove it from kKnownWiringGaps: " << gap;
 
     const std::set<std::string> classes = GameComponentClasses();
-    for (const std::string& name : kNotYetBuilt)
-        EXPECT_TRUE(classes.count(name)) << "not a component class of the game, remove it from kNotYetBuilt: " << name;
+    for (const std::string& name : kNotPlacedYet)
+        EXPECT_TRUE(classes.count(name))
+            << "not a component class of the game, remove it from kNotPlacedYet: " << name;
     std::set<std::string> neverCreated;
     for (const std::string& name : classes) {
-        if (kNotYetBuilt.count(name))
-            EXPECT_FALSE(created.count(name)) << "built now, remove it from kNotYetBuilt: " << name;
+        if (kNotPlacedYet.count(name))
+            EXPECT_FALSE(created.count(name)) << "built now, remove it from kNotPlacedYet: " << name;
         else if (!created.count(name))
             neverCreated.insert(name);
     }
@@ -226,8 +258,8 @@ TEST_F(SceneWiring, EveryWorldPlaysWithEveryRequiredReferenceSetAndEveryComponen
 
 TEST(ComponentCensus, FindsTheGameComponentClassesInTheSource) {
     const std::set<std::string> classes = GameComponentClasses();
-    for (const char* name : {"KorvexController", "ZombieController", "BoolScriptableDataListener", "BakedMeshAnimator",
-                             "ScriptableEventListenerInvokeWithDelayWithBoolCheck"})
+    for (const char* name : {"KorvexController", "ZombieController", "BoolScriptableDataListener",
+                             "BakedMeshAnimator", "ScriptableEventListenerInvokeWithDelayWithBoolCheck"})
         EXPECT_TRUE(classes.count(name)) << name;
     EXPECT_FALSE(classes.count("DataListener")) << "a class template is built through its subclasses";
     EXPECT_FALSE(classes.count("MeshRenderer")) << "engine components are not the game's";

@@ -53,9 +53,8 @@ protected:
         wired->callback = [] {};
         wired->list = {root};
         wired->calls.Add(root, [] {});
-        Engine::Get().Templates().Register("Things/Thing", [](Transform* parent) {
-            return GameObject::Create("Thing", parent);
-        });
+        Engine::Get().Templates().Register(
+            "Things/Thing", [](Transform* parent) { return GameObject::Create("Thing", parent); });
         wired->templatePath = "Things/Thing";
         return wired;
     }
@@ -86,9 +85,10 @@ TEST_F(ReferenceCheckTest, ADestroyedTargetAnEmptyEntryAndAnUnknownTemplateAreRe
     wired->templatePath = "Things/Nothing";
     Destroy(gone);
     Frames(1);
-    EXPECT_THAT(ReferenceCheck::FindMissingInLiveObjects(),
-                ElementsAre("Root/Child: Wired.handle is not set", "Root/Child: Wired.list has an empty entry",
-                            "Root/Child: Wired.templatePath names the unregistered template \"Things/Nothing\""));
+    EXPECT_THAT(
+        ReferenceCheck::FindMissingInLiveObjects(),
+        ElementsAre("Root/Child: Wired.handle is not set", "Root/Child: Wired.list has an empty entry",
+                    "Root/Child: Wired.templatePath names the unregistered template \"Things/Nothing\""));
 }
 
 TEST_F(ReferenceCheckTest, InactiveObjectsAreCheckedAndDestroyedOnesAreNot) {
