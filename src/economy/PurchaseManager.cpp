@@ -4,6 +4,7 @@
 
 #include "economy/SaveKeys.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace korvex {
@@ -34,6 +35,18 @@ void PurchaseManager::LoadPurchaseData() {
     const auto cells = LevelCells();
     for (size_t i = 0; i < cells.size(); ++i)
         if (cells[i]) cells[i]->SetValue(SavedCount(store, SaveKeys::kUpgradeLevelKeys[i]));
+}
+
+void PurchaseManager::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("cashInBank", cashInBank);
+    check.Require("currentLevelSawUpgradeQuantity", currentLevelSawUpgradeQuantity);
+    check.Require("currentLevelSawUpgradeQuality", currentLevelSawUpgradeQuality);
+    check.Require("currentLevelGunUpgradeFireRate", currentLevelGunUpgradeFireRate);
+    check.Require("currentLevelGunUpgradeDamage", currentLevelGunUpgradeDamage);
+    check.Require("currentLevelRLDamage", currentLevelRLDamage);
+    check.Require("currentLevelRLBoomArea", currentLevelRLBoomArea);
+    check.Require("fuelAmountLevel", fuelAmountLevel);
+    check.Require("fuelRefillLevel", fuelRefillLevel);
 }
 
 }  // namespace korvex

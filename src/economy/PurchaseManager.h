@@ -23,6 +23,7 @@ public:
 
     void Awake() override { LoadPurchaseData(); }
     void LoadPurchaseData();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// The eight level cells in the order of their saved keys.

@@ -1,5 +1,6 @@
 #include "feedback/ControlZombieHordeSFX.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/audio/AudioSource.h"
 
 namespace korvex {
@@ -19,6 +20,14 @@ void ControlZombieHordeSFX::StopSound() {
 void ControlZombieHordeSFX::CheckShouldStillPlaySFX() {
     if (!audio || !IsTrue(soundOn) || !totalZombiesInLevel || !zombiesKilled) return;
     if (totalZombiesInLevel->Value() - zombiesKilled->Value() <= kZombiesLeftForSilence) audio->Stop();
+}
+
+void ControlZombieHordeSFX::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("audio", audio);
+    check.Require("totalZombiesInLevel", totalZombiesInLevel);
+    check.Require("zombiesKilled", zombiesKilled);
+    check.Require("soundOn", soundOn);
+    check.Require("currentlyLoadingGame", currentlyLoadingGame);
 }
 
 }  // namespace korvex

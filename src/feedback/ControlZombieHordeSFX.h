@@ -32,6 +32,7 @@ public:
     /// With sound on, stops `audio` once kZombiesLeftForSilence or fewer zombies are left; bound to
     /// changes of the kill count.
     void CheckShouldStillPlaySFX();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     static bool IsTrue(const BoolScriptableData* cell) { return cell && cell->Value(); }

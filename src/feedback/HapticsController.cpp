@@ -1,5 +1,6 @@
 #include "feedback/HapticsController.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/haptics/HapticsService.h"
 
 namespace korvex {
@@ -31,6 +32,10 @@ void HapticsController::Play(bool light) {
 Sequence HapticsController::ResetHaptic() {
     co_await WaitSeconds(hapticResetTime);
     performingHaptic = false;
+}
+
+void HapticsController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("hapticsOn", hapticsOn);
 }
 
 }  // namespace korvex

@@ -30,6 +30,7 @@ public:
     void PlayMediumHaptic();
     /// Copies the setting into the cached flag; bound to changes of `hapticsOn`.
     void SetHapticsEnabled();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Play(bool light);

@@ -1,5 +1,6 @@
 #include "feedback/PlayAudioOnAwakeIfSoundOn.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/audio/AudioSource.h"
 
 namespace korvex {
@@ -8,6 +9,11 @@ namespace korvex {
 // in Awake would only restart the clip within the same frame.
 void PlayAudioOnAwakeIfSoundOn::OnEnable() {
     if (audio && soundOn && soundOn->Value()) audio->Play();
+}
+
+void PlayAudioOnAwakeIfSoundOn::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("audio", audio);
+    check.Require("soundOn", soundOn);
 }
 
 }  // namespace korvex

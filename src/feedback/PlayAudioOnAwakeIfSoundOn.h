@@ -17,6 +17,7 @@ public:
     BoolScriptableData* soundOn = nullptr;
 
     void OnEnable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

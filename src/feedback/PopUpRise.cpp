@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Tweens.h"
 #include "platform/render/Camera.h"
@@ -36,6 +37,10 @@ void PopUpRise::LateUpdate() {
     GameObject* part = body.Get();
     const Camera* camera = Camera::Main();
     if (part && camera) part->transform.SetRotation(camera->transform().Rotation());
+}
+
+void PopUpRise::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("body", body);
 }
 
 }  // namespace korvex

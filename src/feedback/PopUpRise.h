@@ -22,6 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     glm::vec3 restPosition{0.0f};

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 
@@ -44,6 +45,10 @@ Sequence SFX::DeactivateAftersoundPlayCR() {
     audioSource->clip = nullptr;
     audioSource->pitch = 1.0f;
     Engine::Get().Pool().Return(&gameObject());
+}
+
+void SFX::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("audioSource", audioSource);
 }
 
 }  // namespace korvex

@@ -32,6 +32,7 @@ public:
     Sequence DeactivateAftersoundPlayCR();
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     SequenceHandle pendingReturn;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectPool.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/audio/AudioSource.h"
 
@@ -147,6 +148,12 @@ GameObject* SFXManager::TakeSoundObject() {
         return nullptr;
     }
     return soundObject;
+}
+
+void SFXManager::RequiredReferences(ReferenceCheck& check) const {
+    check.RequireTemplate("sFXGO", sFXGO);
+    check.RequireEach("splatSounds", splatSounds);
+    check.Require("soundOn", soundOn);
 }
 
 }  // namespace korvex

@@ -85,6 +85,7 @@ public:
     void UpdateSoundOn();
     /// Reorders splatSounds: each position swaps with a uniformly drawn one (possibly itself).
     void Shuffle();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// A taken sound object, or nullptr when the template is missing (logged once).

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectPool.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Transform.h"
 
 namespace korvex {
@@ -237,6 +238,29 @@ void SpawnParticleEffects::SpawnCollectible(const glm::vec3& position) {
     }
     const int pick = Random::Range(0, static_cast<int>(rvCollectibles.size()));
     Pool().Take(rvCollectibles[static_cast<size_t>(pick)], position, kNoRotation);
+}
+
+void SpawnParticleEffects::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("vehicle", vehicle);
+    check.Require("gasTargetPos", gasTargetPos);
+    check.Require("bombs", bombs);
+    check.Require("sizeExplosion", sizeExplosion);
+    check.Require("findZombieLevels", findZombieLevels);
+    check.RequireTemplates("zombieSplatByLevel", zombieSplatByLevel);
+    check.RequireTemplates("zombieGroundSplatByLevel", zombieGroundSplatByLevel);
+    check.RequireTemplate("bossSplatFX", bossSplatFX);
+    check.RequireTemplate("shotHitFX", shotHitFX);
+    check.RequireTemplate("moneyPickup", moneyPickup);
+    check.RequireTemplate("upgradeCarFX", upgradeCarFX);
+    check.RequireTemplate("upgradePartFX", upgradePartFX);
+    check.RequireTemplate("stashPoof", stashPoof);
+    check.RequireTemplate("fatZombieBombExplosion", fatZombieBombExplosion);
+    check.RequireTemplate("rocketExplosion", rocketExplosion);
+    check.RequireTemplate("rocketShootFX", rocketShootFX);
+    check.RequireTemplate("plusOnePopUp", plusOnePopUp);
+    check.RequireTemplate("gasCan", gasCan);
+    check.RequireTemplate("gasCollectFX", gasCollectFX);
+    check.RequireTemplates("rvCollectibles", rvCollectibles);
 }
 
 }  // namespace korvex

@@ -88,6 +88,7 @@ public:
     void SpawnGasCan(const glm::vec3& position);
     /// One of `rvCollectibles`, drawn uniformly.
     void SpawnCollectible(const glm::vec3& position);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// Takes `path` from the pool and has it returned after `seconds`; nullptr when the template is missing.

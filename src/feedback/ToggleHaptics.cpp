@@ -3,6 +3,7 @@
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace korvex {
@@ -32,6 +33,12 @@ void ToggleHaptics::ToggleSoundNow() {
 void ToggleHaptics::ShowFaces(bool on) {
     if (hapticsOnImage) hapticsOnImage->SetActive(on);
     if (hapticsOffImage) hapticsOffImage->SetActive(!on);
+}
+
+void ToggleHaptics::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("hapticsOn", hapticsOn);
+    check.Require("hapticsOnImage", hapticsOnImage);
+    check.Require("hapticsOffImage", hapticsOffImage);
 }
 
 }  // namespace korvex

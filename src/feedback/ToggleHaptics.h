@@ -17,6 +17,7 @@ public:
     void Awake() override;
     /// Bound to the button (it shares the sound button's operation name).
     void ToggleSoundNow();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void ShowFaces(bool on);

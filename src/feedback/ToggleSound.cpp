@@ -3,6 +3,7 @@
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace korvex {
@@ -32,6 +33,12 @@ void ToggleSound::ToggleSoundNow() {
 void ToggleSound::ShowFaces(bool on) {
     if (soundOnImage) soundOnImage->SetActive(on);
     if (soundOffImage) soundOffImage->SetActive(!on);
+}
+
+void ToggleSound::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("soundOn", soundOn);
+    check.Require("soundOnImage", soundOnImage);
+    check.Require("soundOffImage", soundOffImage);
 }
 
 }  // namespace korvex

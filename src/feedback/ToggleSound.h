@@ -20,6 +20,7 @@ public:
     void Awake() override;
     /// Bound to the button.
     void ToggleSoundNow();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void ShowFaces(bool on);

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -99,6 +100,15 @@ void BackToHubPointer::ShowPointer() {
     if (homeImage) homeImage->SetEnabled(true);
     for (GameObject* image : additionalImagesToDisable)
         if (image) image->SetActive(true);
+}
+
+void BackToHubPointer::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("targetPosition", targetPosition);
+    check.Require("pointerRectTransform", pointerRectTransform);
+    check.Require("arrow", arrow);
+    check.Require("arrowImage", arrowImage);
+    check.Require("homeImage", homeImage);
+    check.Require("inHubArea", inHubArea);
 }
 
 }  // namespace korvex

@@ -64,6 +64,7 @@ public:
     /// may be null.
     static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
                     const glm::vec2& screenSize);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void HidePointer();

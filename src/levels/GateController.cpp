@@ -1,6 +1,7 @@
 #include "levels/GateController.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/physics/Collider.h"
 #include "vehicle/Animator.h"
 
@@ -18,6 +19,10 @@ void GateController::OnTriggerExit(Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !anim) return;
     anim->SetBool(kOpenInwards, false);
     anim->SetBool(kOpenOutwards, false);
+}
+
+void GateController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("anim", anim);
 }
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/GateController.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "vehicle/Animator.h"
@@ -22,6 +23,12 @@ void GateLeaves::Update() {
     // toward -z; the right leaf mirrors it.
     if (leftLeaf) leftLeaf->SetLocalEulerAngles({0.0f, currentAngle, 0.0f});
     if (rightLeaf) rightLeaf->SetLocalEulerAngles({0.0f, -currentAngle, 0.0f});
+}
+
+void GateLeaves::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("anim", anim);
+    check.Require("leftLeaf", leftLeaf);
+    check.Require("rightLeaf", rightLeaf);
 }
 
 }  // namespace korvex

@@ -23,6 +23,7 @@ public:
     float currentAngle = 0.0f;  // degrees; positive opens toward -z
 
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -5,6 +5,7 @@
 #include "economy/SaveKeys.h"
 #include "levels/SceneComponents.h"
 #include "levels/Unlock_Tile.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace korvex {
@@ -18,6 +19,10 @@ void IdleArcadeManager::AddIdentifiersToAllBuySections() {
     int index = 0;
     for (Unlock_Tile* tile : FindSceneComponents<Unlock_Tile>(gameObject().GetScene(), false))
         tile->ID = std::to_string(index++);
+}
+
+void IdleArcadeManager::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("cashCollected", cashCollected);
 }
 
 }  // namespace korvex

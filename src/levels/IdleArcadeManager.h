@@ -16,6 +16,7 @@ public:
     /// An authoring step: gives every Unlock_Tile of this scene, active or not, its position in
     /// creation order ("0", "1", ...) as its ID.
     void AddIdentifiersToAllBuySections();
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -6,6 +6,7 @@
 #include "levels/LevelIndex.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Tweens.h"
@@ -99,6 +100,16 @@ void LevelManager::UnlockedNewWorld() {
 
 void LevelManager::SaveCashInBank() {
     if (cashInBank) KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, cashInBank->Value());
+}
+
+void LevelManager::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("transitionUI", transitionUI);
+    check.Require("totalAmountOfZombiesInLevel", totalAmountOfZombiesInLevel);
+    check.Require("levelsUnlocked", levelsUnlocked);
+    check.Require("currentLevel", currentLevel);
+    check.Require("loadingLevel", loadingLevel);
+    check.Require("levelJustUnlocked", levelJustUnlocked);
+    check.Require("cashInBank", cashInBank);
 }
 
 }  // namespace korvex

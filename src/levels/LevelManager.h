@@ -60,6 +60,7 @@ public:
 
     /// The world index the cells hold now (0 without a `currentLevel` cell).
     int CurrentLevelIndex() const;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence BeginLevel();

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "vehicle/KorvexController.h"
@@ -56,6 +57,10 @@ void LevelSection::Check(const glm::vec3& vehicle) {
         characterContainer->SetActive(false);
         cantSee = true;
     }
+}
+
+void LevelSection::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("characterContainer", characterContainer);
 }
 
 }  // namespace korvex

@@ -43,6 +43,7 @@ public:
     bool IsNear(const glm::vec3& point) const;
     /// `displayName`, or the object's name when it is empty.
     const std::string& DisplayName() const;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Check(const glm::vec3& vehicle);

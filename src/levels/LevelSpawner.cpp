@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
@@ -55,6 +56,11 @@ GameObject* LevelSpawner::InstantiateLevel(int templateIndex) {
     Log::Write("LevelSpawner: level template \"" + wanted + "\" could not be loaded; loading \"" + first +
                "\" instead");
     return templates.Instantiate(first);
+}
+
+void LevelSpawner::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("currentLevel", currentLevel);
+    check.Require("levelSpawnEvent", levelSpawnEvent);
 }
 
 }  // namespace korvex

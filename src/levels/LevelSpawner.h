@@ -29,6 +29,7 @@ public:
     GameObject* spawnedLevel = nullptr;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// Reads "Current Level" into the cell; a negative value is bad input and wraps (logged).

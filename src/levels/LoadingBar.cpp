@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Tweens.h"
@@ -62,6 +63,13 @@ Sequence LoadingBar::WaitAndUnloadLoadingScene() {
     AdService::Instance().ReportGameplayStarted();
     SceneManager& scenes = Engine::Get().Scenes();
     if (Scene* first = scenes.SceneAt(0)) scenes.UnloadSceneAsync(first->BuildIndex());
+}
+
+void LoadingBar::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("loadingBar", loadingBar);
+    check.Require("loadingText", loadingText);
+    check.Require("triggerUITransition", triggerUITransition);
+    check.Require("gameCurrentlyLoading", gameCurrentlyLoading);
 }
 
 }  // namespace korvex

@@ -36,6 +36,7 @@ public:
 
     /// The per-cent text of a fill (0.37 gives "37%"): rounded to the nearest, halves to even.
     static std::string PercentText(float fill);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence LoadSceneAsync();

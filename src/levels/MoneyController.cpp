@@ -3,6 +3,7 @@
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "vehicle/Animator.h"
 
 namespace korvex {
@@ -24,6 +25,11 @@ Sequence MoneyController::JoinNearestSection() {
     LevelSection* nearest = sections->NearestSection(transform().Position());
     if (nearest && nearest->characterContainer)
         transform().SetParent(&nearest->characterContainer->transform, true);
+}
+
+void MoneyController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("anim", anim);
+    check.Require("followTarget", followTarget);
 }
 
 }  // namespace korvex

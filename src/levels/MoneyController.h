@@ -23,6 +23,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence JoinNearestSection();

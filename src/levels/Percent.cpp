@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "levels/LevelManager.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ads/AdService.h"
 #include "platform/ui/TextLabel.h"
 #include "retention/DailyEventType.h"
@@ -34,6 +35,10 @@ void Percent::ReportClearedWorld() {
         DailyEventsController::instance->IncreaseDailyEventAmountDone(DailyEventType::ClearXWorlds);
     const int world = LevelManager::instance ? LevelManager::instance->CurrentLevelIndex() : 0;
     AdService::Instance().ReportDesignEvent("ClearMap:" + std::to_string(world + 1), 0.0f);
+}
+
+void Percent::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("percentText", percentText);
 }
 
 }  // namespace korvex

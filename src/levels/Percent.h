@@ -26,6 +26,7 @@ public:
     static int PercentKilled(int kills, int total);
     /// The per-cent sign, then the number.
     static std::string PercentText(int percent);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void ReportClearedWorld();

@@ -1,6 +1,7 @@
 #include "levels/PlayerTriggerZone.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/physics/Collider.h"
 
 namespace korvex {
@@ -11,6 +12,10 @@ void PlayerTriggerZone::OnTriggerEnter(Collider& other) {
 
 void PlayerTriggerZone::OnTriggerExit(Collider& other) {
     if (other.gameObject().CompareTag(tag)) onExit.Raise();
+}
+
+void PlayerTriggerZone::RequiredReferences(ReferenceCheck& check) const {
+    check.RequireCalls("onEnter", onEnter);
 }
 
 }  // namespace korvex

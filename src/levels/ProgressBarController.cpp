@@ -5,6 +5,7 @@
 #include "levels/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Tweens.h"
 #include "platform/ads/AdService.h"
@@ -77,6 +78,13 @@ void ProgressBarController::ActivateBoss() {
     const int unlocked = levelsUnlocked ? levelsUnlocked->Value() : 0;
     if (unlocked < maxLevels && activateBossEvent) activateBossEvent->Invoke();
     if (Transform* pop = transform().GetChild(0)) pop->gameObject().SetActive(false);
+}
+
+void ProgressBarController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("imageFill", imageFill);
+    check.Require("activateBossEvent", activateBossEvent);
+    check.Require("currentLevel", currentLevel);
+    check.Require("levelsUnlocked", levelsUnlocked);
 }
 
 }  // namespace korvex

@@ -49,6 +49,7 @@ public:
     void UpdateProgress();
     /// Runs when the pop ends: calls in the boss while boss worlds are left, and hides the pop.
     void ActivateBoss();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void ActivatedBoss();

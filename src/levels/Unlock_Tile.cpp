@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectPool.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Tweens.h"
 #include "platform/store/KeyValueStore.h"
@@ -144,6 +145,14 @@ void Unlock_Tile::SpawnPayParticle() {
     if (payParticle.empty()) return;
     ObjectPool& pool = Engine::Get().Pool();
     if (GameObject* puff = pool.Take(payParticle, transform().Position())) pool.Return(puff, kPayParticleSeconds);
+}
+
+void Unlock_Tile::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("valueText", valueText);
+    check.Require("fillImage", fillImage);
+    check.Require("unlockObject", unlockObject);
+    check.Require("unlockCanvas", unlockCanvas);
+    check.Require("cashCollected", cashCollected);
 }
 
 }  // namespace korvex

@@ -77,6 +77,7 @@ public:
 
     /// What one payment step at step time `t` asks for: t * t / 2 rounded, halves to even.
     static int StepAmount(double t);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence PayForTile();

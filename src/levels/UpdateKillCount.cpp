@@ -1,5 +1,6 @@
 #include "levels/UpdateKillCount.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/TextLabel.h"
 #include "zombies/ZombieManager.h"
 
@@ -25,6 +26,11 @@ void UpdateKillCount::UpdateText() {
 
 std::string UpdateKillCount::KillCountText(int kills, int total) {
     return std::to_string(kills) + "/" + std::to_string(total);
+}
+
+void UpdateKillCount::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("killCountText", killCountText);
+    check.Require("totalZombiesInLevel", totalZombiesInLevel);
 }
 
 }  // namespace korvex

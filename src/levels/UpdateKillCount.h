@@ -29,6 +29,7 @@ public:
 
     /// "kills/total", nothing else.
     static std::string KillCountText(int kills, int total);
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -13,6 +13,7 @@ class Collider;
 struct Collision;
 class Sequence;
 class SequenceHandle;
+class ReferenceCheck;
 
 /// A behaviour attached to a game object. The engine calls, in creation order:
 /// `Awake` once (at creation if the object is active in the scene, else at its first activation),
@@ -51,6 +52,9 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    /// Names each scene reference this component cannot work without (`check.Require("field", field)`),
+    /// so a test of the built scene can list the unset ones. Optional references are left out.
+    virtual void RequiredReferences(ReferenceCheck& /*check*/) const {}
 
 private:
     friend class GameObject;

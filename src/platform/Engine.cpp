@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Assert.h"
 #include "platform/GameObject.h"
@@ -42,6 +43,7 @@ void Engine::Reset() {
     engine.tweens->KillAll();
     engine.components.clear();
     engine.removedComponents = 0;
+    engine.createdComponentTypes.clear();
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -144,6 +146,7 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
     components.push_back(component);
+    createdComponentTypes.insert(typeid(*component));
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Object.h"
@@ -62,6 +64,8 @@ public:
     /// Live objects, in creation order of their registry slots (destroyed ones removed at frame end).
     const std::vector<GameObject*>& Objects() const { return objects; }
     size_t ObjectCount() const { return objects.size(); }
+    /// Every component class created since the last reset, so a test can tell which the game builds.
+    const std::unordered_set<std::type_index>& CreatedComponentTypes() const { return createdComponentTypes; }
 
     // Clock state read through Time.
     struct Clock {
@@ -115,6 +119,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> ownedObjects;  // parallel to `objects`
     std::vector<Component*> components;                     // creation order; nullptr once removed
     size_t removedComponents = 0;
+    std::unordered_set<std::type_index> createdComponentTypes;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;

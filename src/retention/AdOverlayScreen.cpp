@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
@@ -53,5 +54,12 @@ void AdOverlayScreen::Update() {
 }
 
 void AdOverlayScreen::CloseOverlay() { AdService::Instance().CloseOverlay(); }
+
+void AdOverlayScreen::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("panel", panel);
+    check.Require("titleText", titleText);
+    check.Require("countdownText", countdownText);
+    check.Require("closeButton", closeButton);
+}
 
 }  // namespace korvex

@@ -36,6 +36,7 @@ public:
     static const char* CloseLabelOf(AdOverlay overlay);
     /// The countdown text for `secondsLeft`, whole seconds rounded up ("Reward in 3" for a video).
     static std::string CountdownText(AdOverlay overlay, float secondsLeft);
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

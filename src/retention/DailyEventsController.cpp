@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
@@ -205,6 +206,14 @@ void DailyEventsController::HidePopup() {
         screen->Hide();
     else
         popup->SetActive(false);
+}
+
+void DailyEventsController::RequiredReferences(ReferenceCheck& check) const {
+    check.RequireEach("slots", slots);
+    check.Require("dailyCompleteText", dailyCompleteText);
+    check.Require("dailyCompleteGO", dailyCompleteGO);
+    check.Require("cashInBank", cashInBank);
+    check.Require("currentLevel", currentLevel);
 }
 
 }  // namespace korvex

@@ -53,6 +53,7 @@ public:
 
     /// The mission held by row `slot`, or null.
     DailyEvent* MissionAt(int slot) const;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     int SlotCount() const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ReferenceCheck.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/ui/TextLabel.h"
 
@@ -20,6 +21,10 @@ std::string DailyTimer::CountdownText(const LocalDateTime& now) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
     return std::string("Dailies reset in ") + text;
+}
+
+void DailyTimer::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("timeTillReset", timeTillReset);
 }
 
 }  // namespace korvex

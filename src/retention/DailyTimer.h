@@ -19,6 +19,7 @@ public:
     /// "Dailies reset in HH:MM:SS": the hours, minutes and seconds left until the next local
     /// midnight, fractions of a second dropped; exactly midnight reads 00:00:00.
     static std::string CountdownText(const LocalDateTime& now);
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

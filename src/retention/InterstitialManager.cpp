@@ -1,5 +1,6 @@
 #include "retention/InterstitialManager.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 
@@ -74,6 +75,11 @@ void InterstitialManager::OnBannerAdLoadedEvent(const std::string&) {
     if (!AdsOn() || (gameLoading && gameLoading->Value())) return;
     AdService::Instance().RevealBanner();
     bannerUp = true;
+}
+
+void InterstitialManager::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("currentlyWatchingRV", currentlyWatchingRV);
+    check.Require("gameLoading", gameLoading);
 }
 
 }  // namespace korvex

@@ -46,6 +46,7 @@ public:
     void ShowSuggestedRV(const std::string& rvName);
     void OnRewardedVideoAdRewardedEvent(const std::string& reward);
     void OnBannerAdLoadedEvent(const std::string& placement);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     bool AdsOn() const { return adsEnabled && adsEnabled->Value(); }

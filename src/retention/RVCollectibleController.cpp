@@ -6,6 +6,7 @@
 #include "economy/SavedFlags.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
@@ -121,6 +122,18 @@ void RVCollectibleController::GrantBoost(BoostType type) {
             if (vehicle) vehicle->StartMagnetBoost();
             return;
     }
+}
+
+void RVCollectibleController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("description", description);
+    check.Require("freeButton", freeButton);
+    check.Require("rvEnabledButton", rvEnabledButton);
+    check.Require("rvName", rvName);
+    check.Require("adsAvailable", adsAvailable);
+    check.Require("currentlyWatchingRV", currentlyWatchingRV);
+    check.Require("cashInBank", cashInBank);
+    check.Require("initiateRVPickupBoost", initiateRVPickupBoost);
+    check.Require("closeRVPickupScreen", closeRVPickupScreen);
 }
 
 }  // namespace korvex

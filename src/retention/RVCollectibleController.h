@@ -72,6 +72,7 @@ public:
     void OnRewardedVideoAdRewardedEvent(const std::string& reward);
     /// Bound to the close event: whatever closed the screen, the offer is over.
     void ScreenClosed();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence WaitAndCheck();

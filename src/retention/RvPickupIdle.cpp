@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "vehicle/Animator.h"
@@ -24,6 +25,11 @@ void RvPickupIdle::Update() {
     phase = std::fmod(phase + bobSpeed * dt, 6.2831853f);
     model->SetLocalPosition(restPosition + glm::vec3(0.0f, bobHeight * std::sin(phase), 0.0f));
     model->Rotate({0.0f, spinSpeed * dt, 0.0f});
+}
+
+void RvPickupIdle::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("anim", anim);
+    check.Require("model", model);
 }
 
 }  // namespace korvex

@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -11,6 +11,7 @@ public:
     FillImage* fill = nullptr;
 
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

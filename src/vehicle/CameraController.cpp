@@ -1,6 +1,7 @@
 #include "vehicle/CameraController.h"
 
 #include "cells/ScalarCells.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Transform.h"
 #include "platform/render/VirtualCamera.h"
 #include "vehicle/AuthoredIndex.h"
@@ -107,6 +108,20 @@ void CameraController::CheckZoomOutHubCam() {
     SetActive(fakeCamInHub, true);
     SetActive(fakeCamInFieldNotUpgraded, false);
     SetActive(fakeCamInFieldFullyUpgraded, false);
+}
+
+void CameraController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("gameplayCam", gameplayCam);
+    check.Require("cameraDistance", cameraDistance);
+    check.Require("cameraTilt", cameraTilt);
+    check.Require("cameraSideTilt", cameraSideTilt);
+    check.Require("currentCapacityLevel", currentCapacityLevel);
+    check.Require("vehicleLoadLevel", vehicleLoadLevel);
+    check.Require("fakeCamerasEnabled", fakeCamerasEnabled);
+    check.Require("fakeCamInHub", fakeCamInHub);
+    check.Require("fakeCamInFieldNotUpgraded", fakeCamInFieldNotUpgraded);
+    check.Require("fakeCamInFieldFullyUpgraded", fakeCamInFieldFullyUpgraded);
+    check.Require("fakeShoppingCam", fakeShoppingCam);
 }
 
 }  // namespace korvex

@@ -71,6 +71,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     bool FakeCameras() const;

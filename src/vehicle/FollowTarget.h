@@ -12,6 +12,7 @@ public:
     Ref<GameObject> target;
 
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

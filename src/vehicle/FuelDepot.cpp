@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/physics/Collider.h"
@@ -73,6 +74,14 @@ void FuelDepot::OnTriggerExit(Collider& other) {
         AdService::Instance().ReportDesignEvent("RefillVehicle:" + std::to_string(level + 1), tank);
     }
     amountFueledUp = 0.0f;
+}
+
+void FuelDepot::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("fuelingUp", fuelingUp);
+    check.Require("lowOnGas", lowOnGas);
+    check.Require("gasLowThreshold", gasLowThreshold);
+    check.Require("fuelAmountLevel", fuelAmountLevel);
+    check.Require("fuelRefillSpeedLevel", fuelRefillSpeedLevel);
 }
 
 }  // namespace korvex

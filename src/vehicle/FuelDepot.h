@@ -37,6 +37,7 @@ public:
 
     /// One refill step of the vehicle's tank.
     void FuelUpStep();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     bool reportedLevel = false;

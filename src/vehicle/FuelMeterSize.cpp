@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 
 namespace korvex {
 
@@ -24,6 +25,10 @@ void FuelMeterSize::Start() {
     glm::vec3 scale = transform().LocalScale();
     scale.y = ScaleYForLevel();
     transform().SetLocalScale(scale);
+}
+
+void FuelMeterSize::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("fuelCapacityLevel", fuelCapacityLevel);
 }
 
 }  // namespace korvex

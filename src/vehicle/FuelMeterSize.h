@@ -18,6 +18,7 @@ public:
     void Start() override;
     /// The gauge's vertical scale for the current level.
     float ScaleYForLevel() const;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "vehicle/GetVelocity.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "vehicle/Animator.h"
@@ -20,6 +21,10 @@ void GetVelocity::Update() {
     if (Animator* animator = anim.Get())
         animator->SetFloat("Xvel",
                            SteeringMath::Lerp(animator->GetFloat("Xvel"), sideways, frame * smoothSpeed));
+}
+
+void GetVelocity::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("anim", anim);
 }
 
 }  // namespace korvex

@@ -22,6 +22,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ObjectPool.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -145,6 +146,30 @@ void KorvexController::CloseRVCollectibleScreen() {
     if (PlayerTopDownDrivingController* driving = Driving()) driving->SetCanWalk();
     if (coll) coll->SetEnabled(true);
     if (rb) rb->SetUseGravity(gravityBeforeOffer);
+}
+
+void KorvexController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("cashInBank", cashInBank);
+    check.Require("cashInCart", cashInCart);
+    check.Require("moneyFull", moneyFull);
+    check.Require("inHubArea", inHubArea);
+    check.Require("gasFillAmountSO", gasFillAmountSO);
+    check.Require("gasFillAmountLevel", gasFillAmountLevel);
+    check.Require("gasLowThreshold", gasLowThreshold);
+    check.Require("lowOnGas", lowOnGas);
+    check.Require("outOfFuel", outOfFuel);
+    check.Require("ranOutOfGas", ranOutOfGas);
+    check.Require("killPlayer", killPlayer);
+    check.Require("korvexCapacityLevel", korvexCapacityLevel);
+    check.Require("currentLevelSpeedUpgrade", currentLevelSpeedUpgrade);
+    check.Require("vehicleContainer", vehicleContainer);
+    check.Require("rb", rb);
+    check.Require("coll", coll);
+    check.Require("detectionTarget", detectionTarget);
+    check.Require("gasTargetPos", gasTargetPos);
+    check.Require("moneyVacuumColl", moneyVacuumColl);
+    check.Require("stickMan", stickMan);
+    check.Require("saws", saws);
 }
 
 }  // namespace korvex

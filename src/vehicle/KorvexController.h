@@ -216,6 +216,7 @@ public:
     void GetCarColors();
     /// The per-frame drive speed handed to the driving controller.
     float ComputeTargetSpeed() const;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// Adds to the bank and writes it to the store in this frame's transaction.

@@ -1,6 +1,7 @@
 #include "vehicle/MoneyVacuum.h"
 
 #include "cells/ScalarCells.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/physics/Collider.h"
 #include "vehicle/FollowTargetWithEasing.h"
 
@@ -26,6 +27,11 @@ void MoneyVacuum::OnTriggerEnter(Collider& other) {
 
 void MoneyVacuum::CollectMoney(FollowTargetWithEasing* followTarget) {
     if (followTarget && followTarget->canPickUp) followTarget->SetTarget(moneyTarget.Get());
+}
+
+void MoneyVacuum::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("moneyTarget", moneyTarget);
+    check.Require("moneyFull", moneyFull);
 }
 
 }  // namespace korvex

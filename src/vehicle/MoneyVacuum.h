@@ -34,6 +34,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -46,6 +47,10 @@ void PhysicsFollower::FixedUpdate() {
     const glm::vec3 axis = glm::axis(q);
     body->SetAngularVelocity(axis * (angle / step) * glm::radians(1.0f) *
                              std::pow(rotationStrength, exponent));
+}
+
+void PhysicsFollower::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("target", target);
 }
 
 }  // namespace korvex

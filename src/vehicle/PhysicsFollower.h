@@ -26,6 +26,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Transform.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Rigidbody.h"
@@ -50,6 +51,10 @@ void PlayerTopDownController::FixedUpdate() {
     } else {
         SetVelocityParameter(glm::length(velocity));
     }
+}
+
+void PlayerTopDownController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("rb", rb);
 }
 
 }  // namespace korvex

@@ -36,6 +36,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void SetVelocityParameter(float value);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/input/Joystick.h"
@@ -99,6 +100,10 @@ PlayerTopDownDrivingController::TurningDirection PlayerTopDownDrivingController:
     const float clockwise = a <= b ? b - a : kFullCircle - a + b;
     const float counterClockwise = a <= b ? a + (kFullCircle - b) : a - b;
     return clockwise > counterClockwise ? TurningDirection::CounterClockwise : TurningDirection::Clockwise;
+}
+
+void PlayerTopDownDrivingController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("rb", rb);
 }
 
 }  // namespace korvex

@@ -58,6 +58,7 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void RotateInDirection(float horizontal, float vertical, float step);

@@ -1,6 +1,7 @@
 #include "vehicle/SawsController.h"
 
 #include "cells/ScalarCells.h"
+#include "platform/ReferenceCheck.h"
 #include "vehicle/AuthoredIndex.h"
 
 namespace korvex {
@@ -24,6 +25,11 @@ void SawsController::SetSawScale() {
     float scale = 1.0f;
     if (!sawScale || !sawScale->TryGetValue(scale)) return;
     transform().SetLocalScale(glm::vec3(scale));
+}
+
+void SawsController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("sawsLevel", sawsLevel);
+    check.Require("sawScale", sawScale);
 }
 
 }  // namespace korvex

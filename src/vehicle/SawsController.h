@@ -32,6 +32,7 @@ public:
     void SetSawScale();
 
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

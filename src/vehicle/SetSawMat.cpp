@@ -1,6 +1,7 @@
 #include "vehicle/SetSawMat.h"
 
 #include "cells/ScalarCells.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Tweens.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlineEffect.h"
@@ -111,6 +112,11 @@ void SetSawMat::OnDisable() {
     // The pulse sequence ends with the object; without this the saw would stay red, its sparks
     // off, and `flashingRed` would block every later pulse.
     if (flashingRed) StopFlashingInstantly();
+}
+
+void SetSawMat::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("renderer", renderer);
+    check.Require("sawQualityLevel", sawQualityLevel);
 }
 
 }  // namespace korvex

@@ -58,6 +58,7 @@ public:
 
     void Start() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence Pulse();

@@ -1,6 +1,7 @@
 #include "vehicle/ShakeVehicleController.h"
 
 #include "cells/ScalarCells.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TweenShortcuts.h"
 
 namespace korvex {
@@ -31,6 +32,12 @@ void ShakeVehicleController::StopShaking() {
     shakeTween.Complete();
     shakeTween.Kill();
     shakeTween = TweenHandle();
+}
+
+void ShakeVehicleController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("shakeTarget", shakeTarget);
+    check.Require("hittingToughZombie", hittingToughZombie);
+    check.Require("outOfFuel", outOfFuel);
 }
 
 }  // namespace korvex

@@ -37,6 +37,7 @@ public:
     void StopShaking();
 
     void OnEnable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Transform& ShakenTransform();

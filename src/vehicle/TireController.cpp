@@ -1,5 +1,6 @@
 #include "vehicle/TireController.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
@@ -34,6 +35,10 @@ void TireController::Update() {
     for (const Ref<GameObject>& wheel : actualWheels)
         if (GameObject* spinning = wheel.Get())
             spinning->transform.Rotate({driving->forwardVelocity, 0.0f, 0.0f});
+}
+
+void TireController::RequiredReferences(ReferenceCheck& check) const {
+    check.RequireEach("actualWheels", actualWheels);
 }
 
 }  // namespace korvex

@@ -24,6 +24,7 @@ public:
     static float FrontWheelAngle(float steeringAngle);
 
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

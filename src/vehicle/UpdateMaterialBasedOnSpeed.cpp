@@ -2,6 +2,7 @@
 
 #include "cells/ScalarCells.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/MeshRenderer.h"
 #include "vehicle/AuthoredIndex.h"
 #include "vehicle/KorvexController.h"
@@ -38,6 +39,10 @@ void UpdateMaterialBasedOnSpeed::SetVehicleColor(const glm::vec4& color) {
 void UpdateMaterialBasedOnSpeed::UpdateCarColorUA() {
     // Material() hands this body its own copy, so the shared speed material stays as authored.
     if (MeshRenderer* body = renderer.Get()) body->Material().SetColor(carColor);
+}
+
+void UpdateMaterialBasedOnSpeed::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("carSpeedLevel", carSpeedLevel);
 }
 
 }  // namespace korvex

@@ -29,6 +29,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #include "weapons/DetectTriggerWithZombies.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "zombies/WanderingAI.h"
@@ -22,5 +23,10 @@ void SetZombieSpeed(GameObject& object, const FloatScriptableData* cell) {
 void DetectTriggerWithZombies::OnTriggerEnter(Collider& other) { SetZombieSpeed(other.gameObject(), speedWhileAttacking); }
 
 void DetectTriggerWithZombies::OnTriggerExit(Collider& other) { SetZombieSpeed(other.gameObject(), speedWhileNotAttacking); }
+
+void DetectTriggerWithZombies::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("speedWhileAttacking", speedWhileAttacking);
+    check.Require("speedWhileNotAttacking", speedWhileNotAttacking);
+}
 
 }  // namespace korvex

@@ -14,6 +14,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/physics/Collider.h"
 
 namespace korvex {
@@ -19,6 +20,10 @@ void DetectZombieEntered::OnTriggerEnter(Collider& other) {
         return;
     }
     object.transform.SetParent(&characterContainer->transform, true);
+}
+
+void DetectZombieEntered::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("characterContainer", characterContainer);
 }
 
 }  // namespace korvex

@@ -13,6 +13,7 @@ public:
     Ref<GameObject> characterContainer;
 
     void OnTriggerEnter(Collider& other) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     bool reportedNoContainer = false;

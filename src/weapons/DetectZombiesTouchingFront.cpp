@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "zombies/ZombieLookup.h"
@@ -88,6 +89,11 @@ void DetectZombiesTouchingFront::Evaluate() {
     const bool tough = maxLevel != 0 && speedModifier + 1.0f < speedToHitToughZombie;
     if (hittingToughZombie) hittingToughZombie->SetValue(tough);
     if (speedModifier > 0.0f) speedModifier = 0.0f;
+}
+
+void DetectZombiesTouchingFront::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("sawQualityLevel", sawQualityLevel);
+    check.Require("hittingToughZombie", hittingToughZombie);
 }
 
 }  // namespace korvex

@@ -53,6 +53,7 @@ public:
     void Evaluate();
     /// Level read from a zombie's name; a name that is not a decimal number reads as 0.
     static int LevelFromName(const GameObject& zombie);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     bool Listed(const GameObject* zombie) const;

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 
 namespace korvex {
@@ -84,6 +85,10 @@ void BakedMeshAnimator::Submit(Renderer& renderer) {
         animationPhase = clip->length > 0.0f ? CycleTime(*clip) / clip->length : 0.0f;
     }
     MeshRenderer::Submit(renderer);
+}
+
+void BakedMeshAnimator::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("clips", clips);
 }
 
 }  // namespace korvex

@@ -45,6 +45,7 @@ public:
 
     void Awake() override;
     void Submit(Renderer& renderer) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// Playback seconds now, not yet wrapped into the cycle.

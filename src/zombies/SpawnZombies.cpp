@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -112,6 +113,16 @@ const SpawnZombies::TemplateFacts& SpawnZombies::RegularTemplateFacts() {
     }
     Engine::Get().DestroyNow(holder);
     return regularFacts;
+}
+
+void SpawnZombies::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("boxColl", boxColl);
+    check.Require("zombieContainer", zombieContainer);
+    check.Require("currentLevel", currentLevel);
+    check.Require("totalAmountOfZombiesInLevel", totalAmountOfZombiesInLevel);
+    check.Require("spawnDoubleZombie", spawnDoubleZombie);
+    check.Require("spawnFatZombie", spawnFatZombie);
+    check.Require("spawnChargerZombie", spawnChargerZombie);
 }
 
 }  // namespace korvex

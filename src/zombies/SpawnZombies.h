@@ -61,6 +61,7 @@ public:
 
     /// `area` x `density` rounded to the nearest whole number, halves to even.
     static int Budget(float area, float density);
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     struct TemplateFacts {

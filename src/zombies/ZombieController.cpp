@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -218,6 +219,13 @@ void ZombieController::SetScale() {
     const ZombieManager* manager = ZombieManager::instance;
     if (!manager || !manager->zombieScale) return;
     transform().SetLocalScale(glm::vec3(manager->zombieScale->Value()));
+}
+
+void ZombieController::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("bakedAnimator", bakedAnimator);
+    check.Require("renderer", renderer);
+    check.Require("coll", coll);
+    check.Require("agent", agent);
 }
 
 }  // namespace korvex

@@ -104,6 +104,7 @@ public:
     void InstantlyTurn(const glm::vec3& destination);
     const glm::vec4& OriginalColor() const { return originalColor; }
     bool FlashingRed() const { return flashingRed; }
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 protected:
     virtual void SetUpZombie();

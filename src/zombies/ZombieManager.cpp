@@ -4,6 +4,7 @@
 #include "levels/SceneComponents.h"
 #include "levels/UpdateKillCount.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "zombies/ZombieController.h"
@@ -84,6 +85,15 @@ void ZombieManager::UpdateSawQualityValue() {
 
 void ZombieManager::UpdateFireDamageValue() {
     if (fireDamageLevel) fireDamageLevelValue = fireDamageLevel->Value();
+}
+
+void ZombieManager::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("fireDamageLevel", fireDamageLevel);
+    check.Require("fireDamageValueMultiplier", fireDamageValueMultiplier);
+    check.Require("sawQualityLevel", sawQualityLevel);
+    check.Require("sawDamageAmountPerLevel", sawDamageAmountPerLevel);
+    check.Require("totalAmountOfZombiesInLevel", totalAmountOfZombiesInLevel);
+    check.Require("zombieScale", zombieScale);
 }
 
 }  // namespace korvex

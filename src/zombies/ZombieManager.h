@@ -90,6 +90,7 @@ public:
     void UpdateSawQualityValue();
     /// Re-read after a gun-damage upgrade.
     void UpdateFireDamageValue();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     /// Calls `paint` on each live zombie's body renderer and on its first skinned renderer.

@@ -1,5 +1,7 @@
 #include "cells/components/BoolChecks.h"
 
+#include "platform/ReferenceCheck.h"
+
 namespace korvex {
 
 void EventOnAwakeWithBoolCheck::Awake() {
@@ -22,6 +24,15 @@ void BoolCheckOnEnable::CheckNow() {
 Sequence BoolCheckOnEnable::CheckAtEndOfFrame() {
     co_await WaitEndOfFrame{};
     CheckNow();
+}
+
+void EventOnAwakeWithBoolCheck::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("boolToCheck", boolToCheck);
+    check.RequireCalls("action", action);
+}
+
+void BoolCheckOnEnable::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("boolToCheck", boolToCheck);
 }
 
 }  // namespace korvex

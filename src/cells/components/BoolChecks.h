@@ -14,6 +14,7 @@ public:
     bool inverseBoolCheck = false;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 /// When created (optionally at the end of that frame), raises `actionOnTrue` if `boolToCheck` is
@@ -26,6 +27,7 @@ public:
     bool waitFrameBeforeChecking = false;
 
     void Awake() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void CheckNow();

@@ -1,5 +1,6 @@
 #include "cells/components/DataListeners.h"
 
+#include "platform/ReferenceCheck.h"
 #include "platform/Sequence.h"
 
 namespace korvex {
@@ -48,6 +49,11 @@ void Vector3ScriptableDataListener::Changed(const glm::vec3& value) {
     OnXChanged.Raise(value.x);
     OnYChanged.Raise(value.y);
     OnZChanged.Raise(value.z);
+}
+
+void IntScriptableDataListenerWithCheck::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_data", m_data);
+    check.Require("intToCheck", intToCheck);
 }
 
 }  // namespace korvex

@@ -8,6 +8,7 @@
 #include "cells/VectorCells.h"
 #include "platform/ActionList.h"
 #include "platform/Component.h"
+#include "platform/ReferenceCheck.h"
 
 namespace korvex {
 
@@ -25,6 +26,7 @@ public:
     void OnDisable() override {
         if (m_data) m_data->OnValueChange.Remove(this, &DataListener::Changed);
     }
+    void RequiredReferences(ReferenceCheck& check) const override { check.Require("m_data", m_data); }
 
 protected:
     virtual void Changed(const T& value) { OnChanged.Raise(value); }
@@ -72,6 +74,7 @@ public:
     void Check();
 
     static constexpr float kCheckDelay = 0.1f;  // seconds
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Changed(int value);

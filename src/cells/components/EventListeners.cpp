@@ -1,6 +1,7 @@
 #include "cells/components/EventListeners.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 
 namespace korvex {
 
@@ -49,6 +50,27 @@ void ScriptableEventListenerWithBoolCheck::OnDisable() {
 
 void ScriptableEventListenerWithBoolCheck::OnEventRaised() {
     if (CheckPasses(boolToCheck, inverse)) OnInvoked.Raise();
+}
+
+void ScriptableEventListener::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_event", m_event);
+    check.RequireCalls("OnInvoked", OnInvoked);
+}
+
+void ScriptableEventListenerInvokeWithDelay::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_event", m_event);
+    check.RequireCalls("OnInvoked", OnInvoked);
+}
+
+void ScriptableEventListenerWithBoolCheck::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_event", m_event);
+    check.Require("boolToCheck", boolToCheck);
+    check.RequireCalls("OnInvoked", OnInvoked);
+}
+
+void ScriptableEventListenerInvokeWithDelayWithBoolCheck::RequiredReferences(ReferenceCheck& check) const {
+    ScriptableEventListenerInvokeWithDelay::RequiredReferences(check);
+    check.Require("boolToCheck", boolToCheck);
 }
 
 }  // namespace korvex

@@ -16,6 +16,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void OnEventRaised() { OnInvoked.Raise(); }
@@ -31,6 +32,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 protected:
     virtual void OnEventRaised();
@@ -43,6 +45,8 @@ class ScriptableEventListenerInvokeWithDelayWithBoolCheck : public ScriptableEve
 public:
     BoolScriptableData* boolToCheck = nullptr;
     bool inverseCheck = false;
+
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 protected:
     void OnEventRaised() override;
@@ -59,6 +63,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void OnEventRaised();

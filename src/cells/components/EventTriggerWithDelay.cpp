@@ -1,5 +1,7 @@
 #include "cells/components/EventTriggerWithDelay.h"
 
+#include "platform/ReferenceCheck.h"
+
 namespace korvex {
 
 void EventTriggerWithDelay::TriggerEvent() { StartSequence(RaiseAfterDelay()); }
@@ -7,6 +9,10 @@ void EventTriggerWithDelay::TriggerEvent() { StartSequence(RaiseAfterDelay()); }
 Sequence EventTriggerWithDelay::RaiseAfterDelay() {
     co_await WaitSeconds(time);
     action.Raise();
+}
+
+void EventTriggerWithDelay::RequiredReferences(ReferenceCheck& check) const {
+    check.RequireCalls("action", action);
 }
 
 }  // namespace korvex

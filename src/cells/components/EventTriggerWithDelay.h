@@ -12,6 +12,7 @@ public:
     float time = 0.0f;  // seconds of game time
 
     void TriggerEvent();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence RaiseAfterDelay();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Tweens.h"
 
@@ -37,6 +38,17 @@ void ChangePositionBasedOnFloatScriptable::Update() {
     }
     Tweens::Kill(&gameObject());
     if (target != transform().LocalPosition()) DoLocalMove(transform(), target, lerpMoveSpeed).SetSpeedBased();
+}
+
+void UpdateFillBasedOnFloatData::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("fill", fill);
+    check.Require("imageFill", imageFill);
+}
+
+void ChangePositionBasedOnFloatScriptable::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("topPos", topPos);
+    check.Require("emptyPos", emptyPos);
+    check.Require("tankLevel", tankLevel);
 }
 
 }  // namespace korvex

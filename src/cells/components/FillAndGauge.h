@@ -18,6 +18,7 @@ public:
     /// Writes 0 into the cell, whatever it held.
     void Awake() override;
     void UpdateFill();
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 /// Moves the fuel gauge's moving part each frame to `topPos` + (`emptyPos` - `topPos`) x the tank
@@ -32,6 +33,7 @@ public:
     std::function<float()> tankLevel;
 
     void Update() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 }  // namespace korvex

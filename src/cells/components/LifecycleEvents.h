@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ActionList.h"
 #include "platform/Component.h"
+#include "platform/ReferenceCheck.h"
 
 namespace korvex {
 
@@ -9,6 +10,9 @@ class EventOnAwake : public Component {
 public:
     ActionList<> action;
     void Awake() override { action.Raise(); }
+    void RequiredReferences(ReferenceCheck& check) const override {
+        check.RequireCalls("action", action);
+    }
 };
 
 /// Raises `action` when created and each time it becomes active (so twice for an object that is
@@ -18,6 +22,9 @@ public:
     ActionList<> action;
     void Awake() override { action.Raise(); }
     void OnEnable() override { action.Raise(); }
+    void RequiredReferences(ReferenceCheck& check) const override {
+        check.RequireCalls("action", action);
+    }
 };
 
 /// Raises `action` when created and each time it becomes inactive.
@@ -26,6 +33,9 @@ public:
     ActionList<> action;
     void Awake() override { action.Raise(); }
     void OnDisable() override { action.Raise(); }
+    void RequiredReferences(ReferenceCheck& check) const override {
+        check.RequireCalls("action", action);
+    }
 };
 
 }  // namespace korvex

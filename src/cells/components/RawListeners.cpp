@@ -1,5 +1,7 @@
 #include "cells/components/RawListeners.h"
 
+#include "platform/ReferenceCheck.h"
+
 namespace korvex {
 
 void RawScriptableDataListener::OnEnable() {
@@ -39,6 +41,21 @@ std::string FillFormat(const std::string& format, const std::string& value) {
         from = at + placeholder.size();
     }
     return filled.append(format, from, std::string::npos);
+}
+
+void RawScriptableDataListener::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_data", m_data);
+    check.RequireCalls("m_event", m_event);
+}
+
+void RawScriptableEventListener::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("m_event", m_event);
+    check.RequireCalls("OnInvoked", OnInvoked);
+}
+
+void TextDataLink::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("data", data);
+    check.RequireCalls("onDataChanged", onDataChanged);
 }
 
 }  // namespace korvex

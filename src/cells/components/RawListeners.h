@@ -17,6 +17,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Changed(const RawValue& value) { m_event.Raise(value); }
@@ -31,6 +32,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Raised(const RawValue& value) { OnInvoked.Raise(value); }
@@ -46,6 +48,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void Changed(const RawValue& value);

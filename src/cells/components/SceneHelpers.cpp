@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
+#include "platform/ReferenceCheck.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -30,6 +31,15 @@ void DeactivatePooledObject::OnEnable() { StartSequence(ReturnAfterDelay()); }
 Sequence DeactivatePooledObject::ReturnAfterDelay() {
     co_await WaitSeconds(timeToDeactivate);
     Engine::Get().Pool().Return(&gameObject());
+}
+
+void TriggerEventOnCollision::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("eventToInvoke", eventToInvoke);
+}
+
+void PlayOnAwakeIfEnabled::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("audio", audio);
+    check.Require("soundEnabled", soundEnabled);
 }
 
 }  // namespace korvex

@@ -20,6 +20,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     void RaiseIfTagged(const GameObject& other);
@@ -32,6 +33,7 @@ public:
     BoolScriptableData* soundEnabled = nullptr;
 
     void OnEnable() override;
+    void RequiredReferences(ReferenceCheck& check) const override;
 };
 
 /// Sends its pooled object back to the pool `timeToDeactivate` seconds after each activation.

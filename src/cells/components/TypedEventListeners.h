@@ -6,6 +6,7 @@
 #include "cells/ScriptableEvent.h"
 #include "platform/ActionList.h"
 #include "platform/Component.h"
+#include "platform/ReferenceCheck.h"
 
 namespace korvex {
 
@@ -22,6 +23,7 @@ public:
     void OnDisable() override {
         if (m_event) m_event->OnInvoked.Remove(this, &TypedEventListener::Raised);
     }
+    void RequiredReferences(ReferenceCheck& check) const override { check.Require("m_event", m_event); }
 
 protected:
     virtual void Raised(const T& value) { OnInvoked.Raise(value); }

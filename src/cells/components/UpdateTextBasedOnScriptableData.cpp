@@ -1,5 +1,7 @@
 #include "cells/components/UpdateTextBasedOnScriptableData.h"
 
+#include "platform/ReferenceCheck.h"
+
 #include <string>
 
 namespace korvex {
@@ -18,6 +20,11 @@ void UpdateTextBasedOnScriptableData::UpdateText() {
 Sequence UpdateTextBasedOnScriptableData::UpdateAfterDelay() {
     co_await WaitSeconds(delayAmount);
     UpdateText();
+}
+
+void UpdateTextBasedOnScriptableData::RequiredReferences(ReferenceCheck& check) const {
+    check.Require("text", text);
+    check.Require("data", data);
 }
 
 }  // namespace korvex

@@ -17,6 +17,7 @@ public:
     void Start() override;
     /// The label shows the value in decimal, without grouping.
     void UpdateText();
+    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence UpdateAfterDelay();

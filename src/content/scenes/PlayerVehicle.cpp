@@ -65,6 +65,7 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
         parts.controller->saws = sawRack;
         WireKorvexControllerEvents(*parts.controller, cells);
     }
+    if (parts.shakenBody) AddBodyShake(*vehicle, *parts.shakenBody, cells);
     BuildFront(*sawRack, cells);
     return vehicle;
 }

@@ -106,7 +106,10 @@ KorvexControllerParts AddKorvexController(GameObject& vehicle, Rigidbody& body, 
         parts.bodyCollider->SetSize(VehicleTuning::kDefaultBodySize);
     }
 
-    GameObject* container = GameObject::Create("Vehicle Container", &vehicle.transform);
+    // The body grinds against tough zombies; the container inside it hovers for the flying car.
+    GameObject* shakenBody = GameObject::Create("Vehicle Body", &vehicle.transform);
+    parts.shakenBody = &shakenBody->transform;
+    GameObject* container = GameObject::Create("Vehicle Container", &shakenBody->transform);
     parts.vehicleContainer = &container->transform;
     auto* hover = container->AddComponent<Animator>();
     auto* hovering = container->AddComponent<FlyingHover>();

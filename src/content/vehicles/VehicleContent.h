@@ -34,6 +34,7 @@ struct KorvexControllerMounts {
 struct KorvexControllerParts {
     KorvexController* controller = nullptr;
     BoxCollider* bodyCollider = nullptr;   // the body, fitted to each model
+    Transform* shakenBody = nullptr;        // the visible vehicle, shaken while grinding; holds the container
     Transform* vehicleContainer = nullptr;  // the model's parent; it hovers for the flying car
     GameObject* driver = nullptr;          // the driver figure
     GameObject* lowFuelTrail = nullptr;    // shown while the `lowOnGas` cell is true

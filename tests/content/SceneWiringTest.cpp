@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "app/Autopilot.h"
+#include "app/GameServices.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "economy/SaveKeys.h"
+#include "levels/LevelSpawner.h"
+#include "platform/ObjectPool.h"
+#include "platform/ReferenceCheck.h"
+#include "platform/SceneManager.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/ads/AdService.h"
+#include "platform/clock/LocalClock.h"
+#include "platform/store/KeyValueStore.h"
+#include "zombies/ZombieManager.h"
+
+namespace korvex::test {
+namespace {
+
+// TEMPORARY: unset references known and being mended; the merge of each mend removes its line here
+// (the test fails on a line that no longer shows). Each entry is the start of a line the walk prints.
+const std::vector<std::string> kKnownWiringGaps = {
+    // Mended on the effects-spawner wiring branch:
+    "Services/Particle Manager: SpawnParticleEffects.findZombieLevels ",  // the zombie finder
+    "Services/Particle Manager: SpawnParticleEffects.gasTargetPos ",      // the fuel-can target
+    "Services/Particle Manager: SpawnParticleEffects.vehicle ",           // the upgrade burst's vehicle
+    "Services/Particle Manager: SpawnParticleEffects.sizeExplosion ",     // the blast-radius sizing
+    // The list of live rocket explosions comes with the rocket launcher, which is not built yet.
+    "Services/Particle Manager: SpawnParticleEffects.bombs ",
+};
+
+// TEMPORARY: component classes that nothing in the game creates yet. The change that places one
+// removes it here (the test fails on an entry that is created).
+const std::set<std::string> kNotPlacedYet = {
+    // Placed on other branches now: the bill template, the gun-range volume, the settings panel.
+    "MoneyController",
+    "DetectZombiesWithinGunRange",
+    "ToggleSound",
+    "ToggleHaptics",
+    // Waits for the upgrade buttons, which are not built yet.
+    "CheckVehicleTypeOnAwake",
+    // Built and tested but placed by no scene or template yet; each still needs its place in the
+    // content builders. Driving and its visuals:
+    "PhysicsFollower",
+    "GetVelocity",
+    "PlayerTopDownController",
+    "UpdateTireRotationBasedOnJoystick",
+    "FuelMeterSize",
+    // Zombie volumes: one sets the speed of the zombies inside it, one gathers zombies and bills
+    // under a container:
+    "DetectTriggerWithZombies",
+    "DetectZombieEntered",
+    // Cell-driven helpers the scene wiring has not needed yet:
+    "BoolCheckOnEnable",
+    "BoolDataListener",
+    "BoolDataListenerWithBoolCheck",
+    "ChangePositionBasedOnFloatScriptable",
+    "DeactivatePooledObject",
+    "EventListener",
+    "EventOnAwake",
+    "EventOnAwakeWithBoolCheck",
+    "EventOnDisable",
+    "EventOnEnable",
+    "EventTriggerWithDelay",
+    "IntScriptableDataListenerWithCheck",
+    "PlayOnAwakeIfEnabled",
+    "RawScriptableDataListener",
+    "RawScriptableEventListener",
+    "TextDataLink",
+    "TriggerEventOnCollision",
+    "UpdateFillBasedOnFloatData",
+    "Vector2ScriptableDataListener",
+    "Vector2ScriptableEventListener",
+    "Vector3ScriptableDataListener",
+    "Vector3ScriptableEventListener",
+};
+
+// The folders that hold the game's components.
+const std::vector<std::string> kGameFolders = {"cells",    "vehicle", "weapons",   "zombies",
+                                               "levels",   "economy", "survivors", "retention",
+                                               "feedback", "ui",      "console"};
+
+constexpr int kPlayFrames = 3600;  // a minute of autopilot play: bills, splats and sounds get taken
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+std::string Lines(const std::set<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+struct ClassDeclaration {
+    std::string base;
+    bool isTemplate = false;
+    bool inGameFolder = false;
+};
+
+/// Every `class X : public Y` under src/, keyed by X.
+std::map<std::string, ClassDeclaration> ReadClassDeclarations() {
+    static const std::regex declaration(
+        R"((template\s*<[^;{]*>\s*)?class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(\w+))");
+    std::map<std::string, ClassDeclaration> classes;
+    const std::filesystem::path source(KORVEX_SOURCE_DIR);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (entry.path().extension() != ".h") continue;
+        const std::string folder = std::filesystem::relative(entry.path(), source).begin()->string();
+        const bool inGame = std::find(kGameFolders.begin(), kGameFolders.end(), folder) != kGameFolders.end();
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator match(text.begin(), text.end(), declaration), end; match != end; ++match)
+            classes[(*match)[2]] = {(*match)[3], (*match)[1].matched, inGame};
+    }
+    return classes;
+}
+
+/// The concrete component classes of the game folders (class templates are counted through their subclasses).
+std::set<std::string> GameComponentClasses() {
+    const std::map<std::string, ClassDeclaration> classes = ReadClassDeclarations();
+    auto isComponent = [&](std::string name) {
+        for (int depth = 0; depth < 16; ++depth) {
+            if (name == "Component") return true;
+            const auto found = classes.find(name);
+            if (found == classes.end()) return false;
+            name = found->second.base;
+        }
+        return false;
+    };
+    std::set<std::string> components;
+    for (const auto& [name, declaration] : classes)
+        if (declaration.inGameFolder && !declaration.isTemplate && isComponent(name)) components.insert(name);
+    return components;
+}
+
+/// The game launched as a player launches it, on a fresh save that stands in world `world`.
+class SceneWiring : public EngineFixture {
+protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalClock::Get().UseSystemTime();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+    }
+
+    /// Every level template the game registers, in path order.
+    std::vector<std::string> LevelTemplates() {
+        Engine::Reset();
+        GameContent::Install();
+        return Engine::Get().Templates().PathsUnder(LevelSpawner::kLevelFolder);
+    }
+
+    /// Plays world `world` for a while with the autopilot, then takes one of every other template from
+    /// the pool; returns the unset required references, each line once.
+    std::set<std::string> PlayWorld(int world) {
+        Launch(world);
+        Frames(2);  // the loading scene is up and the game scene is built under it
+        std::vector<std::string> lines = ReferenceCheck::FindMissingInLiveObjects();
+        Frames(kPlayFrames);
+        for (std::string& line : ReferenceCheck::FindMissingInLiveObjects()) lines.push_back(std::move(line));
+        EXPECT_GT(ZombieManager::instance ? ZombieManager::instance->KillCount() : 0, 0)
+            << "world " << world << ": nothing was killed, so no drop was spawned and checked";
+        TakeEveryTemplate();
+        Frames(1);
+        for (std::string& line : ReferenceCheck::FindMissingInLiveObjects()) lines.push_back(std::move(line));
+        for (const std::type_index& type : Engine::Get().CreatedComponentTypes())
+            created.insert(ClassName(type));
+        return {lines.begin(), lines.end()};
+    }
+
+    std::string SpawnedLevelName() const {
+        for (GameObject* object : Engine::Get().Objects())
+            if (auto* spawner = object->GetComponent<LevelSpawner>(); spawner && spawner->spawnedLevel)
+                return spawner->spawnedLevel->Name();
+        return {};
+    }
+
+    std::set<std::string> created;  // class names of every component made, over all runs
+
+private:
+    void Launch(int world) {
+        Engine::Reset();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+        KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, world);
+        KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, world);
+        AdService::Instance().Reset({});
+        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
+        Random::Seed(7);
+        GameServices::InstallHooks();
+        GameContent::Install();
+        SceneManager& scenes = Engine::Get().Scenes();
+        scenes.LoadScene(GameContent::kLoadingScene);
+        GameObject* driver = GameObject::Create("Autopilot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<Autopilot>();
+    }
+
+    /// Levels come through the world loop; every other template is taken the way the game takes it.
+    static void TakeEveryTemplate() {
+        const glm::vec3 farAway{0.0f, -500.0f, 0.0f};
+        for (const std::string& path : Engine::Get().Templates().PathsUnder(""))
+            if (path.rfind(LevelSpawner::kLevelFolder, 0) != 0) Engine::Get().Pool().Take(path, farAway);
+    }
+};
+
+TEST_F(SceneWiring, EveryWorldPlaysWithEveryRequiredReferenceSetAndEveryComponentClassBuilt) {
+    const std::vector<std::string> levels = LevelTemplates();
+    ASSERT_FALSE(levels.empty()) << "no level template is registered under \"" << LevelSpawner::kLevelFolder
+                                 << "\"";
+    std::set<std::string> gapsSeen;
+    for (size_t world = 0; world < levels.size(); ++world) {
+        std::set<std::string> missing;
+        for (const std::string& line : PlayWorld(static_cast<int>(world))) {
+            const auto gap = std::find_if(kKnownWiringGaps.begin(), kKnownWiringGaps.end(),
+                                          [&](const std::string& start) { return StartsWith(line, start); });
+            if (gap == kKnownWiringGaps.end())
+                missing.insert(line);
+            else
+                gapsSeen.insert(*gap);
+        }
+        EXPECT_EQ(LevelSpawner::kLevelFolder + SpawnedLevelName(), levels[world])
+            << "world " << world << " does not load its own template";
+        EXPECT_TRUE(missing.empty()) << "world " << world
+                                     << " has unset required references:" << Lines(missing);
+    }
+    for (const std::string& gap : kKnownWiringGaps)
+        EXPECT_TRUE(gapsSeen.count(gap)) << "mended, remove it from kKnownWiringGaps: " << gap;
+
+    const std::set<std::string> classes = GameComponentClasses();
+    for (const std::string& name : kNotPlacedYet)
+        EXPECT_TRUE(classes.count(name))
+            << "not a component class of the game, remove it from kNotPlacedYet: " << name;
+    std::set<std::string> neverCreated;
+    for (const std::string& name : classes) {
+        if (kNotPlacedYet.count(name))
+            EXPECT_FALSE(created.count(name)) << "built now, remove it from kNotPlacedYet: " << name;
+        else if (!created.count(name))
+            neverCreated.insert(name);
+    }
+    EXPECT_TRUE(neverCreated.empty())
+        << "component classes that no scene, template or content builder creates:" << Lines(neverCreated);
+}
+
+TEST(ComponentCensus, FindsTheGameComponentClassesInTheSource) {
+    const std::set<std::string> classes = GameComponentClasses();
+    for (const char* name : {"KorvexController", "ZombieController", "BoolScriptableDataListener",
+                             "BakedMeshAnimator", "ScriptableEventListenerInvokeWithDelayWithBoolCheck"})
+        EXPECT_TRUE(classes.count(name)) << name;
+    EXPECT_FALSE(classes.count("DataListener")) << "a class template is built through its subclasses";
+    EXPECT_FALSE(classes.count("MeshRenderer")) << "engine components are not the game's";
+    EXPECT_FALSE(classes.count("IntScriptableData")) << "cells are not components";
+}
+
+}  // namespace
+}  // namespace korvex::test
