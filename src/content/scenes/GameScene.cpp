@@ -59,11 +59,12 @@ void BuildGameScene(Scene&) {
     GameCells& cells = GameCells::Get();
     Graphics::Get().SetSky(Material::MakeSky(Palette::kSkyTint));
     GameObject* services = GameObject::Create("Services");
-    BuildSceneServices(services->transform);
+    const SceneServices built = BuildSceneServices(services->transform);
     // Managers first: the level's spawners and zombies read them as they wake.
     GameObject* levelSystems = GameObject::Create("Level Systems");
-    BuildLevelSystems(cells, &levelSystems->transform);
+    const LevelSystems systems = BuildLevelSystems(cells, &levelSystems->transform);
     GameObject* vehicle = BuildPlayerVehicle(cells);
+    WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells);
     BuildLevelSpawner(cells, &levelSystems->transform);
