@@ -1,5 +1,7 @@
 #include "content/scenes/SceneServices.h"
 
+#include <vector>
+
 #include "cells/components/DataListeners.h"
 #include "console/UAConsoleController.h"
 #include "content/EffectTemplates.h"
