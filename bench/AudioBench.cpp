@@ -34,5 +34,24 @@ void BM_SilentDeviceFrameWithFullPool(benchmark::State& state) {
 }
 BENCHMARK(BM_SilentDeviceFrameWithFullPool)->Unit(benchmark::kMicrosecond);
 
+// A shower of bills: every source held by a pooled sound object's voice, a dozen more bills and a
+// couple of kills a frame, each of which has to find a voice to take.
+void BM_SilentDeviceFrameInABillShower(benchmark::State& state) {
+    AudioDevice device(AudioMode::Silent);
+    Synth synth(0.5f);
+    synth.Add(Note{.duration = 0.5f});
+    const AudioClipPtr bill = synth.Build("bill");
+    const AudioClipPtr kill = synth.Build("kill");
+    for (int i = 0; i < device.SourceCount(); ++i) device.Play(bill);
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i) device.Play(bill, {.pitch = 0.5f + 0.1f * static_cast<float>(i)});
+        for (int i = 0; i < 2; ++i) device.PlayOneShot(kill);
+        device.Update(1.0f / 60.0f);
+    }
+    state.counters["stolen"] = device.StolenCount();
+    state.counters["dropped"] = device.DroppedCount();
+}
+BENCHMARK(BM_SilentDeviceFrameInABillShower)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace korvex

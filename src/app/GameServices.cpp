@@ -22,10 +22,13 @@ void GameServices::InstallHooks() {
     engine.AddHook(FramePhase::Input, [] { AdService::Instance().Advance(Time::UnscaledDeltaTime()); });
     // One transaction per frame: a crash loses at most the frame in progress.
     engine.AddHook(FramePhase::EndOfFrame, [] { KeyValueStore::Instance().CommitFrame(); });
+    // The analytics file stays open; its lines go out once a frame rather than one write per event.
+    engine.AddHook(FramePhase::EndOfFrame, [] { AdService::Instance().FlushAnalytics(); });
     AudioSystem::Install();
 }
 
 void GameServices::Stop() {
+    AdService::Instance().FlushAnalytics();
     KeyValueStore::Instance().Close();
     AudioDevice::Close();
 }

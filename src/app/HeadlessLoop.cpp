@@ -7,8 +7,9 @@
 #include "content/GameCells.h"
 #include "levels/ProgressBarController.h"
 #include "platform/Engine.h"
-#include "zombies/ZombieManager.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex {
 
@@ -35,13 +36,17 @@ std::string HeadlessLoop::Run(int frames) {
 std::string HeadlessLoop::Summary() {
     GameCells& cells = GameCells::Get();
     ZombieManager* zombies = ZombieManager::instance;
+    const bool audio = AudioDevice::IsOpen();
     return "summary frames=" + std::to_string(Time::FrameCount()) +
            " kills=" + std::to_string(zombies ? zombies->KillCount() : 0) +
            " cashInBank=" + std::to_string(cells.cashInBank.Value()) +
            " level=" + std::to_string(cells.currentLevel.Value()) +
            " deaths=" + std::to_string(RunStats::Get().Deaths()) +
            " zombiesTotal=" + std::to_string(cells.totalAmountOfZombiesInLevel.Value()) +
-           " objects=" + std::to_string(Engine::Get().ObjectCount()) + " progress=" + ProgressText();
+           " objects=" + std::to_string(Engine::Get().ObjectCount()) +
+           " voicesStolen=" + std::to_string(audio ? AudioDevice::Get().StolenCount() : 0) +
+           " voicesDropped=" + std::to_string(audio ? AudioDevice::Get().DroppedCount() : 0) +
+           " progress=" + ProgressText();
 }
 
 }  // namespace korvex

@@ -1,8 +1,13 @@
 #include "content/EffectTemplates.h"
 
+#include <algorithm>
+#include <set>
+
+#include "cells/ScalarCells.h"
 #include "content/EffectRecipe.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 
 namespace korvex {
@@ -56,6 +61,18 @@ MaterialPtr EffectMaterial(const char* name, const glm::vec4& color, bool outlin
     material->SetColor(color);
     if (!outlined) material->SetColor(MaterialProperty::OutlineColor, glm::vec4(0.0f));
     return material;
+}
+
+std::function<void(GameObject&)> ExplosionSizer(const IntScriptableData& boomRadiusLevel) {
+    return [&boomRadiusLevel, reported = std::set<int>()](GameObject& explosion) mutable {
+        const int level = boomRadiusLevel.Value();
+        const int last = static_cast<int>(kExplosionScalePerBlastLevel.size()) - 1;
+        const int used = std::clamp(level, 0, last);
+        if (used != level && reported.insert(level).second)
+            Log::Write("Rocket explosion: blast-radius level " + std::to_string(level) + " is outside 0.." +
+                       std::to_string(last) + "; sized as level " + std::to_string(used));
+        explosion.transform.SetLocalScale(glm::vec3(kExplosionScalePerBlastLevel[static_cast<size_t>(used)]));
+    };
 }
 
 void RegisterEffectTemplates() {

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 
 namespace korvex {
 
 class GameObject;
+class IntScriptableData;
 class Transform;
 
 /// Registry paths of the effect and drop templates that the particle manager spawns.
@@ -28,6 +31,14 @@ inline constexpr const char* kRvPickups[] = {"Pickups/RV Speed", "Pickups/RV Aut
                                              "Pickups/RV InstantCash", "Pickups/RV MoneyMagnet"};
 }  // namespace EffectPaths
 
+/// Uniform scale of a rocket explosion per blast-radius upgrade level (the `boomRadiusLevel` cell).
+inline constexpr std::array<float, 6> kExplosionScalePerBlastLevel{1.0f, 1.25f, 1.5f, 1.8f, 2.1f, 2.5f};
+
+/// The particle manager's explosion sizing: scales a fresh explosion to its entry of
+/// kExplosionScalePerBlastLevel for the cell's value now. A level outside the list uses the nearest
+/// entry, with one log line per level.
+std::function<void(GameObject& explosion)> ExplosionSizer(const IntScriptableData& boomRadiusLevel);
+
 /// Registers every effect and drop template and the meshes they draw (again after an Engine::Reset).
 /// The pickups carry their looks, tags and trigger volumes; their behaviour components are added by
 /// the vehicle's content.
@@ -35,7 +46,7 @@ void RegisterEffectTemplates();
 
 /// The scene's particle manager: a SpawnParticleEffects with every template path and orientation set.
 /// The scene builder still sets its scene references (vehicle, gas target, bombs list, explosion
-/// sizing, zombie finder).
+/// sizing, zombie finder): see BuildSceneServices and WireSceneServices.
 GameObject* BuildParticleManager(Transform* parent);
 
 }  // namespace korvex

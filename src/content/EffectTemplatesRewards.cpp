@@ -1,5 +1,6 @@
 #include "content/GameCells.h"
 #include "content/hub/RvPickupBehaviour.h"
+#include "levels/MoneyController.h"
 #include "platform/physics/SphereCollider.h"
 #include "retention/RVCollectibleController.h"
 #include "vehicle/FollowTargetWithEasing.h"
@@ -259,6 +260,9 @@ void RegisterPopUpAndPickups() {
         auto* flight = root->AddComponent<FollowTargetWithEasing>();
         flight->trail = trail;
         flight->eventToRaiseOnArrive = &GameCells::Get().eventToRaiseOnArrive;
+        // A bill left lying joins its section's container, so it is culled with that section. The
+        // bill has no idle animation and flies as a whole: no anim, no follow child to reset.
+        root->AddComponent<MoneyController>();
         return root;
     });
 

@@ -120,6 +120,7 @@ public:
     Entry<BoolScriptableData> gameCurrentlyLoading{*this, "gameCurrentlyLoading", false};
     /// also totalZombiesInLevel (progress, sound)
     Entry<IntScriptableData> totalAmountOfZombiesInLevel{*this, "totalAmountOfZombiesInLevel", 0};
+    /// the level's kill count, kept by the zombie manager (the horde ambience follows it)
     Entry<IntScriptableData> zombiesKilled{*this, "zombiesKilled", 0};
     /// also toggleWaterOn (console)
     Entry<BoolScriptableData> waterOn{*this, "waterOn", true};

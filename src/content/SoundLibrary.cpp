@@ -1,5 +1,7 @@
 #include "content/SoundLibrary.h"
 
+#include <memory>
+
 #include "content/SoundRecipes.h"
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -9,6 +11,8 @@ namespace korvex {
 SoundLibrary::SoundLibrary() {
     for (const SoundRecipe& recipe : AllSoundRecipes()) {
         AudioClipPtr clip = recipe.make(recipe.name);
+        if (clip && clip->Priority() != recipe.priority)
+            clip = std::make_shared<const AudioClip>(*clip, recipe.priority);
         const bool added = byName.emplace(recipe.name, clip).second;
         KORVEX_ASSERT(added, "two sound recipes share the name " + recipe.name);
         clips.push_back(std::move(clip));

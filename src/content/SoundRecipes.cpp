@@ -7,31 +7,32 @@ namespace korvex {
 std::vector<SoundRecipe> AllSoundRecipes() {
     using namespace sound_names;
     using namespace sound_recipes;
+    using namespace sound_priority;
     std::vector<SoundRecipe> recipes;
     for (int i = 0; i < kSplatVariants; ++i)
         recipes.push_back({SplatName(i), [i](const std::string& name) { return Splat(name, i); }});
     const SoundRecipe fixed[] = {
-        {kMoneyCatch, MoneyCatch},
+        {kMoneyCatch, MoneyCatch, kRoutine},
         {kUpgradeCar, UpgradeCar},
         {kUpgradeWeapon, UpgradeWeapon},
-        {kMoneyPayment, MoneyPayment},
-        {kNotEnoughCash, NotEnoughCash},
-        {kGunFire, GunFire},
-        {kGunHit, GunHit},
-        {kRocketFire, RocketFire},
+        {kMoneyPayment, MoneyPayment, kRoutine},
+        {kNotEnoughCash, NotEnoughCash, kWarning},
+        {kGunFire, GunFire, kRoutine},
+        {kGunHit, GunHit, kRoutine},
+        {kRocketFire, RocketFire, kRoutine},
         {kRocketHit, RocketHit},
         {kCollectGasTank, CollectGasTank},
         {kZombieExplosion, ZombieExplosion},
         {kDestroyLimb, DestroyLimb},
-        {kBeatLevel, BeatLevel},
+        {kBeatLevel, BeatLevel, kWarning},
         {kZombieHordeLoop, ZombieHordeLoop},
         {kAmbienceWindLoop, AmbienceWindLoop},
         {kSurvivorSuccess, SurvivorSuccess},
-        {kCashStash, CashStash},
+        {kCashStash, CashStash, kRoutine},
         {kRewardedPickup, RewardedPickup},
-        {kBossRoar, BossRoar},
+        {kBossRoar, BossRoar, kWarning},
         {kUiClick, UiClick},
-        {kLevelUnlocked, LevelUnlocked},
+        {kLevelUnlocked, LevelUnlocked, kWarning},
     };
     recipes.insert(recipes.end(), std::begin(fixed), std::end(fixed));
     return recipes;

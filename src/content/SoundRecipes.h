@@ -7,10 +7,19 @@
 
 namespace korvex {
 
+/// How much a clip matters when every audio source is busy: a play may take the voice of a clip of
+/// the same or a lower priority (AudioClip::Priority).
+namespace sound_priority {
+inline constexpr int kRoutine = 0;  // comes in showers: cash, gunfire
+inline constexpr int kEvent = 1;    // kills, pickups, purchases, boss hits, the beds
+inline constexpr int kWarning = 2;  // must be heard: not enough cash, the boss, a level won
+}  // namespace sound_priority
+
 /// How to synthesise one clip of the game. `make` receives the clip's name.
 struct SoundRecipe {
     std::string name;
     std::function<AudioClipPtr(const std::string& name)> make;
+    int priority = sound_priority::kEvent;
 };
 
 /// Every clip the game plays, in a fixed order (splats first, in their cycling order).

@@ -13,7 +13,11 @@ namespace korvex {
 
 ZombieManager* ZombieManager::instance = nullptr;
 
-void ZombieManager::Awake() { instance = this; }
+void ZombieManager::Awake() {
+    instance = this;
+    // The cell outlives the scene: a new level starts its count from nothing.
+    if (zombiesKilled) zombiesKilled->SetValue(killCount);
+}
 
 void ZombieManager::Start() {
     const Scene* scene = gameObject().GetScene();
@@ -34,6 +38,7 @@ void ZombieManager::OnDestroy() {
 
 void ZombieManager::SetKillCount(int value) {
     killCount = value;
+    if (zombiesKilled) zombiesKilled->SetValue(killCount);
     if (ProgressBarController::instance) ProgressBarController::instance->UpdateProgress();
     if (UpdateKillCount::instance) UpdateKillCount::instance->UpdateText();
 }

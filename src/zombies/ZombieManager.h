@@ -54,6 +54,9 @@ public:
     /// Carried for the level's zombie total; the manager neither reads nor writes it.
     IntScriptableData* totalAmountOfZombiesInLevel = nullptr;
     FloatScriptableData* zombieScale = nullptr;
+    /// Written: kept equal to the kill count (0 when the level's manager wakes), for whatever follows
+    /// the kills through the cell, such as the horde ambience.
+    IntScriptableData* zombiesKilled = nullptr;
 
     // Run-time state: damage inputs cached at start so that a hit reads no cell
     float fireDamageLevelValue = 0.0f;
@@ -71,7 +74,8 @@ public:
 
     /// Zombies killed in this level.
     int KillCount() const { return killCount; }
-    /// Every kill sets the old value + 1; refreshes the progress bar and kill counter when they exist.
+    /// Every kill sets the old value + 1; writes `zombiesKilled` and refreshes the progress bar and
+    /// kill counter when they exist.
     void SetKillCount(int value);
 
     /// Colour applied to every zombie's body by the setter.

@@ -33,23 +33,13 @@ namespace {
 // TEMPORARY: unset references known and being mended; the merge of each mend removes its line here
 // (the test fails on a line that no longer shows). Each entry is the start of a line the walk prints.
 const std::vector<std::string> kKnownWiringGaps = {
-    // Mended on the effects-spawner wiring branch:
-    "Services/Particle Manager: SpawnParticleEffects.findZombieLevels ",  // the zombie finder
-    "Services/Particle Manager: SpawnParticleEffects.gasTargetPos ",      // the fuel-can target
-    "Services/Particle Manager: SpawnParticleEffects.vehicle ",           // the upgrade burst's vehicle
-    "Services/Particle Manager: SpawnParticleEffects.sizeExplosion ",     // the blast-radius sizing
-    // The list of live rocket explosions comes with the rocket launcher, which is not built yet.
-    "Services/Particle Manager: SpawnParticleEffects.bombs ",
 };
 
 // TEMPORARY: component classes that nothing in the game creates yet. The change that places one
 // removes it here (the test fails on an entry that is created).
 const std::set<std::string> kNotPlacedYet = {
-    // Placed on other branches now: the bill template, the gun-range volume, the settings panel.
-    "MoneyController",
+    // Placed on other branches now: the bill template, the gun-range volume.
     "DetectZombiesWithinGunRange",
-    "ToggleSound",
-    "ToggleHaptics",
     // Waits for the upgrade buttons, which are not built yet.
     "CheckVehicleTypeOnAwake",
     // Built and tested but placed by no scene or template yet; each still needs its place in the

@@ -47,6 +47,19 @@ TEST_F(SoundLibraryTest, HoldsEveryClipTheGameAsksFor) {
     EXPECT_TRUE(Log::Lines().empty());
 }
 
+// What a full pool may cut: showers of cash and gunfire give way to kills and pickups, and those to
+// the warnings the player must hear.
+TEST_F(SoundLibraryTest, CashAndGunfireRankBelowKillsAndPickupsAndWarningsAboveBoth) {
+    const int cash = library->Find(names::kMoneyCatch)->Priority();
+    EXPECT_EQ(library->Find(names::kGunFire)->Priority(), cash);
+    for (const std::string& name : {names::SplatName(0), std::string(names::kCollectGasTank),
+                                    std::string(names::kRewardedPickup), std::string(names::kUpgradeCar)})
+        EXPECT_GT(library->Find(name)->Priority(), cash) << name;
+    const int kill = library->Find(names::SplatName(0))->Priority();
+    for (const char* name : {names::kNotEnoughCash, names::kBossRoar, names::kBeatLevel})
+        EXPECT_GT(library->Find(name)->Priority(), kill) << name;
+}
+
 TEST_F(SoundLibraryTest, TheSplatSetComesInCyclingOrderAndEveryVariantDiffers) {
     const std::vector<AudioClipPtr> splats = library->SplatSounds();
     ASSERT_EQ(splats.size(), static_cast<size_t>(names::kSplatVariants));

@@ -231,6 +231,23 @@ TEST_F(SoundManager, AOneShotPlaysAtNormalPitchAndItsObjectReturnsAfterTheClipsL
     EXPECT_EQ(Pool().IdleCount(kSoundObjectTemplate), SFXManager::kReadySoundObjects);
 }
 
+// The game's own clips and pooled sound objects: a shower of bills takes every voice in one frame.
+TEST_F(SoundManager, AShowerOfBillsHoldingEveryVoiceStillLetsKillsPickupsAndWarningsThrough) {
+    SFXManager* manager = BuildManager();
+    for (int i = 0; i < 2 * Device().SourceCount(); ++i) manager->PlayMoneySound();
+    ASSERT_EQ(Device().ActiveVoiceCount(), Device().SourceCount());
+    Frames(1);
+
+    manager->PlaySplatSound();
+    manager->PlayGasCanCollectSound();
+    manager->PlayNotEnoughCashSound();
+    EXPECT_EQ(Device().PlayingCount(names::SplatName(0)), 1) << "the kill";
+    EXPECT_EQ(Device().PlayingCount(names::kCollectGasTank), 1) << "the pickup";
+    EXPECT_EQ(Device().PlayingCount(names::kNotEnoughCash), 1) << "the warning";
+    EXPECT_EQ(Device().DroppedCount(), 0);
+    EXPECT_EQ(Device().StolenCount(), Device().SourceCount() + 3);
+}
+
 TEST_F(SoundManager, BadSetUpWritesOneLineAndStaysSilent) {
     SFXManager* manager = BuildManager();
     manager->splatSounds.clear();

@@ -33,6 +33,7 @@ public:
     AnalyticsCapture& operator=(const AnalyticsCapture&) = delete;
 
     std::vector<std::string> Lines() const {
+        AdService::Instance().FlushAnalytics();  // the game flushes at each frame end; these tests read mid-frame
         std::ifstream file(folder / AnalyticsLog::kFileName);
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) lines.push_back(line);

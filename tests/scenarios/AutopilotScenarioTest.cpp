@@ -79,6 +79,8 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
     EXPECT_GT(run["kills"], 60) << summary;
     EXPECT_GT(run["cashInBank"], 20) << summary;
     EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
+    ASSERT_EQ(run.count("voicesStolen"), 1u) << summary;
+    EXPECT_EQ(run["voicesDropped"], 0) << "every sound of the run found a voice: " << summary;
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
 }
 

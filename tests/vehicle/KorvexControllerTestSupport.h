@@ -90,6 +90,7 @@ protected:
     }
 
     std::vector<std::string> AnalyticsLines() const {
+        AdService::Instance().FlushAnalytics();  // the game flushes at each frame end; these tests read mid-frame
         std::ifstream file(folder.Path() / std::string(AnalyticsLog::kFileName));
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) lines.push_back(line);

@@ -103,6 +103,23 @@ TEST_F(ZombieRegistry, EachKillRefreshesTheKillCounterWhenThereIsOne) {
     EXPECT_EQ(counter->killCountText->Text(), "2/5");
 }
 
+TEST_F(ZombieRegistry, TheKilledCellFollowsEachKillAndTheNextLevelsManagerStartsItAtZero) {
+    IntScriptableData& killed = GameCells::Get().zombiesKilled;
+    manager->zombiesKilled = &killed;
+    manager->SetKillCount(manager->KillCount() + 1);
+    manager->SetKillCount(manager->KillCount() + 1);
+    EXPECT_EQ(killed.Value(), 2);
+
+    Destroy(&manager->gameObject());
+    Frames(1);
+    {
+        BuildScope build;
+        auto* next = GameObject::Create("Next Level's Manager")->AddComponent<ZombieManager>();
+        next->zombiesKilled = &killed;
+    }
+    EXPECT_EQ(killed.Value(), 0) << "the cell outlives the level; its count does not";
+}
+
 TEST_F(ZombieRegistry, RestylingSkipsDestroyedZombiesAndReachesSleepingOnes) {
     Destroy(&awake[0]->gameObject());
     Frames(1);

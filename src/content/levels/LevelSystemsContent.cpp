@@ -40,6 +40,7 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     registry->sawDamageAmountPerLevel = &cells.sawDamageAmountPerLevel;
     registry->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
     registry->zombieScale = &cells.zombieScale;
+    registry->zombiesKilled = &cells.zombiesKilled;
     systems.zombieTracker = zombies->AddComponent<ZombieTracker>();
     systems.crowdAnimation = BuildCrowdAnimation(&zombies->transform);
 

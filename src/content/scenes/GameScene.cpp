@@ -62,11 +62,12 @@ void BuildGameScene(Scene&) {
     // First: the saved sound and haptics switches load before anything plays as it wakes.
     const SettingsPanelHud settings = BuildSettingsPanel(cells);
     GameObject* services = GameObject::Create("Services");
-    BuildSceneServices(services->transform);
+    const SceneServices built = BuildSceneServices(services->transform);
     // Managers first: the level's spawners and zombies read them as they wake.
     GameObject* levelSystems = GameObject::Create("Level Systems");
-    BuildLevelSystems(cells, &levelSystems->transform);
+    const LevelSystems systems = BuildLevelSystems(cells, &levelSystems->transform);
     GameObject* vehicle = BuildPlayerVehicle(cells);
+    WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells, *settings.panel);
     BuildLevelSpawner(cells, &levelSystems->transform);

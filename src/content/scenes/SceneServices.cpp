@@ -1,5 +1,7 @@
 #include "content/scenes/SceneServices.h"
 
+#include <vector>
+
 #include "cells/components/DataListeners.h"
 #include "console/UAConsoleController.h"
 #include "content/EffectTemplates.h"
@@ -9,7 +11,12 @@
 #include "content/SoundManagerContent.h"
 #include "economy/PurchaseManager.h"
 #include "feedback/HapticsController.h"
+#include "feedback/SpawnParticleEffects.h"
+#include "levels/SceneComponents.h"
 #include "platform/GameObject.h"
+#include "vehicle/KorvexController.h"
+#include "zombies/ZombieController.h"
+#include "zombies/ZombieTracker.h"
 
 namespace korvex {
 
@@ -47,9 +54,18 @@ void BuildPurchases(Transform& parent, GameCells& cells) {
     purchases->fuelRefillLevel = &cells.fuelRefillLevel;
 }
 
+// Every zombie of the spawner's scene, active or not: the levels whose splat pools are filled.
+std::vector<int> ZombieLevelsOf(const SpawnParticleEffects& spawner) {
+    std::vector<int> levels;
+    for (const ZombieController* zombie :
+         FindSceneComponents<ZombieController>(spawner.gameObject().GetScene(), false))
+        levels.push_back(zombie->zombieLevel);
+    return levels;
+}
+
 }  // namespace
 
-void BuildSceneServices(Transform& parent) {
+SceneServices BuildSceneServices(Transform& parent) {
     GameCells& cells = GameCells::Get();
     BuildPurchases(parent, cells);
     BuildConsoleSwitches(parent);
@@ -58,7 +74,20 @@ void BuildSceneServices(Transform& parent) {
     BuildSoundManager(sounds, &parent);
     BuildZombieHordeSound(sounds, &parent);
     BuildBackgroundAmbience(sounds, &parent);
-    BuildParticleManager(&parent);
+    SceneServices services;
+    services.particles = BuildParticleManager(&parent)->GetComponent<SpawnParticleEffects>();
+    services.particles->sizeExplosion = ExplosionSizer(cells.boomRadiusLevel);
+    return services;
+}
+
+void WireSceneServices(const SceneServices& services, ZombieTracker& tracker, GameObject& vehicle) {
+    SpawnParticleEffects& particles = *services.particles;
+    particles.vehicle = &vehicle;
+    if (const KorvexController* controller = vehicle.GetComponent<KorvexController>();
+        controller && controller->gasTargetPos)
+        particles.gasTargetPos = &controller->gasTargetPos->gameObject();
+    particles.bombs = &tracker.bombs;
+    particles.findZombieLevels = [&particles] { return ZombieLevelsOf(particles); };
 }
 
 }  // namespace korvex

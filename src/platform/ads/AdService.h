@@ -63,6 +63,9 @@ public:
     void ReportProgression(ProgressionStatus status, const std::string& name, int score = 0);
     void ReportDesignEvent(const std::string& name, float value = 0.0f);
     const AnalyticsLog& Analytics() const { return analytics; }
+    /// Hands the analytics lines written so far to the file; the engine calls it at the end of each
+    /// frame and on quit.
+    void FlushAnalytics() { analytics.Flush(); }
 
     /// Advances the timers; the engine calls it once a frame with the real frame time.
     void Advance(float realSeconds);

@@ -8,20 +8,40 @@
 namespace korvex {
 
 void AnalyticsLog::Open(const std::filesystem::path& folder) {
+    Close();
     path = folder.empty() ? std::filesystem::path() : folder / kFileName;
     failureReported = false;
     appended = 0;
+    if (path.empty()) return;
+    file.open(path, std::ios::app);
+    if (!file) Fail();
 }
 
 void AnalyticsLog::Append(const std::string& jsonLine) {
     ++appended;
-    if (path.empty()) return;
-    std::ofstream file(path, std::ios::app);
-    if (file) file << jsonLine << '\n';
-    if (!file && !failureReported) {
-        failureReported = true;
-        Log::Write("Analytics: cannot write " + path.string() + "; events are not kept");
-    }
+    if (!file.is_open()) return;
+    file << jsonLine << '\n';
+    if (!file) Fail();
+}
+
+void AnalyticsLog::Flush() {
+    if (!file.is_open()) return;
+    file.flush();
+    if (!file) Fail();
+}
+
+void AnalyticsLog::Close() {
+    Flush();
+    if (file.is_open()) file.close();
+    file.clear();
+}
+
+void AnalyticsLog::Fail() {
+    if (!failureReported) Log::Write("Analytics: cannot write " + path.string() + "; events are not kept");
+    failureReported = true;
+    // A stream in error would drop every later line anyway; closing it makes that plain.
+    file.close();
+    file.clear();
 }
 
 std::string JsonString(std::string_view text) {

@@ -1,25 +1,36 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace korvex {
 
-/// Appends analytics events as JSON lines to a file. A file that cannot be written is reported
-/// once in the log and never stops play; the lines are then dropped.
+/// Appends analytics events as JSON lines to a file kept open from `Open` on; lines reach the disk
+/// at `Flush` (once a frame) and on `Close`. A file that cannot be written, whether at opening, at a
+/// line or at a flush, is reported once in the log and never stops play; the lines are then dropped.
 class AnalyticsLog {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
-    /// Writes to `folder`/analytics.jsonl; an empty folder means "do not write".
+    /// Writes to `folder`/analytics.jsonl; an empty folder means "do not write". Closes the file
+    /// opened before.
     void Open(const std::filesystem::path& folder);
     void Append(const std::string& jsonLine);
+    /// Hands the buffered lines to the file system.
+    void Flush();
+    /// Flushes and closes the file; later lines are counted and dropped until the next Open.
+    void Close();
     const std::filesystem::path& FilePath() const { return path; }
     /// Lines appended since Open, including dropped ones (for tests and the summary).
     int LinesAppended() const { return appended; }
 
 private:
+    /// Reports the first failure of this file; the stream is closed so later lines are dropped.
+    void Fail();
+
     std::filesystem::path path;
+    std::ofstream file;
     bool failureReported = false;
     int appended = 0;
 };

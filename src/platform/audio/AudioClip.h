@@ -13,9 +13,14 @@ class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
 
-    AudioClip(std::string name, std::vector<int16_t> samples);
+    /// `priority`: how much the clip matters when every source is busy; a play may take the voice of
+    /// a clip of the same or a lower priority, never of a higher one. 0 is the least.
+    AudioClip(std::string name, std::vector<int16_t> samples, int priority = 0);
+    /// The same sound under another priority (the samples are copied).
+    AudioClip(const AudioClip& sound, int priority);
 
     const std::string& Name() const { return name; }
+    int Priority() const { return priority; }
     const std::vector<int16_t>& Samples() const { return samples; }
     int SampleCount() const { return static_cast<int>(samples.size()); }
     /// Seconds at pitch 1.
@@ -24,6 +29,7 @@ public:
 private:
     std::string name;
     std::vector<int16_t> samples;
+    int priority = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

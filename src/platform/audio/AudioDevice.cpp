@@ -220,7 +220,7 @@ void AudioDevice::Release(Slot& slot) {
     ++slot.generation;
 }
 
-int AudioDevice::TakeSlot(const std::string& clipName) {
+int AudioDevice::TakeSlot(const AudioClip& clip) {
     for (size_t i = 0; i < slots.size(); ++i)
         if (!slots[i].busy) return static_cast<int>(i);
     // Clips that ended since the last Update still hold their sources.
@@ -230,19 +230,34 @@ int AudioDevice::TakeSlot(const std::string& clipName) {
             return static_cast<int>(i);
         }
     }
-    int oldest = -1;
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].oneShot && (oldest < 0 || slots[i].order < slots[oldest].order))
-            oldest = static_cast<int>(i);
-    if (oldest >= 0) {
-        Release(slots[oldest]);
+    if (const int victim = StealableSlot(clip.Priority()); victim >= 0) {
+        Release(slots[victim]);
         ++stolen;
-        return oldest;
+        return victim;
     }
     ++dropped;
-    WarnOnce("pool-full", "audio: all " + std::to_string(slots.size()) + " sources are held; dropped '" +
-                              clipName + "' (later drops are only counted)");
+    WarnOnce("pool-full", "audio: all " + std::to_string(slots.size()) +
+                              " sources are held by loops or higher-priority clips; dropped '" + clip.Name() +
+                              "' (later drops are only counted)");
     return -1;
+}
+
+// A burst of one kind (a shower of bills) would otherwise hold every source and silence the kills
+// and warnings behind it; loops are the scene's beds and are left alone.
+int AudioDevice::StealableSlot(int priority) const {
+    int victim = -1;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (slot.params.loop || slot.clip->Priority() > priority) continue;
+        if (victim >= 0) {
+            const Slot& chosen = slots[victim];
+            const bool lessImportant = slot.clip->Priority() < chosen.clip->Priority();
+            const bool older = slot.clip->Priority() == chosen.clip->Priority() && slot.order < chosen.order;
+            if (!lessImportant && !older) continue;
+        }
+        victim = static_cast<int>(i);
+    }
+    return victim;
 }
 
 Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot) {
@@ -255,7 +270,7 @@ Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t 
         return {};
     }
     params = Sanitize(params, oneShot);
-    const int index = TakeSlot(clip->Name());
+    const int index = TakeSlot(*clip);
     if (index < 0) return {};
     Slot& slot = slots[index];
     slot.busy = true;

@@ -28,9 +28,11 @@ struct AudioDeviceOptions {
 
 /// The audio output and its fixed pool of sources. Every clip plays on a pooled source: `Play` hands
 /// back a `Voice`, `PlayOneShot` plays without a handle. A source whose clip ends returns to the pool
-/// (on the next `Update`, or at once when a play needs it). When every source is busy a one-shot
-/// request steals the oldest one-shot; voices held through `Play` are never stolen, and a request
-/// with nothing to steal is dropped (logged once per device, and again after `ClearBookkeeping`).
+/// (on the next `Update`, or at once when a play needs it). When every source is busy a request
+/// steals a voice whose clip does not outrank its own (`AudioClip::Priority`): the lowest priority
+/// first, the oldest among equals, one-shot or held alike. Looping voices are never stolen. A
+/// request with nothing to steal is dropped (logged once per device, and again after
+/// `ClearBookkeeping`); steals and drops are counted.
 ///
 /// Both modes keep the same bookkeeping (what plays, what ended, play counts), so tests and headless
 /// runs can check the sound track. A silent device advances playing time only in `Update`.
@@ -61,11 +63,11 @@ public:
     AudioMode Mode() const { return mode; }
     int SourceCount() const { return static_cast<int>(slots.size()); }
 
-    /// Starts `clip` from its beginning on a free source, stealing the oldest one-shot when none is
-    /// free. Returns an unassigned voice when the clip is empty or null (logged once) or when every
-    /// source is held.
+    /// Starts `clip` from its beginning on a free source, stealing a voice when none is free (see
+    /// above). Returns an unassigned voice when the clip is empty or null (logged once) or when
+    /// nothing could be stolen.
     Voice Play(const AudioClipPtr& clip, VoiceParams params = {}, uint64_t owner = 0);
-    /// Plays `clip` once without a handle; `params.loop` is ignored. May steal the oldest one-shot.
+    /// Plays `clip` once without a handle; `params.loop` is ignored. May steal a voice, as `Play`.
     void PlayOneShot(const AudioClipPtr& clip, VoiceParams params = {}, uint64_t owner = 0);
     /// Changes pitch, volume and looping of a playing voice at once.
     void SetParams(Voice voice, VoiceParams params);
@@ -115,7 +117,9 @@ private:
     Slot* Resolve(Voice voice);
     const Slot* Resolve(Voice voice) const;
     bool SlotPlaying(const Slot& slot) const;
-    int TakeSlot(const std::string& clipName);
+    int TakeSlot(const AudioClip& clip);
+    /// The voice a play of `priority` may take from a full pool, or -1.
+    int StealableSlot(int priority) const;
     Voice Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot);
     void Release(Slot& slot);
     void Record(const AudioClip& clip, const VoiceParams& params, uint64_t owner, bool oneShot);

@@ -109,6 +109,7 @@ TEST_F(Ads, ProgressionAndDesignEventsAreJsonLinesInTheDataFolder) {
     ads.ReportProgression(ProgressionStatus::Fail, "Level_1:RanOutOfGas");
     ads.ReportDesignEvent("MoneyDeposit:1", 25.0f);
     ads.ReportDesignEvent("Quote \"and\" slash \\", 0.0f);
+    ads.FlushAnalytics();
     std::vector<std::string> lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_THAT(lines[0], HasSubstr(R"("type":"progression","status":"Fail","name":"Level_1:RanOutOfGas","score":0)"));
@@ -122,6 +123,44 @@ TEST_F(Ads, AnAnalyticsFileThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     ads.Reset(blocker);
     ads.ReportDesignEvent("a");
     ads.ReportDesignEvent("b");
+    EXPECT_EQ(Log::Count("Analytics: cannot write"), 1);
+    EXPECT_EQ(ads.Analytics().LinesAppended(), 2);
+}
+
+TEST_F(Ads, TheAnalyticsFileIsOpenedOnceAndKeptOpenBetweenLines) {
+    ads.ReportDesignEvent("first");
+    ads.FlushAnalytics();
+    // Moved away while open: a log that reopened its file for each line would start a new one.
+    const std::filesystem::path moved = folder / "moved.jsonl";
+    std::filesystem::rename(folder / AnalyticsLog::kFileName, moved);
+    ads.ReportDesignEvent("second");
+    ads.FlushAnalytics();
+    EXPECT_FALSE(std::filesystem::exists(folder / AnalyticsLog::kFileName));
+    std::ifstream file(moved);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], HasSubstr(R"("name":"second")"));
+}
+
+TEST_F(Ads, LinesReachTheFileAtTheFlushNotBefore) {
+    ads.ReportDesignEvent("buffered");
+    EXPECT_TRUE(AnalyticsLines().empty()) << "one write a frame, not one per event";
+    ads.FlushAnalytics();
+    EXPECT_EQ(AnalyticsLines().size(), 1u);
+}
+
+TEST_F(Ads, AWriteThatFailsOnlyAtTheFlushIsReportedOnce) {
+    // A full disk takes the lines into the buffer and refuses them when they are flushed.
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+    const std::filesystem::path full = folder / "full";
+    std::filesystem::create_directories(full);
+    std::filesystem::create_symlink("/dev/full", full / AnalyticsLog::kFileName);
+    ads.Reset(full);
+    ads.ReportDesignEvent("a");
+    ads.FlushAnalytics();
+    ads.ReportDesignEvent("b");
+    ads.FlushAnalytics();
     EXPECT_EQ(Log::Count("Analytics: cannot write"), 1);
     EXPECT_EQ(ads.Analytics().LinesAppended(), 2);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
@@ -7,10 +10,10 @@
 namespace korvex {
 namespace {
 
-AudioClipPtr MakeClip(const std::string& name, float seconds) {
+AudioClipPtr MakeClip(const std::string& name, float seconds, int priority = 0) {
     Synth synth(seconds);
     synth.Add(Note{.duration = seconds});
-    return synth.Build(name);
+    return std::make_shared<const AudioClip>(*synth.Build(name), priority);
 }
 
 class AudioDeviceSilent : public ::testing::Test {
@@ -119,7 +122,7 @@ TEST_F(AudioDeviceSilent, AFullPoolStealsTheOldestOneShot) {
     EXPECT_EQ(device.ActiveVoiceCount(), 3);
 }
 
-TEST_F(AudioDeviceSilent, HeldVoicesAreNeverStolenAndARequestWithNothingToStealIsDroppedOnce) {
+TEST_F(AudioDeviceSilent, LoopingVoicesAreNeverStolenAndARequestWithNothingToStealIsDroppedOnce) {
     AudioDevice device(AudioMode::Silent, Sources(2));
     Voice horde = device.Play(MakeClip("horde", 1.0f), {.loop = true});
     device.PlayOneShot(MakeClip("splat", 1.0f));
@@ -135,6 +138,47 @@ TEST_F(AudioDeviceSilent, HeldVoicesAreNeverStolenAndARequestWithNothingToStealI
     EXPECT_EQ(device.StolenCount(), 1);
     EXPECT_EQ(device.DroppedCount(), 2);
     EXPECT_EQ(Log::Count("sources are held"), 1);
+}
+
+// A shower of bills played through held voices fills the pool; what comes next must still sound.
+TEST_F(AudioDeviceSilent, AFullPoolOfHeldVoicesGivesItsOldestToAClipOfTheSameOrHigherPriority) {
+    AudioDevice device(AudioMode::Silent, Sources(4));
+    const AudioClipPtr cash = MakeClip("cash", 1.0f, 0);
+    std::vector<Voice> bills;
+    for (int i = 0; i < 4; ++i) {
+        bills.push_back(device.Play(cash));
+        device.Update(0.05f);
+    }
+    device.PlayOneShot(MakeClip("kill", 1.0f, 1));
+    EXPECT_FALSE(device.IsPlaying(bills[0])) << "the oldest bill made way";
+    EXPECT_TRUE(device.IsPlaying(bills[1]));
+    EXPECT_EQ(device.PlayingCount("kill"), 1);
+
+    Voice more = device.Play(cash);
+    EXPECT_TRUE(device.IsPlaying(more)) << "a bill may take an older bill's voice";
+    EXPECT_FALSE(device.IsPlaying(bills[1]));
+    EXPECT_EQ(device.PlayingCount("kill"), 1) << "but never the kill's";
+    EXPECT_EQ(device.StolenCount(), 2);
+    EXPECT_EQ(device.DroppedCount(), 0);
+}
+
+TEST_F(AudioDeviceSilent, TheLeastImportantVoiceGoesFirstAndAHigherOneIsNeverTaken) {
+    AudioDevice device(AudioMode::Silent, Sources(3));
+    device.PlayOneShot(MakeClip("warning", 1.0f, 2));
+    device.Update(0.05f);
+    device.PlayOneShot(MakeClip("kill", 1.0f, 1));
+    device.Update(0.05f);
+    device.PlayOneShot(MakeClip("cash", 1.0f, 0));
+    device.Update(0.05f);
+
+    device.PlayOneShot(MakeClip("pickup", 1.0f, 1));
+    EXPECT_EQ(device.PlayingCount("cash"), 0) << "newer, but less important than the kill";
+    EXPECT_EQ(device.PlayingCount("kill"), 1);
+    device.PlayOneShot(MakeClip("bill", 1.0f, 0));
+    EXPECT_EQ(device.PlayingCount("bill"), 0) << "nothing of its rank or lower is left";
+    EXPECT_EQ(device.PlayingCount("warning"), 1);
+    EXPECT_EQ(device.StolenCount(), 1);
+    EXPECT_EQ(device.DroppedCount(), 1);
 }
 
 TEST_F(AudioDeviceSilent, AStaleHandleNeverTouchesTheVoiceThatReusedItsSource) {
