@@ -3,7 +3,6 @@
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "platform/GameObject.h"
-#include "platform/ReferenceCheck.h"
 #include "vehicle/Animator.h"
 
 namespace korvex {
@@ -25,11 +24,6 @@ Sequence MoneyController::JoinNearestSection() {
     LevelSection* nearest = sections->NearestSection(transform().Position());
     if (nearest && nearest->characterContainer)
         transform().SetParent(&nearest->characterContainer->transform, true);
-}
-
-void MoneyController::RequiredReferences(ReferenceCheck& check) const {
-    check.Require("anim", anim);
-    check.Require("followTarget", followTarget);
 }
 
 }  // namespace korvex

@@ -16,14 +16,13 @@ public:
     static constexpr float kSettleTime = 1.0f;
 
     // Authored
-    /// The pickup's idle animation; off once the pickup has settled, on again when it is reused.
+    /// Optional: the pickup's idle animation; off once the pickup has settled, on again when it is reused.
     Animator* anim = nullptr;
-    /// The child that eases toward a target; put back on the pickup's origin on every reuse.
+    /// Optional: the child that eases toward a target; put back on the pickup's origin on every reuse.
     GameObject* followTarget = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
-    void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     Sequence JoinNearestSection();
