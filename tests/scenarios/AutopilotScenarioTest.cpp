@@ -87,7 +87,13 @@ TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSa
 // Once the near sections are cleared the rest of the horde stands in culled sections; only the crowd
 // pointer leads there.
 TEST_F(AutopilotScenario, ThirtyMinutesOfPlayFillTheFirstWorldsProgressBarToTheBoss) {
-    const std::string summary = Play(108000, 1);
+    Launch(1);
+    // Stops as soon as the boss is called in: the rest of the half hour would prove nothing more.
+    for (int frame = 0; frame < 108000; ++frame) {
+        Frames();
+        if (ProgressBarController::instance && ProgressBarController::instance->alreadyCompleted) break;
+    }
+    const std::string summary = HeadlessLoop::Summary();
     ASSERT_NE(ProgressBarController::instance, nullptr);
     EXPECT_TRUE(ProgressBarController::instance->alreadyCompleted) << summary;
     EXPECT_NE(summary.find(" progress=1.000"), std::string::npos) << summary;
