@@ -16,6 +16,7 @@
 #include "platform/ads/AdService.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/clock/LocalClock.h"
+#include "platform/haptics/HapticsService.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UiButton.h"
 #include "vehicle/KorvexController.h"
@@ -92,10 +93,12 @@ TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {
     EXPECT_EQ(again->value, remaining);
 }
 
-TEST_F(SavedProgress, SoundSwitchedOffInTheSettingsKeepsTheNextLaunchSilent) {
+TEST_F(SavedProgress, SoundAndHapticsSwitchedOffInTheSettingsKeepTheNextLaunchSilentAndStill) {
     AudioDevice::Open(AudioMode::Silent);
     Launch();
     Frames(600);
+    EXPECT_EQ(KeyValueStore::Instance().GetString(SaveKeys::kSoundOn), "True") << "a first start saves the switch";
+    EXPECT_EQ(KeyValueStore::Instance().GetString(SaveKeys::kHapticsOn), "True");
     ASSERT_GT(AudioDevice::Get().TotalPlayCount(), 0) << "the first launch plays sound: the check below can see it";
     auto button = [](const char* name) {
         GameObject* object = GameObject::Find(name);
@@ -106,19 +109,23 @@ TEST_F(SavedProgress, SoundSwitchedOffInTheSettingsKeepsTheNextLaunchSilent) {
     Seconds(0.5);
     ASSERT_NE(button("Sound Switch"), nullptr) << "the panel is open";
     button("Sound Switch")->Click();
+    button("Haptics Switch")->Click();
     Frames(1);
     KeyValueStore::ResetInstance();  // quitting commits the save
 
     AudioDevice::Get().ClearBookkeeping();
+    HapticsService::Instance().ClearRecord();
     Launch();
     EXPECT_FALSE(GameCells::Get().soundOn.Value());
+    EXPECT_FALSE(GameCells::Get().hapticsOn.Value());
     ASSERT_NE(SFXManager::instance, nullptr);
     EXPECT_FALSE(SFXManager::instance->soundOnValue);
     GameObject* driver = GameObject::Create("Autopilot");
     driver->AddComponent<Autopilot>();
     Frames(3000);
-    ASSERT_GT(ZombieManager::instance->KillCount(), 0) << "the run made the sounds it would play";
+    ASSERT_GT(ZombieManager::instance->KillCount(), 0) << "the run made the sounds and vibrations it would play";
     EXPECT_EQ(AudioDevice::Get().TotalPlayCount(), 0);
+    EXPECT_TRUE(HapticsService::Instance().Played().empty());
 }
 
 // A player who edited the save by hand: every value is outside what the game can produce.
