@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace korvex {
 
@@ -19,8 +20,9 @@ public:
     /// active and removes itself when it becomes inactive or dies.
     std::vector<ZombieController*> fatZombies;
     /// Live rocket explosions: the particle spawner adds each when it spawns it and removes it
-    /// when it returns it to the pool.
-    std::vector<GameObject*> bombs;
+    /// when it returns it to the pool. Weak, so a level unloaded under a live explosion leaves no
+    /// dangling entry.
+    std::vector<Ref<GameObject>> bombs;
 
     void Awake() override;
     void OnDestroy() override;

@@ -7,6 +7,10 @@
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/vehicles/CameraControllerContent.h"
+#include "content/weapons/WeaponsContent.h"
+#include "feedback/SpawnParticleEffects.h"
+#include "zombies/ZombieManager.h"
+#include "zombies/ZombieTracker.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -62,7 +66,10 @@ void BuildGameScene(Scene&) {
     BuildSceneServices(services->transform);
     // Managers first: the level's spawners and zombies read them as they wake.
     GameObject* levelSystems = GameObject::Create("Level Systems");
-    BuildLevelSystems(cells, &levelSystems->transform);
+    LevelSystems systems = BuildLevelSystems(cells, &levelSystems->transform);
+    if (auto* effects = services->GetComponentInChildren<SpawnParticleEffects>(true);
+        effects && systems.zombieTracker && systems.zombieManager)
+        WireWeaponsIntoLevel(*effects, *systems.zombieTracker, *systems.zombieManager, cells);
     GameObject* vehicle = BuildPlayerVehicle(cells);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells);

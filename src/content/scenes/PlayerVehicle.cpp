@@ -5,14 +5,18 @@
 #include "content/vehicles/MoneyVacuumContent.h"
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
+#include "content/weapons/WeaponsContent.h"
 #include "content/zombies/ZombieTuning.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "vehicle/FollowTarget.h"
 #include "vehicle/KorvexController.h"
 #include "weapons/DetectZombiesTouchingFront.h"
+#include "weapons/GunController.h"
 #include "weapons/HurtZombie.h"
+#include "weapons/RocketLauncherController.h"
 
 namespace korvex {
 
@@ -45,6 +49,8 @@ void BuildFront(GameObject& vehicle, GameCells& cells) {
 }  // namespace
 
 GameObject* BuildPlayerVehicle(GameCells& cells) {
+    // The controller wakes, builds the model and mounts the weapons when this build closes.
+    BuildScope build;
     GameObject* vehicle = GameObject::Create("Player");
     vehicle->SetTag("Player");
     auto* body = vehicle->AddComponent<Rigidbody>();
@@ -58,6 +64,15 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
     KorvexControllerParts parts = AddKorvexController(*vehicle, *body, cells, mounts);
     if (parts.controller) WireKorvexControllerEvents(*parts.controller, cells);
     BuildFront(*vehicle, cells);
+
+    // The weapons ride in the vehicle container (with the model and its hover); the range volume
+    // follows the vehicle itself, so neither goes with a model rebuild.
+    DetectZombiesWithinGunRange* range = BuildGunRange(*vehicle);
+    if (parts.controller && parts.vehicleContainer) {
+        parts.controller->gun = &BuildGun(*parts.vehicleContainer, cells, *range)->gameObject();
+        parts.controller->rocketLauncher = &BuildRocketLauncher(*parts.vehicleContainer, cells, *range)->gameObject();
+    }
+    WireGunDamageForZombies(*vehicle, cells);
     return vehicle;
 }
 
