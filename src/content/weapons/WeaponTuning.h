@@ -18,8 +18,8 @@ inline constexpr glm::vec3 kGunRangeCentre{0.0f, 0.8f, 0.0f};  // in the vehicle
 inline constexpr std::array<float, kUpgradeLevels> kGunCycleSecondsByFireRate = {0.9f, 0.78f, 0.66f,
                                                                                  0.55f, 0.45f, 0.36f};
 inline constexpr glm::vec3 kGunShootOffset{0.0f, 1.0f, 0.0f};  // the zombie's chest above its feet
-inline constexpr float kBulletTracerSeconds = 0.07f;
-inline constexpr float kBulletTracerWidth = 0.14f;
+inline constexpr float kBulletTracerSeconds = 0.1f;
+inline constexpr float kBulletTracerWidth = 0.22f;
 inline constexpr glm::vec4 kTracerHead{1.0f, 0.95f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kTracerTail{1.0f, 0.55f, 0.15f, 0.0f};
 
