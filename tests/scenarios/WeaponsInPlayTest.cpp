@@ -9,6 +9,7 @@
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "economy/SaveKeys.h"
+#include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
@@ -115,6 +116,34 @@ TEST_F(WeaponsInPlay, TheGunAndTheLauncherKillZombiesInPlayAndRideThroughAModelR
     EXPECT_GT(gun->kills, gunKills);
     EXPECT_GT(RocketKills(), rocketKills);
     EXPECT_LT(RangeOffset(), 1.5f);
+}
+
+TEST_F(WeaponsInPlay, ALevelReloadWithABulletAndARocketInFlightRunsNoCompletionOfTheOldWeapons) {
+    Launch(0);
+    GameObject* driver = GameObject::Create("Autopilot");
+    Engine::Get().Scenes().MoveGameObjectToScene(driver, Engine::Get().Scenes().PersistentScene());
+    driver->AddComponent<Autopilot>();
+    RocketLauncherController* launcher = TheLauncher();
+    GunController* gun = TheGun();
+    auto rocketInFlight = [] {
+        for (GameObject* object : Engine::Get().Objects())
+            if (object->Name() == "Rocket" && object->ActiveInHierarchy()) return true;
+        return false;
+    };
+    int frames = 0;
+    while (frames < 6000 && !(gun->shotsFired > 0 && rocketInFlight())) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(rocketInFlight());
+    const Ref<RocketLauncherController> oldLauncher(launcher);
+    Engine::Get().Scenes().LoadScene(GameContent::kGameScene);  // as a level change does
+    Frames(120);
+    EXPECT_FALSE(oldLauncher);
+    ASSERT_NE(TheLauncher(), nullptr);
+    EXPECT_NE(TheLauncher(), launcher);
+    Frames(600);
+    EXPECT_GT(TheLauncher()->shotsFired + TheGun()->shotsFired, 0) << "the new level's weapons fire";
 }
 
 }  // namespace
