@@ -63,18 +63,6 @@ MaterialPtr EffectMaterial(const char* name, const glm::vec4& color, bool outlin
     return material;
 }
 
-std::function<void(GameObject&)> ExplosionSizer(const IntScriptableData& boomRadiusLevel) {
-    return [&boomRadiusLevel, reported = std::set<int>()](GameObject& explosion) mutable {
-        const int level = boomRadiusLevel.Value();
-        const int last = static_cast<int>(kExplosionScalePerBlastLevel.size()) - 1;
-        const int used = std::clamp(level, 0, last);
-        if (used != level && reported.insert(level).second)
-            Log::Write("Rocket explosion: blast-radius level " + std::to_string(level) + " is outside 0.." +
-                       std::to_string(last) + "; sized as level " + std::to_string(used));
-        explosion.transform.SetLocalScale(glm::vec3(kExplosionScalePerBlastLevel[static_cast<size_t>(used)]));
-    };
-}
-
 void RegisterEffectTemplates() {
     RegisterCombatEffects();
     RegisterRewardEffects();

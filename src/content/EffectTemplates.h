@@ -31,14 +31,6 @@ inline constexpr const char* kRvPickups[] = {"Pickups/RV Speed", "Pickups/RV Aut
                                              "Pickups/RV InstantCash", "Pickups/RV MoneyMagnet"};
 }  // namespace EffectPaths
 
-/// Uniform scale of a rocket explosion per blast-radius upgrade level (the `boomRadiusLevel` cell).
-inline constexpr std::array<float, 6> kExplosionScalePerBlastLevel{1.0f, 1.25f, 1.5f, 1.8f, 2.1f, 2.5f};
-
-/// The particle manager's explosion sizing: scales a fresh explosion to its entry of
-/// kExplosionScalePerBlastLevel for the cell's value now. A level outside the list uses the nearest
-/// entry, with one log line per level.
-std::function<void(GameObject& explosion)> ExplosionSizer(const IntScriptableData& boomRadiusLevel);
-
 /// Registers every effect and drop template and the meshes they draw (again after an Engine::Reset).
 /// The pickups carry their looks, tags and trigger volumes; their behaviour components are added by
 /// the vehicle's content.

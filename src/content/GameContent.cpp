@@ -9,6 +9,7 @@
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
@@ -25,6 +26,7 @@ void GameContent::Install() {
     RegisterEffectTemplates();
     RegisterVehicleTemplates();
     RegisterSawRackTemplate();
+    RegisterWeaponTemplates();
     RegisterZombieTemplates();
     RegisterHubTemplate();
     InstallFirstWorldLevel();

@@ -30,16 +30,9 @@
 namespace korvex::test {
 namespace {
 
-// TEMPORARY: unset references known and being mended; the merge of each mend removes its line here
-// (the test fails on a line that no longer shows). Each entry is the start of a line the walk prints.
-const std::vector<std::string> kKnownWiringGaps = {
-};
-
 // TEMPORARY: component classes that nothing in the game creates yet. The change that places one
 // removes it here (the test fails on an entry that is created).
 const std::set<std::string> kNotPlacedYet = {
-    // Placed on other branches now: the bill template, the gun-range volume.
-    "DetectZombiesWithinGunRange",
     // Waits for the upgrade buttons, which are not built yet.
     "CheckVehicleTypeOnAwake",
     // Built and tested but placed by no scene or template yet; each still needs its place in the
@@ -60,7 +53,6 @@ const std::set<std::string> kNotPlacedYet = {
     "ChangePositionBasedOnFloatScriptable",
     "DeactivatePooledObject",
     "EventListener",
-    "EventOnAwake",
     "EventOnAwakeWithBoolCheck",
     "EventOnDisable",
     "EventOnEnable",
@@ -84,8 +76,6 @@ const std::vector<std::string> kGameFolders = {"cells",    "vehicle", "weapons",
                                                "feedback", "ui",      "console"};
 
 constexpr int kPlayFrames = 3600;  // a minute of autopilot play: bills, splats and sounds get taken
-
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 std::string Lines(const std::set<std::string>& lines) {
     std::string text;
@@ -212,25 +202,14 @@ TEST_F(SceneWiring, EveryWorldPlaysWithEveryRequiredReferenceSetAndEveryComponen
     const std::vector<std::string> levels = LevelTemplates();
     ASSERT_FALSE(levels.empty()) << "no level template is registered under \"" << LevelSpawner::kLevelFolder
                                  << "\"";
-    std::set<std::string> gapsSeen;
     for (size_t world = 0; world < levels.size(); ++world) {
         std::set<std::string> missing;
-        for (const std::string& line : PlayWorld(static_cast<int>(world))) {
-            const auto gap = std::find_if(kKnownWiringGaps.begin(), kKnownWiringGaps.end(),
-                                          [&](const std::string& start) { return StartsWith(line, start); });
-            if (gap == kKnownWiringGaps.end())
-                missing.insert(line);
-            else
-                gapsSeen.insert(*gap);
-        }
+        for (const std::string& line : PlayWorld(static_cast<int>(world))) missing.insert(line);
         EXPECT_EQ(LevelSpawner::kLevelFolder + SpawnedLevelName(), levels[world])
             << "world " << world << " does not load its own template";
         EXPECT_TRUE(missing.empty()) << "world " << world
                                      << " has unset required references:" << Lines(missing);
     }
-    for (const std::string& gap : kKnownWiringGaps)
-        EXPECT_TRUE(gapsSeen.count(gap)) << "mended, remove it from kKnownWiringGaps: " << gap;
-
     const std::set<std::string> classes = GameComponentClasses();
     for (const std::string& name : kNotPlacedYet)
         EXPECT_TRUE(classes.count(name))

@@ -8,6 +8,10 @@
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/vehicles/CameraControllerContent.h"
+#include "content/weapons/WeaponsContent.h"
+#include "feedback/SpawnParticleEffects.h"
+#include "zombies/ZombieManager.h"
+#include "zombies/ZombieTracker.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -66,6 +70,8 @@ void BuildGameScene(Scene&) {
     // Managers first: the level's spawners and zombies read them as they wake.
     GameObject* levelSystems = GameObject::Create("Level Systems");
     const LevelSystems systems = BuildLevelSystems(cells, &levelSystems->transform);
+    if (systems.zombieTracker && systems.zombieManager)
+        WireWeaponsIntoLevel(*built.particles, *systems.zombieManager, cells);
     GameObject* vehicle = BuildPlayerVehicle(cells);
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);

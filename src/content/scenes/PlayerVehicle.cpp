@@ -6,6 +6,7 @@
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/SawTuning.h"
 #include "content/vehicles/VehicleContent.h"
+#include "content/weapons/WeaponsContent.h"
 #include "content/zombies/ZombieTuning.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -14,7 +15,9 @@
 #include "vehicle/FollowTarget.h"
 #include "vehicle/KorvexController.h"
 #include "weapons/DetectZombiesTouchingFront.h"
+#include "weapons/GunController.h"
 #include "weapons/HurtZombie.h"
+#include "weapons/RocketLauncherController.h"
 
 namespace korvex {
 
@@ -47,8 +50,8 @@ void BuildFront(GameObject& sawRack, GameCells& cells) {
 }  // namespace
 
 GameObject* BuildPlayerVehicle(GameCells& cells) {
-    // One build: the vehicle controller wakes, and mounts the saws on its first model, only once
-    // the rack that rides its container has been handed over.
+    // One build: the vehicle controller wakes, builds its first model and mounts the saws and
+    // weapons on it only once they have been handed over.
     BuildScope build;
     GameObject* vehicle = GameObject::Create("Player");
     vehicle->SetTag("Player");
@@ -67,6 +70,15 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
     }
     if (parts.shakenBody) AddBodyShake(*vehicle, *parts.shakenBody, cells);
     BuildFront(*sawRack, cells);
+
+    // The weapons ride in the vehicle container (with the model and its hover); the range volume
+    // follows the vehicle itself, so neither goes with a model rebuild.
+    DetectZombiesWithinGunRange* range = BuildGunRange(*vehicle);
+    if (parts.controller && parts.vehicleContainer) {
+        parts.controller->gun = &BuildGun(*parts.vehicleContainer, cells, *range)->gameObject();
+        parts.controller->rocketLauncher = &BuildRocketLauncher(*parts.vehicleContainer, cells, *range)->gameObject();
+    }
+    WireGunDamageForZombies(*vehicle, cells);
     return vehicle;
 }
 

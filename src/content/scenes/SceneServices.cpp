@@ -76,7 +76,6 @@ SceneServices BuildSceneServices(Transform& parent) {
     BuildBackgroundAmbience(sounds, &parent);
     SceneServices services;
     services.particles = BuildParticleManager(&parent)->GetComponent<SpawnParticleEffects>();
-    services.particles->sizeExplosion = ExplosionSizer(cells.boomRadiusLevel);
     return services;
 }
 
