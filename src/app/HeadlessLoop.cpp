@@ -2,7 +2,10 @@
 
 #include "app/RunStats.h"
 #include "content/GameCells.h"
+#include "economy/SaveKeys.h"
+#include "economy/SavedFlags.h"
 #include "platform/Engine.h"
+#include "platform/store/KeyValueStore.h"
 #include "zombies/ZombieManager.h"
 #include "platform/Time.h"
 
@@ -14,6 +17,25 @@ std::string HeadlessLoop::Run(int frames) {
     return Summary();
 }
 
+namespace {
+
+// Levels bought over the ten upgrades (the vehicle's two for the equipped vehicle).
+int UpgradeLevels(GameCells& cells) {
+    int levels = 0;
+    for (const IntScriptableData* level :
+         {&cells.currentLevelSawUpgradeQuantity, &cells.sawQualityLevel, &cells.fireRateLevel, &cells.fireDamageLevel,
+          &cells.rocketDamageLevel, &cells.boomRadiusLevel, &cells.fuelAmountLevel, &cells.fuelRefillLevel,
+          &cells.korvexCapacityLevel, &cells.currentLevelSpeedUpgrade})
+        levels += level->Value();
+    return levels;
+}
+
+std::string Flag(std::string_view key) {
+    return SavedFlags::IsTrue(KeyValueStore::Instance(), key) ? "1" : "0";
+}
+
+}  // namespace
+
 std::string HeadlessLoop::Summary() {
     GameCells& cells = GameCells::Get();
     ZombieManager* zombies = ZombieManager::instance;
@@ -23,7 +45,9 @@ std::string HeadlessLoop::Summary() {
            " level=" + std::to_string(cells.currentLevel.Value()) +
            " deaths=" + std::to_string(RunStats::Get().Deaths()) +
            " zombiesTotal=" + std::to_string(cells.totalAmountOfZombiesInLevel.Value()) +
-           " objects=" + std::to_string(Engine::Get().ObjectCount());
+           " objects=" + std::to_string(Engine::Get().ObjectCount()) +
+           " upgrades=" + std::to_string(UpgradeLevels(cells)) + " gun=" + Flag(SaveKeys::kUnlockedGun) +
+           " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher);
 }
 
 }  // namespace korvex

@@ -69,11 +69,11 @@ protected:
     }
 };
 
-TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSaved) {
+TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSavedAndSpent) {
     const std::string summary = Play(9000, 1);
     std::map<std::string, long> run = Fields(summary);
     EXPECT_GT(run["kills"], 60) << summary;
-    EXPECT_GT(run["cashInBank"], 20) << summary;
+    EXPECT_GE(run["upgrades"], 2) << "the banked cash bought no upgrade: " << summary;
     EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
 }

@@ -3,9 +3,11 @@
 namespace korvex {
 
 class GameCells;
+class PurchaseManager;
 
 /// The play screen's interface: banked cash, the fuel gauge, progress, the joystick, the missions,
-/// the back-to-hub pointer, the lose and pickup screens and the ad overlays.
-void BuildGameHud(GameCells& cells);
+/// the back-to-hub pointer, the lose and pickup screens, the shop screens (the weapon panels go to
+/// `purchases`) and the ad overlays.
+void BuildGameHud(GameCells& cells, PurchaseManager& purchases);
 
 }  // namespace korvex

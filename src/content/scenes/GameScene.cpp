@@ -59,13 +59,13 @@ void BuildGameScene(Scene&) {
     GameCells& cells = GameCells::Get();
     Graphics::Get().SetSky(Material::MakeSky(Palette::kSkyTint));
     GameObject* services = GameObject::Create("Services");
-    BuildSceneServices(services->transform);
+    PurchaseManager& purchases = BuildSceneServices(services->transform);
     // Managers first: the level's spawners and zombies read them as they wake.
     GameObject* levelSystems = GameObject::Create("Level Systems");
     BuildLevelSystems(cells, &levelSystems->transform);
     GameObject* vehicle = BuildPlayerVehicle(cells);
     BuildCameraRig(cells, vehicle);
-    BuildGameHud(cells);
+    BuildGameHud(cells, purchases);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 

@@ -34,7 +34,7 @@ void BuildConsoleSwitches(Transform& parent) {
 }
 
 // The saved bank and upgrade levels go into their cells first, before anything reads them.
-void BuildPurchases(Transform& parent, GameCells& cells) {
+PurchaseManager& BuildPurchases(Transform& parent, GameCells& cells) {
     auto* purchases = GameObject::Create("Purchase Manager", &parent)->AddComponent<PurchaseManager>();
     purchases->cashInBank = &cells.cashInBank;
     purchases->currentLevelSawUpgradeQuantity = &cells.currentLevelSawUpgradeQuantity;
@@ -45,13 +45,14 @@ void BuildPurchases(Transform& parent, GameCells& cells) {
     purchases->currentLevelRLBoomArea = &cells.boomRadiusLevel;
     purchases->fuelAmountLevel = &cells.fuelAmountLevel;
     purchases->fuelRefillLevel = &cells.fuelRefillLevel;
+    return *purchases;
 }
 
 }  // namespace
 
-void BuildSceneServices(Transform& parent) {
+PurchaseManager& BuildSceneServices(Transform& parent) {
     GameCells& cells = GameCells::Get();
-    BuildPurchases(parent, cells);
+    PurchaseManager& purchases = BuildPurchases(parent, cells);
     BuildConsoleSwitches(parent);
     BuildHaptics(parent, cells);
     const SoundLibrary& sounds = GameContent::Sounds();
@@ -59,6 +60,7 @@ void BuildSceneServices(Transform& parent) {
     BuildZombieHordeSound(sounds, &parent);
     BuildBackgroundAmbience(sounds, &parent);
     BuildParticleManager(&parent);
+    return purchases;
 }
 
 }  // namespace korvex
