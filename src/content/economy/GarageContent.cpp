@@ -63,15 +63,15 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
     UiButton* buy = Button("Buy " + std::string(item.name), root->transform, UiAnchor::Bottom, mainAt, mainSize, "", kBuyFrame);
     UiImage* priceImage =
         Image("Price", buy->transform(), UiAnchor::Stretch, {0, 0}, {-12, -12}, kEnoughGreen, UiIcon::None, 28.0f);
-    Image("Coin", priceImage->transform(), UiAnchor::Left, {40, 0}, {60, 60}, Palette::kTitleYellow, UiIcon::Coin);
-    Label("Amount", priceImage->transform(), UiAnchor::Right, {-12, 0}, {180, 80}, 56.0f, Palette::kPaper)
+    Image("Coin", priceImage->transform(), UiAnchor::Left, {34, 0}, {52, 52}, Palette::kTitleYellow, UiIcon::Coin);
+    Label("Amount", priceImage->transform(), UiAnchor::Right, {-10, 0}, {180, 76}, 50.0f, Palette::kPaper)
         ->SetText(std::to_string(item.price));
     UiButton* equip = Button("Equip " + std::string(item.name), root->transform, UiAnchor::Bottom, mainAt, mainSize,
                              "EQUIP", kEquipBlue);
     GameObject* equipped = Element("Equipped", root->transform, UiAnchor::Bottom, mainAt, mainSize);
     Image("Mark", equipped->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kEnoughGreen, UiIcon::None, 36.0f);
-    Image("Check", equipped->transform, UiAnchor::Left, {42, 0}, {60, 60}, Palette::kPaper, UiIcon::Check);
-    Label("Text", equipped->transform, UiAnchor::Right, {-10, 0}, {190, 80}, 44.0f, Palette::kPaper)
+    Image("Check", equipped->transform, UiAnchor::Left, {34, 0}, {48, 48}, Palette::kPaper, UiIcon::Check);
+    Label("Text", equipped->transform, UiAnchor::Right, {-8, 0}, {200, 70}, 38.0f, Palette::kPaper)
         ->SetText("EQUIPPED");
 
     UiButton* video = Button("Video " + std::string(item.name), root->transform, UiAnchor::Bottom, {0, 160},

@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/VirtualCamera.h"
 #include "cells/components/EventListeners.h"
+#include "feedback/SpawnParticleEffects.h"
 
 namespace korvex {
 
@@ -64,6 +65,8 @@ void BuildGameScene(Scene&) {
     GameObject* levelSystems = GameObject::Create("Level Systems");
     BuildLevelSystems(cells, &levelSystems->transform);
     GameObject* vehicle = BuildPlayerVehicle(cells);
+    // Vehicle upgrades and equips burst around the vehicle.
+    if (auto* effects = services->GetComponentInChildren<SpawnParticleEffects>()) effects->vehicle = vehicle;
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells, purchases);
     BuildLevelSpawner(cells, &levelSystems->transform);
