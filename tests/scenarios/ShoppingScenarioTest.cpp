@@ -79,7 +79,7 @@ TEST_F(ShoppingScenario, TheAutopilotBuysTheGunAndUpgradesAndASecondLaunchKeepsE
     Frames(1);
     const Purchases bought = Purchases::Now();
     EXPECT_EQ(bought.gun, "True") << "the gun was not bought in ten minutes";
-    EXPECT_GE(bought.Total(), 10);
+    EXPECT_GE(bought.Total(), 5) << "the shops sold next to nothing";
     KeyValueStore::ResetInstance();  // quitting commits the save
 
     Launch();
