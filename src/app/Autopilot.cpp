@@ -56,7 +56,7 @@ void Autopilot::Update() {
         // A player reads the screen before pressing; a press that changed nothing is tried again later.
         if (stoppedFor >= reactionSeconds) {
             stoppedFor = 0.0f;
-            PressOfferedButton();
+            if (!shopping.PressInOpenShop(GameCells::Get().cashInBank.Value())) PressOfferedButton();
         }
         return;
     }
@@ -98,6 +98,12 @@ void Autopilot::Choose(const glm::vec3& car) {
             target = bank;
             return;
         }
+    }
+    // Shops open only to an empty stack.
+    if (auto pad = carried == 0 ? shopping.PadToVisit(cells.cashInBank.Value()) : std::nullopt) {
+        goal = Goal::Shop;
+        target = pad;
+        return;
     }
     goal = Goal::Hunt;
     // With no zombie awake nearby, a player follows the crowd pointer to the next section.

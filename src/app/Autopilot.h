@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AutopilotShopping.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -15,12 +16,12 @@ class UiButton;
 /// The built-in driver: plays as a player would, through the joystick and the buttons, using only
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
 /// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
-/// when none is awake around it, banks a full stack, refuels when low, takes the boosts it drives
-/// into and goes on after a failed run.
+/// when none is awake around it, banks a full stack, refuels when low, shops with its savings, takes
+/// the boosts it drives into and goes on after a failed run.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
-    enum class Goal { Hunt, Bank, Refuel, GoOn };
+    enum class Goal { Hunt, Bank, Refuel, Shop, GoOn };
 
     // Tuning
     float replanInterval = 0.5f;     // seconds between choices of target
@@ -60,6 +61,7 @@ private:
     float unstickLeft = 0.0f;
     glm::vec2 unstickDirection{1.0f, 0.0f};
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
+    AutopilotShopping shopping;
 };
 
 }  // namespace korvex

@@ -5,8 +5,11 @@
 
 #include "app/RunStats.h"
 #include "content/GameCells.h"
+#include "economy/SaveKeys.h"
+#include "economy/SavedFlags.h"
 #include "levels/ProgressBarController.h"
 #include "platform/Engine.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "zombies/ZombieManager.h"
@@ -33,6 +36,25 @@ std::string HeadlessLoop::Run(int frames) {
     return Summary();
 }
 
+namespace {
+
+// Levels bought over the ten upgrades (the vehicle's two for the equipped vehicle).
+int UpgradeLevels(GameCells& cells) {
+    int levels = 0;
+    for (const IntScriptableData* level :
+         {&cells.currentLevelSawUpgradeQuantity, &cells.sawQualityLevel, &cells.fireRateLevel, &cells.fireDamageLevel,
+          &cells.rocketDamageLevel, &cells.boomRadiusLevel, &cells.fuelAmountLevel, &cells.fuelRefillLevel,
+          &cells.korvexCapacityLevel, &cells.currentLevelSpeedUpgrade})
+        levels += level->Value();
+    return levels;
+}
+
+std::string Flag(std::string_view key) {
+    return SavedFlags::IsTrue(KeyValueStore::Instance(), key) ? "1" : "0";
+}
+
+}  // namespace
+
 std::string HeadlessLoop::Summary() {
     GameCells& cells = GameCells::Get();
     ZombieManager* zombies = ZombieManager::instance;
@@ -46,7 +68,8 @@ std::string HeadlessLoop::Summary() {
            " objects=" + std::to_string(Engine::Get().ObjectCount()) +
            " voicesStolen=" + std::to_string(audio ? AudioDevice::Get().StolenCount() : 0) +
            " voicesDropped=" + std::to_string(audio ? AudioDevice::Get().DroppedCount() : 0) +
-           " progress=" + ProgressText();
+           " progress=" + ProgressText() + " upgrades=" + std::to_string(UpgradeLevels(cells)) +
+           " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher);
 }
 
 }  // namespace korvex

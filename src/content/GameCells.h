@@ -186,6 +186,9 @@ public:
     ScriptableEvent upgradeEvent{"upgradeEvent"};
     ScriptableEvent openPanelEvent{"openPanelEvent"};
     ScriptableEvent openFakePanelEvent{"openFakePanelEvent"};
+    /// the upgrade pad's and the garage pad's panels (openPanelEvent opens the weapons panel)
+    ScriptableEvent openUpgradesPanelEvent{"openUpgradesPanelEvent"};
+    ScriptableEvent openGaragePanelEvent{"openGaragePanelEvent"};
     ScriptableEvent stashCashFirst{"stashCashFirst"};
     ScriptableEvent initiateSurvivorChoice{"initiateSurvivorChoice"};
     ScriptableEvent madeSurvivorChoice{"madeSurvivorChoice"};

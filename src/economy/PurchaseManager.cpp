@@ -3,13 +3,22 @@
 #include <string>
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedFlags.h"
+#include "economy/ShopContext.h"
+#include "economy/UpgradeEffects.h"
+#include "feedback/SFXManager.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
 namespace {
+
+constexpr float kWeaponPunch = 0.5f;
 
 // Nothing the game does makes the bank or a bought-upgrade count negative: such a value was edited in,
 // and would show as debt or slow the vehicle through a negative saw level. Zero loses nothing.
@@ -21,6 +30,13 @@ int SavedCount(const KeyValueStore& store, std::string_view key) {
     return 0;
 }
 
+bool IsOn(const BoolScriptableData* cell) { return cell && cell->Value(); }
+
+void ShowPair(GameObject* buyPanel, GameObject* upgradePanel, bool unlocked) {
+    if (buyPanel) buyPanel->SetActive(!unlocked);
+    if (upgradePanel) upgradePanel->SetActive(unlocked);
+}
+
 }  // namespace
 
 std::array<IntScriptableData*, 8> PurchaseManager::LevelCells() const {
@@ -30,6 +46,7 @@ std::array<IntScriptableData*, 8> PurchaseManager::LevelCells() const {
 }
 
 void PurchaseManager::LoadPurchaseData() {
+    ShowWeaponPanels();
     const KeyValueStore& store = KeyValueStore::Instance();
     if (cashInBank) cashInBank->SetValue(SavedCount(store, SaveKeys::kCashInBank));
     const auto cells = LevelCells();
@@ -47,6 +64,99 @@ void PurchaseManager::RequiredReferences(ReferenceCheck& check) const {
     check.Require("currentLevelRLBoomArea", currentLevelRLBoomArea);
     check.Require("fuelAmountLevel", fuelAmountLevel);
     check.Require("fuelRefillLevel", fuelRefillLevel);
+}
+
+void PurchaseManager::ShowWeaponPanels() {
+    const KeyValueStore& store = KeyValueStore::Instance();
+    ShowPair(buyGunPanel, gunUpgradePanel, SavedFlags::IsTrue(store, SaveKeys::kUnlockedGun));
+    ShowPair(buyRLPanel, upgradeRLPanel, SavedFlags::IsTrue(store, SaveKeys::kUnlockedRocketLauncher));
+}
+
+void PurchaseManager::OnEnable() {
+    AdService::Instance().AddRewardEarnedHandler(
+        this, [this](const std::string& reward) { OnRewardedVideoAdRewardedEvent(reward); });
+}
+
+void PurchaseManager::OnDisable() { AdService::Instance().RemoveRewardEarnedHandler(this); }
+
+void PurchaseManager::TryToPurchaseGun() {
+    TryToPurchase(priceToUnlockGun, kGunVideoName, &PurchaseManager::UnlockGun);
+}
+
+void PurchaseManager::TryToPurchaseRL() {
+    TryToPurchase(priceToUnlockRocketLauncher, kRocketLauncherVideoName, &PurchaseManager::UnlockRocketLauncher);
+}
+
+void PurchaseManager::TryToPurchase(int price, const char* videoName, void (PurchaseManager::*unlock)()) {
+    if (!cashInBank) return;
+    if (cashInBank->Value() < price) {
+        if (IsOn(adsEnabled) && !IsOn(currentlyWatchingRV) && IsOn(adsAvailable)) {
+            if (rvName) rvName->SetValue(videoName);
+            AdService::Instance().PlayRewardedVideo(rvName ? rvName->Value() : videoName);
+            return;
+        }
+        if (SFXManager::instance) SFXManager::instance->PlayNotEnoughCashSound();
+        return;
+    }
+    ShopContext::PayFromBank(*cashInBank, price);
+    (this->*unlock)();
+}
+
+void PurchaseManager::OnRewardedVideoAdRewardedEvent(const std::string&) {
+    if (!rvName) return;
+    void (PurchaseManager::*unlock)() = nullptr;
+    if (rvName->Value() == kGunVideoName) unlock = &PurchaseManager::UnlockGun;
+    if (rvName->Value() == kRocketLauncherVideoName) unlock = &PurchaseManager::UnlockRocketLauncher;
+    if (!unlock) return;  // another component's video
+    if (watchingRV) watchingRV->SetValue(true);
+    (this->*unlock)();
+    if (watchingRV) watchingRV->SetValue(false);
+}
+
+void PurchaseManager::UnlockGun() {
+    SavedFlags::SetTrueFalse(KeyValueStore::Instance(), SaveKeys::kUnlockedGun, true);
+    if (KorvexController::instance) KorvexController::instance->SetGun();
+    ShowPair(buyGunPanel, gunUpgradePanel, true);
+    UpgradedGun();
+    AdService::Instance().ReportDesignEvent("UnlockGun:" + std::to_string(ShopContext::OneBasedWorld()), 0.0f);
+}
+
+void PurchaseManager::UnlockRocketLauncher() {
+    ShowPair(buyRLPanel, upgradeRLPanel, true);
+    SavedFlags::SetTrueFalse(KeyValueStore::Instance(), SaveKeys::kUnlockedRocketLauncher, true);
+    if (KorvexController::instance) KorvexController::instance->SetRL();
+    UpgradedRocketLauncher();
+    AdService::Instance().ReportDesignEvent("UnlockRocket:" + std::to_string(ShopContext::OneBasedWorld()), 0.0f);
+}
+
+void PurchaseManager::UpgradedGun() {
+    UpgradeEffects::PartUpgraded(KorvexController::instance ? KorvexController::instance->gun : nullptr, kWeaponPunch);
+    ShopContext::CountUpgradeBought();
+}
+
+void PurchaseManager::UpgradedRocketLauncher() {
+    UpgradeEffects::PartUpgraded(KorvexController::instance ? KorvexController::instance->rocketLauncher : nullptr,
+                                 kWeaponPunch);
+    ShopContext::CountUpgradeBought();
+}
+
+void PurchaseManager::CheckRVGun() {
+    if (IsActiveAndEnabled()) StartSequence(RefreshVideoButton(rvButtonGun, priceToUnlockGun));
+}
+
+void PurchaseManager::CheckRVRL() {
+    if (IsActiveAndEnabled()) StartSequence(RefreshVideoButton(rvButtonRL, priceToUnlockRocketLauncher));
+}
+
+Sequence PurchaseManager::RefreshVideoButton(GameObject* button, int price) {
+    co_await WaitEndOfFrame{};
+    CheckAdsAvailable();
+    const bool cashShort = cashInBank && cashInBank->Value() < price;
+    if (button) button->SetActive(cashShort && IsOn(adsEnabled));
+}
+
+void PurchaseManager::CheckAdsAvailable() {
+    if (adsAvailable) adsAvailable->SetValue(AdService::Instance().HasRewardedVideo());
 }
 
 }  // namespace korvex

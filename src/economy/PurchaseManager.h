@@ -1,15 +1,37 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "cells/ScalarCells.h"
+#include "cells/StringScriptableData.h"
 #include "platform/Component.h"
+#include "platform/Sequence.h"
 
 namespace korvex {
 
-/// Loads the saved bank and upgrade levels into their shared cells when the game scene is created,
-/// so every consumer starts from the stored values (the weapon sales and panels come with the shop).
+class GameObject;
+
+/// The upgrade screens' manager: loads the saved bank and upgrade levels into their shared cells
+/// when the game scene is created (so every consumer starts from the stored values), sells the two
+/// one-time weapon unlocks for banked cash or a rewarded video, and shows each weapon's panel in
+/// its "buy" form until it is bought and in its "upgrade" form after.
 class PurchaseManager : public Component {
 public:
+    static constexpr const char* kGunVideoName = "UnlockGunRV";
+    static constexpr const char* kRocketLauncherVideoName = "UnlockRocketLauncherRV";
+
+    // Authored
+    int priceToUnlockGun = 0;
+    int priceToUnlockRocketLauncher = 0;
+
+    // Scene references: exactly one panel of each pair is shown.
+    GameObject* buyGunPanel = nullptr;
+    GameObject* gunUpgradePanel = nullptr;
+    GameObject* buyRLPanel = nullptr;
+    GameObject* upgradeRLPanel = nullptr;
+    GameObject* rvButtonGun = nullptr;
+    GameObject* rvButtonRL = nullptr;
+
     // Cells
     IntScriptableData* cashInBank = nullptr;
     IntScriptableData* currentLevelSawUpgradeQuantity = nullptr;
@@ -20,14 +42,41 @@ public:
     IntScriptableData* currentLevelRLBoomArea = nullptr;
     IntScriptableData* fuelAmountLevel = nullptr;
     IntScriptableData* fuelRefillLevel = nullptr;
+    StringScriptableData* rvName = nullptr;
+    BoolScriptableData* adsEnabled = nullptr;
+    BoolScriptableData* adsAvailable = nullptr;
+    /// The same cell as `watchingRV`.
+    BoolScriptableData* currentlyWatchingRV = nullptr;
+    BoolScriptableData* watchingRV = nullptr;
 
     void Awake() override { LoadPurchaseData(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The buy buttons.
+    void TryToPurchaseGun();
+    void TryToPurchaseRL();
+    /// Refresh each buy panel's video button at the end of this frame.
+    void CheckRVGun();
+    void CheckRVRL();
+    void CheckAdsAvailable();
+    void OnRewardedVideoAdRewardedEvent(const std::string& reward);
+
     void LoadPurchaseData();
     void RequiredReferences(ReferenceCheck& check) const override;
+    /// The panels of both weapons after their saved unlock flags (what loading does first; the
+    /// scene calls it again once it has handed over the panels).
+    void ShowWeaponPanels();
 
 private:
     /// The eight level cells in the order of their saved keys.
     std::array<IntScriptableData*, 8> LevelCells() const;
+    void TryToPurchase(int price, const char* videoName, void (PurchaseManager::*unlock)());
+    void UnlockGun();
+    void UnlockRocketLauncher();
+    void UpgradedGun();
+    void UpgradedRocketLauncher();
+    Sequence RefreshVideoButton(GameObject* button, int price);
 };
 
 }  // namespace korvex

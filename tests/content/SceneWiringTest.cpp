@@ -33,8 +33,6 @@ namespace {
 // TEMPORARY: component classes that nothing in the game creates yet. The change that places one
 // removes it here (the test fails on an entry that is created).
 const std::set<std::string> kNotPlacedYet = {
-    // Waits for the upgrade buttons, which are not built yet.
-    "CheckVehicleTypeOnAwake",
     // Built and tested but placed by no scene or template yet; each still needs its place in the
     // content builders. Driving and its visuals:
     "PhysicsFollower",

@@ -73,11 +73,11 @@ protected:
     }
 };
 
-TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSaved) {
+TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSavedAndSpent) {
     const std::string summary = Play(9000, 1);
     std::map<std::string, long> run = Fields(summary);
     EXPECT_GT(run["kills"], 60) << summary;
-    EXPECT_GT(run["cashInBank"], 20) << summary;
+    EXPECT_GE(run["upgrades"], 2) << "the banked cash bought no upgrade: " << summary;
     EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
     ASSERT_EQ(run.count("voicesStolen"), 1u) << summary;
     EXPECT_EQ(run["voicesDropped"], 0) << "every sound of the run found a voice: " << summary;

@@ -10,6 +10,7 @@
 #include "content/hud/HudWidgets.h"
 #include "content/vehicles/FuelContent.h"
 #include "economy/SaveKeys.h"
+#include "economy/WeaponsShop.h"
 #include "levels/BankBuilding.h"
 #include "levels/GateController.h"
 #include "levels/GateLeaves.h"
@@ -206,13 +207,34 @@ Unlock_Tile* BuildTile(Transform& hub, const Looks& looks, GameCells& cells, con
     return tile;
 }
 
-Transform* BuildShopPad(Transform& hub, const Looks& looks, const char* name, const char* text, const glm::vec3& at,
-                        const glm::vec4& color) {
-    GameObject* pad = Model(name, hub, looks.meshes.shopPad, HubMeshes::Tinted(color, name), at);
+struct ShopPadSpec {
+    const char* name;
+    const char* text;
+    glm::vec3 at;
+    glm::vec4 color;
+    ScriptableEvent* opens;
+    ScriptableEvent* opensFake;  // raised instead while the console's fake interface is on
+};
+
+// A shop pad: its sign, and the volume that opens the shop's panel (`opens`) and parks the vehicle
+// on the pad's middle, or asks for the bills on the vehicle to be banked first.
+Transform* BuildShopPad(Transform& hub, const Looks& looks, GameCells& cells, const ShopPadSpec& spec) {
+    GameObject* pad = Model(spec.name, hub, looks.meshes.shopPad, HubMeshes::Tinted(spec.color, spec.name), spec.at);
     GameObject* sign = FloatingSign("Sign", pad->transform, {0, 1.6f, 0}, {420, 110});
     Image("Backdrop", sign->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kTagBackdrop, UiIcon::None, 36.0f);
-    Label("Text", sign->transform, UiAnchor::Center, {0, 8}, {400, 64}, 52.0f, color)->SetText(text);
-    Label("Soon", sign->transform, UiAnchor::Bottom, {0, 6}, {400, 34}, 28.0f, Palette::kPaper)->SetText("coming soon");
+    Label("Text", sign->transform, UiAnchor::Center, {0, 0}, {400, 90}, 60.0f, spec.color)->SetText(spec.text);
+
+    GameObject* park = GameObject::Create("Park Pos", &pad->transform);
+    GameObject* volume = GameObject::Create("Shop Volume", &pad->transform);
+    const float side = 2.0f * HubTuning::kShopPadRadius;
+    Box(*volume, {side, HubTuning::kShopVolumeHeight, side}, {0, HubTuning::kShopVolumeHeight * 0.5f, 0}, true);
+    auto* shop = volume->AddComponent<WeaponsShop>();
+    shop->upgradePlayerPos = &park->transform;
+    shop->moveToUpgradePos = true;
+    shop->openPanelEvent = spec.opens;
+    shop->openFakePanelEvent = spec.opensFake;
+    shop->stashCashFirst = &cells.stashCashFirst;
+    shop->fakeUIEnabled = &cells.fakeUIEnabled;
     return &pad->transform;
 }
 
@@ -241,11 +263,17 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
     parts.gate = BuildGate(hub, looks);
     for (const HubTuning::TileSpec& spec : HubTuning::kTiles) parts.tiles.push_back(BuildTile(hub, looks, cells, spec));
 
-    parts.upgradePad = BuildShopPad(hub, looks, "Upgrade Pad", "UPGRADES", HubTuning::kUpgradePadPosition, kUpgradeBlue);
-    parts.vehicleShopPad =
-        BuildShopPad(hub, looks, "Vehicle Shop Pad", "VEHICLES", HubTuning::kVehicleShopPadPosition, kVehicleOrange);
-    parts.weaponsShopPad =
-        BuildShopPad(hub, looks, "Weapons Shop Pad", "WEAPONS", HubTuning::kWeaponsShopPadPosition, kWeaponRed);
+    // The fake interface of the console has no upgrade or garage look of its own: those pads open
+    // their real panels either way.
+    parts.upgradePad = BuildShopPad(hub, looks, cells,
+                                    {"Upgrade Pad", "UPGRADES", HubTuning::kUpgradePadPosition, kUpgradeBlue,
+                                     &cells.openUpgradesPanelEvent, &cells.openUpgradesPanelEvent});
+    parts.vehicleShopPad = BuildShopPad(hub, looks, cells,
+                                        {"Vehicle Shop Pad", "VEHICLES", HubTuning::kVehicleShopPadPosition,
+                                         kVehicleOrange, &cells.openGaragePanelEvent, &cells.openGaragePanelEvent});
+    parts.weaponsShopPad = BuildShopPad(hub, looks, cells,
+                                        {"Weapons Shop Pad", "WEAPONS", HubTuning::kWeaponsShopPadPosition, kWeaponRed,
+                                         &cells.openPanelEvent, &cells.openFakePanelEvent});
 
     GameObject* start = GameObject::Create(HubTemplates::kStartPosName, &hub);
     start->transform.SetLocalPosition(HubTuning::kStartPosition);

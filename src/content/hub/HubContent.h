@@ -33,7 +33,7 @@ struct HubParts {
     GameObject* hubArea = nullptr;       // the trigger volume tagged "HubArea"
     Transform* startPos = nullptr;       // "Start Pos", facing the gate
     Transform* pointerTarget = nullptr;  // "Hub Pointer Target"
-    // The shops' pads: empty places (with their floor labels) for the shops to stand on.
+    // The shops' pads, each with its sign and the volume that opens its shop (WeaponsShop).
     Transform* upgradePad = nullptr;
     Transform* vehicleShopPad = nullptr;
     Transform* weaponsShopPad = nullptr;

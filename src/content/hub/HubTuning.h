@@ -31,11 +31,12 @@ inline constexpr glm::vec3 kGateVolumeSize{10.0f, 4.0f, 12.0f};
 inline constexpr float kGateOpenAngle = 100.0f;   // degrees
 inline constexpr float kGateSwingSpeed = 280.0f;  // degrees per second
 
-// The shops' pads, for the shops to come.
+// The shops' pads; driving onto one opens its shop.
 inline constexpr glm::vec3 kUpgradePadPosition{0.0f, 0.0f, -12.0f};
 inline constexpr glm::vec3 kVehicleShopPadPosition{-13.0f, 0.0f, -1.0f};
 inline constexpr glm::vec3 kWeaponsShopPadPosition{13.0f, 0.0f, -1.0f};
 inline constexpr float kShopPadRadius = 2.6f;
+inline constexpr float kShopVolumeHeight = 3.0f;
 
 /// What a tile unlocks.
 enum class TileLook { WatchTower, SurvivorCamp };

@@ -4,6 +4,9 @@
 #include "cells/components/UpdateTextBasedOnScriptableData.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/economy/GarageContent.h"
+#include "content/economy/ShopScreenContent.h"
+#include "content/economy/UpgradeScreensContent.h"
 #include "content/hud/AdsContent.h"
 #include "content/hud/BackToHubPointerContent.h"
 #include "content/hud/DailyEventsContent.h"
@@ -65,7 +68,7 @@ void BuildJoystick(Transform& hud, GameCells& cells) {
 
 }  // namespace
 
-void BuildGameHud(GameCells& cells, UiScreen& settings) {
+void BuildGameHud(GameCells& cells, UiScreen& settings, PurchaseManager& purchases) {
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
@@ -78,6 +81,10 @@ void BuildGameHud(GameCells& cells, UiScreen& settings) {
     BuildBackToHubPointer(&hud->transform, cells.inHubArea);
     BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     BuildRVPickupScreen(&hud->transform, cells);
+    BuildBankFirstMessage(hud->transform, cells);
+    BuildUpgradesScreen(hud->transform, cells);
+    BuildWeaponsScreen(hud->transform, cells, purchases);
+    BuildGarageScreen(hud->transform, cells);
     BuildLoseScreen(&hud->transform, cells);
     BuildAds(nullptr, cells);
 }

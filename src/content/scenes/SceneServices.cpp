@@ -41,7 +41,7 @@ void BuildConsoleSwitches(Transform& parent) {
 }
 
 // The saved bank and upgrade levels go into their cells first, before anything reads them.
-void BuildPurchases(Transform& parent, GameCells& cells) {
+PurchaseManager& BuildPurchases(Transform& parent, GameCells& cells) {
     auto* purchases = GameObject::Create("Purchase Manager", &parent)->AddComponent<PurchaseManager>();
     purchases->cashInBank = &cells.cashInBank;
     purchases->currentLevelSawUpgradeQuantity = &cells.currentLevelSawUpgradeQuantity;
@@ -52,6 +52,7 @@ void BuildPurchases(Transform& parent, GameCells& cells) {
     purchases->currentLevelRLBoomArea = &cells.boomRadiusLevel;
     purchases->fuelAmountLevel = &cells.fuelAmountLevel;
     purchases->fuelRefillLevel = &cells.fuelRefillLevel;
+    return *purchases;
 }
 
 // Every zombie of the spawner's scene, active or not: the levels whose splat pools are filled.
@@ -67,7 +68,7 @@ std::vector<int> ZombieLevelsOf(const SpawnParticleEffects& spawner) {
 
 SceneServices BuildSceneServices(Transform& parent) {
     GameCells& cells = GameCells::Get();
-    BuildPurchases(parent, cells);
+    PurchaseManager& purchases = BuildPurchases(parent, cells);
     BuildConsoleSwitches(parent);
     BuildHaptics(parent, cells);
     const SoundLibrary& sounds = GameContent::Sounds();
@@ -75,6 +76,7 @@ SceneServices BuildSceneServices(Transform& parent) {
     BuildZombieHordeSound(sounds, &parent);
     BuildBackgroundAmbience(sounds, &parent);
     SceneServices services;
+    services.purchases = &purchases;
     services.particles = BuildParticleManager(&parent)->GetComponent<SpawnParticleEffects>();
     return services;
 }

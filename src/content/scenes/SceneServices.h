@@ -3,6 +3,7 @@
 namespace korvex {
 
 class GameObject;
+class PurchaseManager;
 class SpawnParticleEffects;
 class Transform;
 class ZombieTracker;
@@ -10,9 +11,12 @@ class ZombieTracker;
 /// The services that need scene references made later in the build.
 struct SceneServices {
     SpawnParticleEffects* particles = nullptr;
+    /// For the weapon screen to hand its panels to.
+    PurchaseManager* purchases = nullptr;
 };
 
-/// The scene singletons every play scene holds: sound, effects, haptics and the console switches.
+/// The scene singletons every play scene holds: the purchase manager (first, so the saved levels
+/// reach their cells before anything reads them), sound, effects, haptics and the console switches.
 SceneServices BuildSceneServices(Transform& parent);
 
 /// Gives the effects spawner what the rest of the scene holds: the vehicle and its gas-can target,

@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <vector>
+
+// The shops' authored prices. A first run of about forty bills (some 90 seconds) pays for the first
+// levels of the cheapest upgrades; the gun costs about a third of the first world's cash (after the
+// hub's tiles), and every price list grows by about 1.7 a level, so each world asks for more.
+// prices[n] is the price of level n to n + 1; the last entry is never charged (it marks the top).
+// Each list allows as many purchases as its consumer has levels minus one.
+namespace korvex::EconomyTuning {
+
+inline constexpr int kGunPrice = 150;
+inline constexpr int kRocketLauncherPrice = 450;
+
+// Saws: 5 quantity arrangements, 6 blade qualities.
+inline const std::vector<int> kSawQuantityPrices = {15, 30, 55, 95, 0};
+inline const std::vector<int> kSawQualityPrices = {20, 35, 60, 100, 170, 0};
+// Gun and rocket launcher: six levels each.
+inline const std::vector<int> kGunFireRatePrices = {40, 70, 120, 200, 340, 0};
+inline const std::vector<int> kGunDamagePrices = {45, 80, 135, 230, 390, 0};
+inline const std::vector<int> kRocketDamagePrices = {100, 170, 290, 490, 830, 0};
+inline const std::vector<int> kRocketBlastPrices = {100, 170, 290, 490, 830, 0};
+// Fuel: eight tank sizes and refill rates.
+inline const std::vector<int> kFuelAmountPrices = {10, 18, 30, 50, 85, 145, 245, 0};
+inline const std::vector<int> kFuelRefillPrices = {10, 18, 30, 50, 85, 145, 245, 0};
+// The vehicle's capacity (5 models) and speed, per vehicle type: the better vehicles cost more.
+inline const std::vector<int> kCarCapacityPrices = {20, 35, 60, 100, 0};
+inline const std::vector<int> kBikeCapacityPrices = {30, 55, 95, 160, 0};
+inline const std::vector<int> kFlyingCapacityPrices = {50, 90, 155, 260, 0};
+inline const std::vector<int> kCarSpeedPrices = {12, 22, 38, 65, 110, 0};
+inline const std::vector<int> kBikeSpeedPrices = {20, 35, 60, 100, 170, 0};
+inline const std::vector<int> kFlyingSpeedPrices = {30, 55, 95, 160, 270, 0};
+
+// The garage: the car is free; the others for cash or three videos.
+inline constexpr int kMotorbikePrice = 900;
+inline constexpr int kFlyingCarPrice = 2400;
+inline constexpr int kVideosToUnlockVehicle = 3;
+/// The garage items' store keys (int 1 = unlocked).
+inline constexpr const char* kCarItemKey = "Vehicle Car";
+inline constexpr const char* kMotorbikeItemKey = "Vehicle Motorbike";
+inline constexpr const char* kFlyingItemKey = "Vehicle Flying";
+
+/// Seconds the "bank your cash first" message stays up.
+inline constexpr float kBankFirstMessageSeconds = 2.5f;
+
+}  // namespace korvex::EconomyTuning

@@ -1,0 +1,37 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <initializer_list>
+#include <string>
+
+namespace korvex {
+
+class GameCells;
+class GameObject;
+class ScriptableEvent;
+class Transform;
+class UiButton;
+class UiScreen;
+
+/// What BuildShopScreen made: the panel (hidden until opened) and the card to fill.
+struct ShopScreen {
+    GameObject* root = nullptr;  // always active: listens for the opening events
+    UiScreen* panel = nullptr;
+    Transform* card = nullptr;   // the card's inside, kShopCardSize
+    UiButton* closeButton = nullptr;
+};
+
+// Sized to fit a square of the reference canvas above the bottom banner, so the card reads on a
+// portrait phone and on a landscape window alike.
+inline constexpr glm::vec2 kShopCardSize{1020.0f, 880.0f};
+inline constexpr glm::vec2 kShopCardPosition{0.0f, 60.0f};
+
+/// A shop panel in the HUD's look: a dimmed screen, a card with `title` and a close button (Escape
+/// presses it too). Any of `openedBy` shows it; closing lets the parked vehicle drive again.
+ShopScreen BuildShopScreen(Transform& hud, const std::string& name, const std::string& title,
+                           std::initializer_list<ScriptableEvent*> openedBy);
+
+/// The message a shop pad shows while bills are still on the vehicle: cells.stashCashFirst shows
+/// it for a moment.
+void BuildBankFirstMessage(Transform& hud, GameCells& cells);
+
+}  // namespace korvex
