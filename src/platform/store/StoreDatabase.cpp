@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <system_error>
 #include <type_traits>
 
@@ -15,6 +17,15 @@ namespace {
 // Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
 constexpr int kApplicationId = 0x4B525658;
 constexpr int kSchemaVersion = 1;
+
+// Another program's brief lock is waited out: long at start, where a refusal would cost the whole
+// session its save, short in play, where the wait stalls a frame and the next frame tries again.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kPlayBusyTimeoutMs = 250;
+// A save is a few kilobytes; left alone the log grows to megabytes before its first checkpoint and
+// can fill a small disk that holds the save itself with room to spare.
+constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 65536; PRAGMA wal_autocheckpoint = 16;";
+constexpr size_t kLoggedKeyBytes = 80;
 
 // The `kind` column: which alternative of StoredValue a row holds.
 constexpr int kIntKind = 0;
@@ -65,6 +76,82 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, code));
 }
 
+std::string ForLog(std::string_view key) {
+    return key.size() <= kLoggedKeyBytes ? std::string(key) : std::string(key.substr(0, kLoggedKeyBytes)) + "...";
+}
+
+// Reads the current row of "SELECT key, kind, value"; false when its kind is none of ours.
+bool ReadRow(const SqliteStatement& row, StoredEntry& entry, std::vector<std::string>& notes) {
+    entry.first = row.ColumnText(0);
+    const int type = row.ColumnType(2);
+    switch (row.ColumnInt(1)) {
+        case kIntKind:
+            if (type == SQLITE_INTEGER) {
+                const int64_t stored = row.ColumnInt(2);
+                const int64_t value = std::clamp<int64_t>(stored, INT_MIN, INT_MAX);
+                if (value != stored)
+                    notes.push_back("Save store: \"" + ForLog(entry.first) + "\" holds " + std::to_string(stored) +
+                                    ", beyond the range of an int; reading " + std::to_string(value));
+                entry.second = static_cast<int>(value);
+                return true;
+            }
+            // A hand-edited value that disagrees with its kind is kept as what it is; its reader decides.
+            if (type == SQLITE_FLOAT) {
+                entry.second = static_cast<float>(row.ColumnDouble(2));
+                return true;
+            }
+            if (type == SQLITE_TEXT) {
+                entry.second = row.ColumnText(2);
+                return true;
+            }
+            return false;
+        case kFloatKind:
+            // SQLite keeps a NaN as NULL.
+            entry.second = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                               : static_cast<float>(row.ColumnDouble(2));
+            return true;
+        case kTextKind:
+            entry.second = row.ColumnText(2);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A file URI that opens `file` as it is, with no lock files: for folders that cannot take them.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads rows in one key order until the end or the first damage; true when it reached the end.
+bool ReadRowsInOrder(sqlite3* connection, bool descending, std::map<std::string, StoredValue>& found,
+                     std::vector<std::string>& notes, bool& skippedARow) {
+    SqliteStatement select;
+    int code = select.Prepare(connection, descending ? "SELECT key, kind, value FROM entries ORDER BY key DESC"
+                                                     : "SELECT key, kind, value FROM entries ORDER BY key");
+    if (code != SQLITE_OK) return false;
+    StoredEntry entry;
+    while ((code = select.Step()) == SQLITE_ROW) {
+        if (!ReadRow(select, entry, notes)) {
+            skippedARow = true;
+            continue;
+        }
+        found.try_emplace(std::move(entry.first), std::move(entry.second));
+    }
+    return code == SQLITE_DONE;
+}
+
 }  // namespace
 
 StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file) {
@@ -83,14 +170,16 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool 
         result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
         return result;
     }
+    sqlite3_busy_timeout(database->connection, kOpenBusyTimeoutMs);
     result.status = database->CheckOrCreateSchema(inMemory, result.reason);
     if (result.status == OpenStatus::Ready)
-        result.status = database->LoadEntries(result.entries, result.reason);
+        result.status = database->LoadEntries(result.entries, result.notes, result.reason);
     if (result.status == OpenStatus::Ready) result.status = database->Prepare(inMemory, result.reason);
     if (result.status == OpenStatus::Ready) {
         result.database = std::move(database);
     } else {
         result.entries.clear();
+        result.notes.clear();
         // SQLite's integrity report spans lines; the log wants one.
         for (char& c : result.reason)
             if (c == '\n' || c == '\r') c = ' ';
@@ -132,6 +221,11 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
         reason = "not a Korvex save (application id " + std::to_string(applicationId) + ")";
         return OpenStatus::Damaged;
     }
+    if (version > kSchemaVersion) {
+        reason = "its format " + std::to_string(version) + " is newer than this build's " +
+                 std::to_string(kSchemaVersion);
+        return OpenStatus::Newer;
+    }
     if (version != kSchemaVersion || tables != 1) {
         reason = "unknown save format (version " + std::to_string(version) + ")";
         return OpenStatus::Damaged;
@@ -158,33 +252,19 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     return OpenStatus::Ready;
 }
 
-StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries, std::string& reason) {
+StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries,
+                                                     std::vector<std::string>& notes, std::string& reason) {
     SqliteStatement select;
     int code = select.Prepare(connection, "SELECT key, kind, value FROM entries");
+    StoredEntry entry;
     while (code == SQLITE_OK || code == SQLITE_ROW) {
         code = select.Step();
         if (code != SQLITE_ROW) break;
-        std::string key = select.ColumnText(0);
-        switch (select.ColumnInt(1)) {
-            case kIntKind: {
-                int64_t value = select.ColumnInt(2);
-                value = std::clamp<int64_t>(value, INT_MIN, INT_MAX);
-                entries.emplace_back(std::move(key), static_cast<int>(value));
-                break;
-            }
-            case kFloatKind:
-                // SQLite keeps a NaN as NULL.
-                entries.emplace_back(std::move(key), select.ColumnType(2) == SQLITE_NULL
-                                                         ? std::numeric_limits<float>::quiet_NaN()
-                                                         : static_cast<float>(select.ColumnDouble(2)));
-                break;
-            case kTextKind:
-                entries.emplace_back(std::move(key), select.ColumnText(2));
-                break;
-            default:
-                reason = "a value of unknown type under key '" + key + "'";
-                return OpenStatus::Damaged;
+        if (!ReadRow(select, entry, notes)) {
+            reason = "a value of unknown type under key '" + ForLog(entry.first) + "'";
+            return OpenStatus::Damaged;
         }
+        entries.push_back(std::move(entry));
     }
     if (code == SQLITE_DONE) return OpenStatus::Ready;
     reason = LastError();
@@ -197,6 +277,7 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
     // frame and a power cut cannot corrupt the file.
     int code = inMemory ? SQLITE_OK
                         : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && !inMemory) code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
     if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
@@ -219,8 +300,41 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
         Rollback();
         return OpenStatus::Unwritable;
     }
+    sqlite3_busy_timeout(connection, kPlayBusyTimeoutMs);
     return OpenStatus::Ready;
 }
+
+StoreDatabase::SalvageResult StoreDatabase::Salvage(const std::filesystem::path& file) {
+    SalvageResult result;
+    if (!Exists(file)) return result;
+    sqlite3* connection = nullptr;
+    std::map<std::string, StoredValue> found;
+    bool skippedARow = false;
+    bool forwardToTheEnd = false;
+    for (const std::string& location : {file.string(), ImmutableUri(file)}) {
+        if (sqlite3_open_v2(location.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            int64_t applicationId = 0;
+            // Another program's database is not read as ours, whatever its tables are called.
+            const bool ours = QueryInt(connection, "PRAGMA application_id", applicationId) != SQLITE_OK ||
+                              applicationId == kApplicationId;
+            forwardToTheEnd = ours && ReadRowsInOrder(connection, false, found, result.notes, skippedARow);
+            if (ours && !forwardToTheEnd) ReadRowsInOrder(connection, true, found, result.notes, skippedARow);
+        }
+        sqlite3_close_v2(connection);
+        connection = nullptr;
+        if (!found.empty() || forwardToTheEnd) break;
+    }
+    result.complete = forwardToTheEnd && !skippedARow;
+    for (auto& [key, value] : found) result.entries.emplace_back(key, std::move(value));
+    return result;
+}
+
+void StoreDatabase::CheckpointAndTruncateLog() {
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool StoreDatabase::LastFailureWasDiskFull() const { return (lastFailure & 0xff) == SQLITE_FULL; }
 
 bool StoreDatabase::MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo,
                               std::string& error) {
@@ -261,13 +375,13 @@ StoreDatabase::~StoreDatabase() {
 
 bool StoreDatabase::Begin(std::string& error) {
     if (beginStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
 bool StoreDatabase::DeleteAll(std::string& error) {
     if (deleteAllStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
@@ -283,14 +397,14 @@ bool StoreDatabase::Put(std::string_view key, const StoredValue& value, std::str
             code = putStatement.BindText(3, std::get<std::string>(value));
     }
     if (code == SQLITE_OK) code = putStatement.Step();
-    if (code != SQLITE_DONE) error = LastError();
+    if (code != SQLITE_DONE) error = Failed();
     putStatement.Reset();
     return code == SQLITE_DONE;
 }
 
 bool StoreDatabase::Commit(std::string& error) {
     if (commitStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
@@ -299,5 +413,10 @@ void StoreDatabase::Rollback() {
 }
 
 std::string StoreDatabase::LastError() const { return sqlite3_errmsg(connection); }
+
+std::string StoreDatabase::Failed() {
+    lastFailure = sqlite3_extended_errcode(connection);
+    return LastError();
+}
 
 }  // namespace korvex

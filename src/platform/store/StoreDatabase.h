@@ -19,19 +19,35 @@ public:
     enum class OpenStatus {
         Ready,       // open, checked, entries loaded
         Damaged,     // the file is not a readable save of ours; nothing was written to it
-        Unwritable,  // the file or its folder cannot be written (or is locked by another program)
+        Newer,       // a save of ours in a format newer than this build knows; nothing was written to it
+        Unwritable,  // the file or its folder cannot be written (or stays locked by another program)
     };
     struct OpenResult {
         OpenStatus status = OpenStatus::Unwritable;
         std::unique_ptr<StoreDatabase> database;  // set when Ready
         std::vector<StoredEntry> entries;         // every stored key, when Ready
         std::string reason;                       // why, when not Ready
+        std::vector<std::string> notes;           // values read other than as stored, one line each
+    };
+    /// What could be read from a save that cannot be used as it is.
+    struct SalvageResult {
+        std::vector<StoredEntry> entries;  // every row that could be read, each key once
+        std::vector<std::string> notes;
+        bool complete = false;  // every row was read
     };
 
     /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it.
     static OpenResult OpenFile(const std::filesystem::path& file);
     /// A fresh store that lives and dies with the process.
     static OpenResult OpenMemory();
+    /// Reads every readable row of the save at `file` without writing anything, not even a lock
+    /// file when its folder is read-only; rows past damage are found by reading from both ends.
+    static SalvageResult Salvage(const std::filesystem::path& file);
+
+    /// Clears the write-ahead log into the file and shrinks it to nothing, as a full disk needs.
+    void CheckpointAndTruncateLog();
+    /// True when the last failed call failed because the disk is full.
+    bool LastFailureWasDiskFull() const;
 
     /// Renames a damaged save (and its write-ahead log) to `file` + ".damaged-<local time>", never
     /// over an existing file. False, with `error`, when it cannot.
@@ -55,10 +71,14 @@ private:
     static OpenResult Open(const std::string& location, bool inMemory);
     OpenStatus Prepare(bool inMemory, std::string& reason);
     OpenStatus CheckOrCreateSchema(bool inMemory, std::string& reason);
-    OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::string& reason);
+    OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::vector<std::string>& notes,
+                           std::string& reason);
     std::string LastError() const;
+    /// LastError, remembering the failure's code for LastFailureWasDiskFull.
+    std::string Failed();
 
     sqlite3* connection = nullptr;
+    int lastFailure = SQLITE_OK;
     SqliteStatement beginStatement;
     SqliteStatement commitStatement;
     SqliteStatement rollbackStatement;
