@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options->showVersion) {
-        std::printf("korvex %.*s\n", static_cast<int>(korvex::kGameVersion.size()), korvex::kGameVersion.data());
+        std::printf("korvex %.*s\n", static_cast<int>(korvex::kGameVersion.size()),
+                    korvex::kGameVersion.data());
         return 0;
     }
     return korvex::RunGame(*parsed.options);

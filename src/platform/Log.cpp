@@ -29,7 +29,8 @@ void Log::Write(std::string_view line) {
     state.lines.push_back(std::move(kept));
     // A long run must not grow the sink without bound; keep the newest lines.
     constexpr size_t kMaxLines = 20000;
-    if (state.lines.size() > kMaxLines) state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
+    if (state.lines.size() > kMaxLines)
+        state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
 }
 
 const std::vector<std::string>& Log::Lines() { return State().lines; }

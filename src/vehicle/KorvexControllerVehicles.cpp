@@ -4,6 +4,7 @@
 
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
+#include "economy/SavedNumbers.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -75,6 +76,9 @@ void KorvexController::SetCapacityLevel() {
     int speedLevel = store.GetInt(SaveKeys::VehicleSpeedLevelKey(name));
     if (!matsForSpeedChange.empty())
         speedLevel = AuthoredIndex(speedLevel, matsForSpeedChange.size(), "KorvexController " + name + " speed level");
+    else
+        speedLevel = SavedNumbers::ReadInt(store, SaveKeys::VehicleSpeedLevelKey(name), 0,
+                                           SavedNumbers::kMaxLevel, "KorvexController");
     if (currentLevelSpeedUpgrade) currentLevelSpeedUpgrade->SetValue(speedLevel);
     if (level < 0) return;
 

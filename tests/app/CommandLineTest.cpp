@@ -36,13 +36,15 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         for (const std::string& argument : refused.arguments) line += argument + " ";
         ParsedCommandLine parsed = ParseCommandLine(refused.arguments);
         EXPECT_FALSE(parsed.options) << line;
-        EXPECT_NE(parsed.error.find(refused.errorFragment), std::string::npos) << line << "-> " << parsed.error;
+        EXPECT_NE(parsed.error.find(refused.errorFragment), std::string::npos)
+            << line << "-> " << parsed.error;
     }
 }
 
 TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
-    ParsedCommandLine parsed = ParseCommandLine({"--headless", "--frames", "2147483647", "--seed",
-                                                 "18446744073709551615", "--autopilot", "--creative", "--no-save"});
+    ParsedCommandLine parsed =
+        ParseCommandLine({"--headless", "--frames", "2147483647", "--seed", "18446744073709551615",
+                          "--autopilot", "--creative", "--no-save"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->headless);
     EXPECT_EQ(parsed.options->frames, 2147483647);

@@ -17,13 +17,13 @@ namespace korvex {
 namespace {
 
 // Checks inside a child process: a failure names itself on stderr and ends the child with 1.
-#define CHILD_CHECK(condition)                                                  \
-    do {                                                                        \
-        if (!(condition)) {                                                     \
-            std::cerr << "failed: " #condition << std::endl;                    \
+#define CHILD_CHECK(condition)                                                           \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            std::cerr << "failed: " #condition << std::endl;                             \
             for (const std::string& line : Log::Lines()) std::cerr << line << std::endl; \
-            std::_Exit(1);                                                      \
-        }                                                                       \
+            std::_Exit(1);                                                               \
+        }                                                                                \
     } while (false)
 
 // About 8 KB of progress, the size of a real save.

@@ -125,7 +125,13 @@ TEST_P(DamagedSaveTest, IsMovedAsideUntouchedAndEveryReadableRowGoesOnInAFreshSa
 INSTANTIATE_TEST_SUITE_P(
     KeyValueStore, DamagedSaveTest,
     ::testing::Values(DamageCase{"GarbageBytes",
-                                 [] { return std::string("\x7f" " garbage, not a database " "\x01\x02"); }, 0, 0},
+                                 [] {
+                                     return std::string(
+                                         "\x7f"
+                                         " garbage, not a database "
+                                         "\x01\x02");
+                                 },
+                                 0, 0},
                       DamageCase{"AnotherProgramsDatabase", BytesOfAnotherProgramsDatabase, 0, 0},
                       DamageCase{"SaveWithOneBrokenRow", BytesOfASaveWithOneBrokenRow, 2, 2},
                       DamageCase{"TruncatedSave",

@@ -16,7 +16,8 @@ TEST(Log, AHugeLineKeepsItsStartAndSaysHowMuchWasCut) {
     EXPECT_LT(line.size(), Log::kMaxLineBytes + 100);
     EXPECT_EQ(line.rfind("Vehicle Equipped holds 'xxx", 0), 0u) << line.substr(0, 80);
     const size_t cut = value.size() + 25 - Log::kMaxLineBytes;
-    EXPECT_NE(line.find("(" + std::to_string(cut) + " more bytes cut)"), std::string::npos) << line.substr(900);
+    EXPECT_NE(line.find("(" + std::to_string(cut) + " more bytes cut)"), std::string::npos)
+        << line.substr(900);
 }
 
 TEST(Log, LinesUpToTheLimitAreKeptWordForWord) {

@@ -20,8 +20,8 @@ struct Outcome {
 
 /// Runs the game with `arguments` on the data folder `dataFolder`.
 Outcome RunGame(const std::filesystem::path& dataFolder, const std::string& arguments) {
-    const std::string command = "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() + "' '" KORVEX_EXECUTABLE
-                                "' " + arguments + " 2>&1";
+    const std::string command = "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() +
+                                "' '" KORVEX_EXECUTABLE "' " + arguments + " 2>&1";
     Outcome outcome;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];

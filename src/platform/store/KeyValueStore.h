@@ -52,6 +52,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    /// The key's value whatever its type, for readers that accept more than one; null when absent.
+    /// Valid until the next write or DeleteAll.
+    const StoredValue* Find(std::string_view key) const;
 
     // Writes replace the key's value and its type. Keys and texts are kept byte for byte.
     void SetInt(std::string_view key, int value);
@@ -99,7 +102,6 @@ private:
     /// One transaction of every pending write; false, rolled back, with `error` on a failure.
     bool WritePending(std::string& error);
     bool Accepts(std::string_view key, size_t textBytes) const;
-    const StoredValue* Find(std::string_view key) const;
 
     std::unique_ptr<StoreDatabase> database;  // null only when even a memory database failed
     std::filesystem::path file;

@@ -1,8 +1,8 @@
 #include "platform/store/StoreDatabase.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -77,7 +77,8 @@ bool Exists(const std::filesystem::path& path) {
 }
 
 std::string ForLog(std::string_view key) {
-    return key.size() <= kLoggedKeyBytes ? std::string(key) : std::string(key.substr(0, kLoggedKeyBytes)) + "...";
+    return key.size() <= kLoggedKeyBytes ? std::string(key)
+                                         : std::string(key.substr(0, kLoggedKeyBytes)) + "...";
 }
 
 // Reads the current row of "SELECT key, kind, value"; false when its kind is none of ours.
@@ -90,8 +91,9 @@ bool ReadRow(const SqliteStatement& row, StoredEntry& entry, std::vector<std::st
                 const int64_t stored = row.ColumnInt(2);
                 const int64_t value = std::clamp<int64_t>(stored, INT_MIN, INT_MAX);
                 if (value != stored)
-                    notes.push_back("Save store: \"" + ForLog(entry.first) + "\" holds " + std::to_string(stored) +
-                                    ", beyond the range of an int; reading " + std::to_string(value));
+                    notes.push_back("Save store: \"" + ForLog(entry.first) + "\" holds " +
+                                    std::to_string(stored) + ", beyond the range of an int; reading " +
+                                    std::to_string(value));
                 entry.second = static_cast<int>(value);
                 return true;
             }
@@ -138,8 +140,9 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 bool ReadRowsInOrder(sqlite3* connection, bool descending, std::map<std::string, StoredValue>& found,
                      std::vector<std::string>& notes, bool& skippedARow) {
     SqliteStatement select;
-    int code = select.Prepare(connection, descending ? "SELECT key, kind, value FROM entries ORDER BY key DESC"
-                                                     : "SELECT key, kind, value FROM entries ORDER BY key");
+    int code =
+        select.Prepare(connection, descending ? "SELECT key, kind, value FROM entries ORDER BY key DESC"
+                                              : "SELECT key, kind, value FROM entries ORDER BY key");
     if (code != SQLITE_OK) return false;
     StoredEntry entry;
     while ((code = select.Step()) == SQLITE_ROW) {
@@ -277,7 +280,8 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
     // frame and a power cut cannot corrupt the file.
     int code = inMemory ? SQLITE_OK
                         : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK && !inMemory) code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && !inMemory)
+        code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
     if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
