@@ -1,6 +1,7 @@
 #include "app/HeadlessLoop.h"
 
 #include "app/RunStats.h"
+#include "app/StateHash.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "zombies/ZombieManager.h"
@@ -23,7 +24,8 @@ std::string HeadlessLoop::Summary() {
            " level=" + std::to_string(cells.currentLevel.Value()) +
            " deaths=" + std::to_string(RunStats::Get().Deaths()) +
            " zombiesTotal=" + std::to_string(cells.totalAmountOfZombiesInLevel.Value()) +
-           " objects=" + std::to_string(Engine::Get().ObjectCount());
+           " objects=" + std::to_string(Engine::Get().ObjectCount()) +
+           " hash=" + std::to_string(StateHash::Compute());
 }
 
 }  // namespace korvex
