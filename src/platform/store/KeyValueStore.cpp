@@ -116,7 +116,7 @@ void KeyValueStore::StartOverFromDamaged(const std::filesystem::path& target, co
         RunInMemory();
         return;
     }
-    StoreDatabase::SalvageResult salvaged = StoreDatabase::Salvage(aside);
+    StoreSalvage::Result salvaged = StoreSalvage::Read(aside);
     std::error_code ignored;
     std::filesystem::remove(aside.string() + "-shm", ignored);  // left by the read; SQLite rebuilds it
     const std::string kept = "moved it to " + aside.string() + " and kept its " +
@@ -138,10 +138,10 @@ void KeyValueStore::StartOverFromDamaged(const std::filesystem::path& target, co
 void KeyValueStore::PlayOnACopy(const std::filesystem::path& target, const std::string& line) {
     Log::Write("Save store: " + line);
     RunInMemory();
-    TakeRows(StoreDatabase::Salvage(target), /*toWrite=*/false);
+    TakeRows(StoreSalvage::Read(target), /*toWrite=*/false);
 }
 
-void KeyValueStore::TakeRows(StoreDatabase::SalvageResult salvaged, bool toWrite) {
+void KeyValueStore::TakeRows(StoreSalvage::Result salvaged, bool toWrite) {
     for (const std::string& note : salvaged.notes) Log::Write(note);
     for (StoredEntry& entry : salvaged.entries) {
         if (toWrite) {

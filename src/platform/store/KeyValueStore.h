@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/store/StoreDatabase.h"
+#include "platform/store/StoreSalvage.h"
 #include "platform/store/StoredValue.h"
 
 namespace korvex {
@@ -97,7 +98,7 @@ private:
     void StartOverFromDamaged(const std::filesystem::path& target, const std::string& reason);
     void PlayOnACopy(const std::filesystem::path& target, const std::string& line);
     /// Puts salvaged rows in memory; `toWrite` also queues them for the file.
-    void TakeRows(StoreDatabase::SalvageResult salvaged, bool toWrite);
+    void TakeRows(StoreSalvage::Result salvaged, bool toWrite);
     void Write(std::string_view key, StoredValue value);
     /// One transaction of every pending write; false, rolled back, with `error` on a failure.
     bool WritePending(std::string& error);

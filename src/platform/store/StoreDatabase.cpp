@@ -1,21 +1,14 @@
 #include "platform/store/StoreDatabase.h"
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <climits>
-#include <cmath>
 #include <ctime>
-#include <limits>
-#include <map>
 #include <system_error>
-#include <type_traits>
+
+#include "platform/store/StoredRow.h"
 
 namespace korvex {
 namespace {
 
-// Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
-constexpr int kApplicationId = 0x4B525658;
 constexpr int kSchemaVersion = 1;
 
 // Another program's brief lock is waited out: long at start, where a refusal would cost the whole
@@ -25,16 +18,6 @@ constexpr int kPlayBusyTimeoutMs = 250;
 // A save is a few kilobytes; left alone the log grows to megabytes before its first checkpoint and
 // can fill a small disk that holds the save itself with room to spare.
 constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 65536; PRAGMA wal_autocheckpoint = 16;";
-constexpr size_t kLoggedKeyBytes = 80;
-
-// The `kind` column: which alternative of StoredValue a row holds.
-constexpr int kIntKind = 0;
-constexpr int kFloatKind = 1;
-constexpr int kTextKind = 2;
-static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, StoredValue>, int> &&
-                  std::is_same_v<std::variant_alternative_t<kFloatKind, StoredValue>, float> &&
-                  std::is_same_v<std::variant_alternative_t<kTextKind, StoredValue>, std::string>,
-              "a row's kind is the index of its value's alternative");
 
 constexpr std::string_view kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -43,7 +26,7 @@ constexpr std::string_view kCreateSchema =
     "PRAGMA application_id = 1263687256;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
-static_assert(kApplicationId == 1263687256, "the schema text repeats the application id");
+static_assert(StoreDatabase::kApplicationId == 1263687256, "the schema text repeats the application id");
 
 // Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
 StoreDatabase::OpenStatus Classify(int code) {
@@ -74,85 +57,6 @@ std::string LocalTimeStamp() {
 bool Exists(const std::filesystem::path& path) {
     std::error_code code;
     return std::filesystem::exists(std::filesystem::symlink_status(path, code));
-}
-
-std::string ForLog(std::string_view key) {
-    return key.size() <= kLoggedKeyBytes ? std::string(key)
-                                         : std::string(key.substr(0, kLoggedKeyBytes)) + "...";
-}
-
-// Reads the current row of "SELECT key, kind, value"; false when its kind is none of ours.
-bool ReadRow(const SqliteStatement& row, StoredEntry& entry, std::vector<std::string>& notes) {
-    entry.first = row.ColumnText(0);
-    const int type = row.ColumnType(2);
-    switch (row.ColumnInt(1)) {
-        case kIntKind:
-            if (type == SQLITE_INTEGER) {
-                const int64_t stored = row.ColumnInt(2);
-                const int64_t value = std::clamp<int64_t>(stored, INT_MIN, INT_MAX);
-                if (value != stored)
-                    notes.push_back("Save store: \"" + ForLog(entry.first) + "\" holds " +
-                                    std::to_string(stored) + ", beyond the range of an int; reading " +
-                                    std::to_string(value));
-                entry.second = static_cast<int>(value);
-                return true;
-            }
-            // A hand-edited value that disagrees with its kind is kept as what it is; its reader decides.
-            if (type == SQLITE_FLOAT) {
-                entry.second = static_cast<float>(row.ColumnDouble(2));
-                return true;
-            }
-            if (type == SQLITE_TEXT) {
-                entry.second = row.ColumnText(2);
-                return true;
-            }
-            return false;
-        case kFloatKind:
-            // SQLite keeps a NaN as NULL.
-            entry.second = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(row.ColumnDouble(2));
-            return true;
-        case kTextKind:
-            entry.second = row.ColumnText(2);
-            return true;
-        default:
-            return false;
-    }
-}
-
-// A file URI that opens `file` as it is, with no lock files: for folders that cannot take them.
-std::string ImmutableUri(const std::filesystem::path& file) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-// Reads rows in one key order until the end or the first damage; true when it reached the end.
-bool ReadRowsInOrder(sqlite3* connection, bool descending, std::map<std::string, StoredValue>& found,
-                     std::vector<std::string>& notes, bool& skippedARow) {
-    SqliteStatement select;
-    int code =
-        select.Prepare(connection, descending ? "SELECT key, kind, value FROM entries ORDER BY key DESC"
-                                              : "SELECT key, kind, value FROM entries ORDER BY key");
-    if (code != SQLITE_OK) return false;
-    StoredEntry entry;
-    while ((code = select.Step()) == SQLITE_ROW) {
-        if (!ReadRow(select, entry, notes)) {
-            skippedARow = true;
-            continue;
-        }
-        found.try_emplace(std::move(entry.first), std::move(entry.second));
-    }
-    return code == SQLITE_DONE;
 }
 
 }  // namespace
@@ -220,7 +124,7 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
         }
         return OpenStatus::Ready;
     }
-    if (applicationId != kApplicationId) {
+    if (applicationId != StoreDatabase::kApplicationId) {
         reason = "not a Korvex save (application id " + std::to_string(applicationId) + ")";
         return OpenStatus::Damaged;
     }
@@ -258,13 +162,13 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
 StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries,
                                                      std::vector<std::string>& notes, std::string& reason) {
     SqliteStatement select;
-    int code = select.Prepare(connection, "SELECT key, kind, value FROM entries");
+    int code = select.Prepare(connection, StoredRow::kSelect);
     StoredEntry entry;
     while (code == SQLITE_OK || code == SQLITE_ROW) {
         code = select.Step();
         if (code != SQLITE_ROW) break;
-        if (!ReadRow(select, entry, notes)) {
-            reason = "a value of unknown type under key '" + ForLog(entry.first) + "'";
+        if (!StoredRow::Read(select, entry, notes)) {
+            reason = "a value of unknown type under key '" + StoredRow::KeyForLog(entry.first) + "'";
             return OpenStatus::Damaged;
         }
         entries.push_back(std::move(entry));
@@ -306,32 +210,6 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
     }
     sqlite3_busy_timeout(connection, kPlayBusyTimeoutMs);
     return OpenStatus::Ready;
-}
-
-StoreDatabase::SalvageResult StoreDatabase::Salvage(const std::filesystem::path& file) {
-    SalvageResult result;
-    if (!Exists(file)) return result;
-    sqlite3* connection = nullptr;
-    std::map<std::string, StoredValue> found;
-    bool skippedARow = false;
-    bool forwardToTheEnd = false;
-    for (const std::string& location : {file.string(), ImmutableUri(file)}) {
-        if (sqlite3_open_v2(location.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
-            int64_t applicationId = 0;
-            // Another program's database is not read as ours, whatever its tables are called.
-            const bool ours = QueryInt(connection, "PRAGMA application_id", applicationId) != SQLITE_OK ||
-                              applicationId == kApplicationId;
-            forwardToTheEnd = ours && ReadRowsInOrder(connection, false, found, result.notes, skippedARow);
-            if (ours && !forwardToTheEnd) ReadRowsInOrder(connection, true, found, result.notes, skippedARow);
-        }
-        sqlite3_close_v2(connection);
-        connection = nullptr;
-        if (!found.empty() || forwardToTheEnd) break;
-    }
-    result.complete = forwardToTheEnd && !skippedARow;
-    for (auto& [key, value] : found) result.entries.emplace_back(key, std::move(value));
-    return result;
 }
 
 void StoreDatabase::CheckpointAndTruncateLog() {

@@ -16,6 +16,9 @@ namespace korvex {
 /// statements. Knows nothing of caching or of when to write; `KeyValueStore` decides that.
 class StoreDatabase {
 public:
+    /// Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
+    static constexpr int kApplicationId = 0x4B525658;
+
     enum class OpenStatus {
         Ready,       // open, checked, entries loaded
         Damaged,     // the file is not a readable save of ours; nothing was written to it
@@ -29,21 +32,10 @@ public:
         std::string reason;                       // why, when not Ready
         std::vector<std::string> notes;           // values read other than as stored, one line each
     };
-    /// What could be read from a save that cannot be used as it is.
-    struct SalvageResult {
-        std::vector<StoredEntry> entries;  // every row that could be read, each key once
-        std::vector<std::string> notes;
-        bool complete = false;  // every row was read
-    };
-
     /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it.
     static OpenResult OpenFile(const std::filesystem::path& file);
     /// A fresh store that lives and dies with the process.
     static OpenResult OpenMemory();
-    /// Reads every readable row of the save at `file` without writing anything, not even a lock
-    /// file when its folder is read-only; rows past damage are found by reading from both ends.
-    static SalvageResult Salvage(const std::filesystem::path& file);
-
     /// Clears the write-ahead log into the file and shrinks it to nothing, as a full disk needs.
     void CheckpointAndTruncateLog();
     /// True when the last failed call failed because the disk is full.
