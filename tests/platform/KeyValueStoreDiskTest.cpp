@@ -58,7 +58,7 @@ TEST_F(KeyValueStoreDiskDeathTest, AOneMegabyteDiskKeepsEveryFrameOfAnEightKilob
                 }
                 CHILD_CHECK(!store.HasPendingWrites());
                 std::error_code ignored;
-                CHILD_CHECK(std::filesystem::file_size(path / "save.db-wal", ignored) <= 256 * 1024);
+                CHILD_CHECK(std::filesystem::file_size(path / "save.db-wal", ignored) <= 600 * 1024);
             }
             CHILD_CHECK(KeyValueStore(path).GetInt("CashInBank") == 3000);
             CHILD_CHECK(!Log::Contains("could not"));

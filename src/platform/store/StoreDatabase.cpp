@@ -15,9 +15,10 @@ constexpr int kSchemaVersion = 1;
 // session its save, short in play, where the wait stalls a frame and the next frame tries again.
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kPlayBusyTimeoutMs = 250;
-// A save is a few kilobytes; left alone the log grows to megabytes before its first checkpoint and
-// can fill a small disk that holds the save itself with room to spare.
-constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 65536; PRAGMA wal_autocheckpoint = 16;";
+// A save is a few kilobytes; left alone the log grows to 4 MB before its first checkpoint and can
+// fill a small disk that holds the save itself with room to spare. Half a megabyte caps it; each
+// checkpoint costs a disk flush, so not much more often than every 128 written frames.
+constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 524288; PRAGMA wal_autocheckpoint = 128;";
 
 constexpr std::string_view kCreateSchema =
     "BEGIN IMMEDIATE;"
