@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <climits>
+#include <set>
 
 namespace korvex {
 namespace {
@@ -12,23 +14,41 @@ bool ParseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && ptr == end;
 }
 
+const std::string kFramesRange = "--frames needs a whole number from 1 to " + std::to_string(INT_MAX);
+const std::string kSeedRange = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX);
+
+// Combinations that cannot run are refused here, before anything is created on disk.
+std::string CombinationError(const LaunchOptions& options) {
+    if (options.showHelp || options.showVersion) return {};
+    if (options.headless && !options.screenshotPath.empty())
+        return "--screenshot draws a window; drop --headless (use xvfb-run without a display)";
+    if (options.headless && options.frames == 0) return "--headless needs --frames N";
+    if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
+    return {};
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "usage: korvex [options]\n"
            "  --headless           run without a window or audio device, at a fixed 1/60 s frame\n"
-           "  --frames N           run N frames, then print a summary and exit\n"
+           "  --frames N           run N frames (1 or more), then print a summary and exit\n"
            "  --seed S             seed of the random source (default 1)\n"
            "  --screenshot FILE    render N frames (--frames, default 1), write a PNG and exit\n"
            "  --creative           show the creative console\n"
            "  --autopilot          let the built-in driver play\n"
+           "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
+           "  --version            print the version\n"
            "  --help               show this text\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     LaunchOptions options;
+    std::set<std::string> seen;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
+        if (!seen.insert(flag == "-h" ? "--help" : flag).second)
+            return {std::nullopt, flag + " is given twice; give it once"};
         auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
         if (flag == "--headless") {
             options.headless = true;
@@ -36,15 +56,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.creative = true;
         } else if (flag == "--autopilot") {
             options.autopilot = true;
+        } else if (flag == "--no-save") {
+            options.noSave = true;
         } else if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
+        } else if (flag == "--version") {
+            options.showVersion = true;
         } else if (flag == "--frames") {
             const std::string* text = value();
-            if (!text || !ParseNumber(*text, options.frames) || options.frames < 0)
-                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+            if (!text || !ParseNumber(*text, options.frames) || options.frames < 1)
+                return {std::nullopt, kFramesRange + (text ? ", not '" + *text + "'" : "")};
         } else if (flag == "--seed") {
             const std::string* text = value();
-            if (!text || !ParseNumber(*text, options.seed)) return {std::nullopt, "--seed needs a whole number"};
+            if (!text || !ParseNumber(*text, options.seed))
+                return {std::nullopt, kSeedRange + (text ? ", not '" + *text + "'" : "")};
         } else if (flag == "--screenshot") {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
@@ -53,6 +78,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option: " + flag};
         }
     }
+    if (std::string error = CombinationError(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }
 

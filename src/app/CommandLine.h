@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvex {
 
+/// The version `--version` prints.
+inline constexpr std::string_view kGameVersion = "0.1.0";
+
 /// What the player or a script asked for on the command line.
 struct LaunchOptions {
     bool headless = false;
-    /// Frames to run; 0 means until the window closes (headless runs need a count).
+    /// Frames to run, 1 or more; 0 (not given) means until the window closes. Headless runs need a count.
     int frames = 0;
     uint64_t seed = 1;
     /// Write a PNG of the last frame here and exit.
@@ -17,10 +21,14 @@ struct LaunchOptions {
     bool creative = false;
     /// The built-in driver plays.
     bool autopilot = false;
+    /// Headless only: play on a store in memory, neither reading nor locking the data folder.
+    bool noSave = false;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
-/// Parses argv; an unknown flag or a bad number gives an error text instead.
+/// Parses argv; an unknown or repeated flag, a bad number or a combination that cannot run gives an
+/// error text instead. Nothing is touched on disk.
 struct ParsedCommandLine {
     std::optional<LaunchOptions> options;
     std::string error;

@@ -1,26 +1,70 @@
 #include "app/GameLaunch.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
-#include "app/RunStats.h"
 #include "app/HeadlessLoop.h"
+#include "app/RunStats.h"
 #include "app/WindowLoop.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace korvex {
+namespace {
+
+// Found out before a long render, not after it; nothing is created to find it out.
+bool CanWriteScreenshot(const std::filesystem::path& file) {
+    std::error_code code;
+    if (std::filesystem::is_directory(file, code)) return false;
+    if (std::filesystem::exists(file, code)) return access(file.c_str(), W_OK) == 0;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return std::filesystem::is_directory(folder, code) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Opens the game's store, holding in `lock` what keeps a second copy off its folder. False when this
+// is the second copy: it says so in one line and the launch stops.
+bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lock) {
+    if (options.noSave) {
+        KeyValueStore::OpenInstanceInMemory();
+        return true;
+    }
+    const std::filesystem::path folder = DataFolder::Path();
+    std::string ignored;
+    // A folder that cannot be made is the store's to report: it then plays in memory.
+    if (DataFolder::Ensure(folder, ignored)) {
+        lock = std::make_unique<DataFolderLock>(folder);
+        if (lock->GetStatus() == DataFolderLock::Status::Busy) {
+            std::fprintf(stderr, "korvex: %s; quit it first (or run with --headless --no-save)\n",
+                         lock->Reason().c_str());
+            return false;
+        }
+    }
+    KeyValueStore::OpenInstanceAt(folder);
+    return true;
+}
+
+}  // namespace
 
 int RunGame(const LaunchOptions& options) {
-    Random::Seed(options.seed);
-    if (options.headless && !options.screenshotPath.empty()) {
-        std::fprintf(stderr, "korvex: --screenshot draws a window; drop --headless (use xvfb-run without a display)\n");
+    if (!options.screenshotPath.empty() && !CanWriteScreenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "korvex: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
         return 2;
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!OpenStore(options, lock)) return 1;
+    Random::Seed(options.seed);
     const bool windowed = !options.headless;
     GameServices::Start(/*silentAudio=*/!windowed);
     GameContent::Install();
@@ -38,12 +82,7 @@ int RunGame(const LaunchOptions& options) {
     if (windowed) {
         status = WindowLoop::Run({options.frames, options.screenshotPath});
     } else {
-        if (options.frames <= 0) {
-            std::fprintf(stderr, "korvex: --headless needs --frames N\n");
-            status = 2;
-        } else {
-            std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
-        }
+        std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
         Engine::Reset();
     }
     GameServices::Stop();

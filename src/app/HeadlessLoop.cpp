@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/RunStats.h"
+#include "app/StateHash.h"
 #include "content/GameCells.h"
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
@@ -69,7 +70,8 @@ std::string HeadlessLoop::Summary() {
            " voicesStolen=" + std::to_string(audio ? AudioDevice::Get().StolenCount() : 0) +
            " voicesDropped=" + std::to_string(audio ? AudioDevice::Get().DroppedCount() : 0) +
            " progress=" + ProgressText() + " upgrades=" + std::to_string(UpgradeLevels(cells)) +
-           " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher);
+           " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher) +
+           " hash=" + std::to_string(StateHash::Compute());
 }
 
 }  // namespace korvex

@@ -16,5 +16,10 @@ int main(int argc, char** argv) {
         std::printf("%s", korvex::UsageText().c_str());
         return 0;
     }
+    if (parsed.options->showVersion) {
+        std::printf("korvex %.*s\n", static_cast<int>(korvex::kGameVersion.size()),
+                    korvex::kGameVersion.data());
+        return 0;
+    }
     return korvex::RunGame(*parsed.options);
 }

@@ -1,5 +1,7 @@
 #include "cells/ScalarCells.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace korvex {
@@ -9,6 +11,11 @@ void BoolScriptableData::Toggle() { SetValue(!Value()); }
 // Through unsigned arithmetic: it wraps by definition, where signed overflow would be undefined.
 void IntScriptableData::Add(int amount) {
     SetValue(static_cast<int>(static_cast<uint32_t>(Value()) + static_cast<uint32_t>(amount)));
+}
+
+void IntScriptableData::AddSaturating(int amount) {
+    const int64_t sum = static_cast<int64_t>(Value()) + amount;
+    SetValue(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
 }
 
 void IntScriptableData::Multiply(int factor) {

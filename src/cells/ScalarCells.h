@@ -17,6 +17,9 @@ class IntScriptableData : public ScriptableData<int> {
 public:
     using ScriptableData::ScriptableData;
     void Add(int amount);
+    /// Add that stops at the ends of the int range instead of wrapping: for amounts such as cash,
+    /// where a wrap would turn a fortune into a debt.
+    void AddSaturating(int amount);
     void Multiply(int factor);
 };
 

@@ -1,9 +1,11 @@
 #include "economy/PurchaseManager.h"
 
+#include <climits>
 #include <string>
 
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
+#include "economy/SavedNumbers.h"
 #include "economy/ShopContext.h"
 #include "economy/UpgradeEffects.h"
 #include "feedback/SFXManager.h"
@@ -22,12 +24,8 @@ constexpr float kWeaponPunch = 0.5f;
 
 // Nothing the game does makes the bank or a bought-upgrade count negative: such a value was edited in,
 // and would show as debt or slow the vehicle through a negative saw level. Zero loses nothing.
-int SavedCount(const KeyValueStore& store, std::string_view key) {
-    const int value = store.GetInt(key);
-    if (value >= 0) return value;
-    Log::Write("PurchaseManager: saved \"" + std::string(key) + "\" is " + std::to_string(value) +
-               ", below 0; using 0");
-    return 0;
+int SavedCount(const KeyValueStore& store, std::string_view key, int max) {
+    return SavedNumbers::ReadInt(store, key, 0, max, "PurchaseManager");
 }
 
 bool IsOn(const BoolScriptableData* cell) { return cell && cell->Value(); }
@@ -48,10 +46,11 @@ std::array<IntScriptableData*, 8> PurchaseManager::LevelCells() const {
 void PurchaseManager::LoadPurchaseData() {
     ShowWeaponPanels();
     const KeyValueStore& store = KeyValueStore::Instance();
-    if (cashInBank) cashInBank->SetValue(SavedCount(store, SaveKeys::kCashInBank));
+    if (cashInBank) cashInBank->SetValue(SavedCount(store, SaveKeys::kCashInBank, INT_MAX));
     const auto cells = LevelCells();
     for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]) cells[i]->SetValue(SavedCount(store, SaveKeys::kUpgradeLevelKeys[i]));
+        if (cells[i])
+            cells[i]->SetValue(SavedCount(store, SaveKeys::kUpgradeLevelKeys[i], SavedNumbers::kMaxLevel));
 }
 
 void PurchaseManager::RequiredReferences(ReferenceCheck& check) const {

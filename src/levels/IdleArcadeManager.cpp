@@ -1,8 +1,10 @@
 #include "levels/IdleArcadeManager.h"
 
+#include <climits>
 #include <string>
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedNumbers.h"
 #include "levels/SceneComponents.h"
 #include "levels/Unlock_Tile.h"
 #include "platform/ReferenceCheck.h"
@@ -12,7 +14,9 @@ namespace korvex {
 
 void IdleArcadeManager::Awake() {
     const KeyValueStore& store = KeyValueStore::Instance();
-    if (cashCollected && store.HasKey(SaveKeys::kCash)) cashCollected->SetValue(store.GetInt(SaveKeys::kCash));
+    if (cashCollected && store.HasKey(SaveKeys::kCash))
+        cashCollected->SetValue(
+            SavedNumbers::ReadInt(store, SaveKeys::kCash, 0, INT_MAX, "IdleArcadeManager"));
 }
 
 void IdleArcadeManager::AddIdentifiersToAllBuySections() {

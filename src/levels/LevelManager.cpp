@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedNumbers.h"
 #include "levels/LevelIndex.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,7 +22,8 @@ LevelManager* LevelManager::instance = nullptr;
 void LevelManager::Awake() {
     if (totalAmountOfZombiesInLevel) totalAmountOfZombiesInLevel->SetValue(0);
     if (levelsUnlocked)
-        levelsUnlocked->SetValue(KeyValueStore::Instance().GetInt(SaveKeys::kLevelsUnlocked, 0));
+        levelsUnlocked->SetValue(SavedNumbers::ReadInt(KeyValueStore::Instance(), SaveKeys::kLevelsUnlocked,
+                                                       0, SavedNumbers::kMaxLevel, "LevelManager"));
     instance = this;
 }
 

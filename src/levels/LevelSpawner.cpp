@@ -1,9 +1,11 @@
 #include "levels/LevelSpawner.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedNumbers.h"
 #include "levels/LevelIndex.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -33,7 +35,9 @@ void LevelSpawner::Awake() {
 int LevelSpawner::ReadCurrentLevel(bool& stored) const {
     const KeyValueStore& store = KeyValueStore::Instance();
     stored = store.HasKey(SaveKeys::kCurrentLevel);
-    const int world = store.GetInt(SaveKeys::kCurrentLevel, 0);
+    // The lowest int stays: it only wraps, and the wrap below is safe for every int.
+    const int world = SavedNumbers::ReadInt(store, SaveKeys::kCurrentLevel, INT_MIN, SavedNumbers::kMaxLevel,
+                                            "LevelSpawner");
     if (world >= 0) return world;
     // Worlds are numbered from 0: a negative index plays the template it wraps to.
     const int wrapped = std::max(0, WrapLevelIndex(world, static_cast<int>(levels.size())));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace korvex {
 namespace {
@@ -20,11 +21,16 @@ LogState& State() {
 
 void Log::Write(std::string_view line) {
     LogState& state = State();
-    state.lines.emplace_back(line);
+    std::string kept(line.substr(0, kMaxLineBytes));
+    // A hand-edited save can hold megabytes under one key; its start is all a reader needs.
+    if (line.size() > kMaxLineBytes)
+        kept += "... (" + std::to_string(line.size() - kMaxLineBytes) + " more bytes cut)";
+    if (state.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(kept.size()), kept.data());
+    state.lines.push_back(std::move(kept));
     // A long run must not grow the sink without bound; keep the newest lines.
     constexpr size_t kMaxLines = 20000;
-    if (state.lines.size() > kMaxLines) state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
-    if (state.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (state.lines.size() > kMaxLines)
+        state.lines.erase(state.lines.begin(), state.lines.begin() + kMaxLines / 2);
 }
 
 const std::vector<std::string>& Log::Lines() { return State().lines; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@ namespace korvex {
 /// Lines also go to stderr unless KORVEX_LOG_QUIET is set or `SetEcho(false)` was called.
 class Log {
 public:
+    /// Longest line kept, in bytes; a longer one keeps its start and says how much was cut.
+    static constexpr size_t kMaxLineBytes = 1000;
+
     /// Appends one line to the sink.
     static void Write(std::string_view line);
     /// Every line written since the last `Clear`, oldest first.

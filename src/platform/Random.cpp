@@ -41,6 +41,8 @@ uint32_t Random::NextBits() {
     return result;
 }
 
+std::array<uint32_t, 4> Random::State() { return {g_state[0], g_state[1], g_state[2], g_state[3]}; }
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace korvex {
@@ -15,6 +16,8 @@ public:
     static float Value();
     /// Raw 32 random bits.
     static uint32_t NextBits();
+    /// The generator's whole state, for determinism checks.
+    static std::array<uint32_t, 4> State();
 };
 
 }  // namespace korvex

@@ -1,11 +1,13 @@
 #include "retention/DailyEventsController.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
+#include "economy/SavedNumbers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -90,7 +92,9 @@ void DailyEventsController::RestoreSavedMissions() {
         if (!row) continue;
         const auto& mission =
             allDailyEventTypes[static_cast<size_t>(store.GetInt(SaveKeys::DailyEventKey(i)))];
-        int remaining = store.GetInt(SaveKeys::DailyEventAmountToCompleteKey(i));
+        // Below zero only means "completes at the next report"; the floor keeps the countdown from wrapping.
+        int remaining = SavedNumbers::ReadInt(store, SaveKeys::DailyEventAmountToCompleteKey(i),
+                                              -SavedNumbers::kMaxLevel, INT_MAX, "Daily events");
         if (remaining > mission->amountToComplete) {
             Log::Write("Daily events: row " + std::to_string(i) + " was saved with " +
                        std::to_string(remaining) + " to go, more than the mission's " +
@@ -169,7 +173,7 @@ void DailyEventsController::CompletedDailyEvent(DailyEvent& dailyEvent) {
     // Paid whether or not the panel is up: the completion is already saved, so a reward held back
     // now would never come.
     if (cashInBank) {
-        cashInBank->Add(dailyEvent.rewardAmount);
+        cashInBank->AddSaturating(dailyEvent.rewardAmount);
         KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, cashInBank->Value());
     } else {
         Log::Write("DailyEventsController: no cashInBank cell bound; the reward of " +

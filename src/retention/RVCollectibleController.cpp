@@ -114,7 +114,7 @@ void RVCollectibleController::GrantBoost(BoostType type) {
             return;
         case BoostType::InstantCash:
             if (cashInBank) {
-                cashInBank->Add(kInstantCashAmount);
+                cashInBank->AddSaturating(kInstantCashAmount);
                 KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, cashInBank->Value());
             }
             return;

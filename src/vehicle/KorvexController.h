@@ -64,6 +64,7 @@ public:
     VehicleTypeProgression motorcycleVehicleProgression;
     float driveSpeed = 8.0f;              // metres per second at speed level 0
     float boostPerSpeedLevel = 1.0f;      // metres per second added per speed level
+    int maxSpeedLevel = 20;               // highest saved speed level taken; above it is a hand edit
     Transform* vehicleContainer = nullptr;   // parent of the model
     Animator* flyingCarAnimator = nullptr;   // the flying car's hover, bool parameter "Flying"
     GameObject* stickMan = nullptr;          // the driver figure

@@ -90,7 +90,7 @@ void KorvexController::StartAutoBankBoost() {
     autoBankEnabled = true;
     const bool hadCash = !stackedCash.empty();
     for (auto bill = stackedCash.rbegin(); bill != stackedCash.rend(); ++bill) {
-        if (cashInBank) cashInBank->Add(1);
+        if (cashInBank) cashInBank->AddSaturating(1);
         Engine::Get().Pool().Return(*bill);
     }
     stackedCash.clear();

@@ -40,7 +40,7 @@ void KorvexController::PlayMoneySound() const {
 
 void KorvexController::AddToBank(int amount) {
     if (!cashInBank) return;
-    cashInBank->Add(amount);
+    cashInBank->AddSaturating(amount);
     SaveBank();
 }
 

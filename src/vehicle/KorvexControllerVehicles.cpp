@@ -4,6 +4,7 @@
 
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
+#include "economy/SavedNumbers.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -74,11 +75,8 @@ void KorvexController::SetCapacityLevel() {
     if (korvexCapacityLevel) korvexCapacityLevel->SetValue(level < 0 ? 0 : level);
     // The speed level is a count of purchases, not an index: only its paint is clamped, where the
     // paint list is read. A negative one would slow the vehicle below its base speed.
-    int speedLevel = store.GetInt(SaveKeys::VehicleSpeedLevelKey(name));
-    if (speedLevel < 0) {
-        Log::Write("KorvexController " + name + " speed level " + std::to_string(speedLevel) + " is negative; using 0");
-        speedLevel = 0;
-    }
+    const int speedLevel = SavedNumbers::ReadInt(store, SaveKeys::VehicleSpeedLevelKey(name), 0, maxSpeedLevel,
+                                                 "KorvexController " + name + " speed level");
     if (currentLevelSpeedUpgrade) currentLevelSpeedUpgrade->SetValue(speedLevel);
     if (level < 0) return;
 

@@ -46,9 +46,12 @@ std::string BytesOfAnotherProgramsDatabase() {
 }
 
 // A save of ours in a format this build does not know, as a newer version of the game would leave.
-std::string BytesOfASaveInAnUnknownFormat() {
+std::string BytesOfASaveInANewerFormat() {
     StoreTempFolder scratch;
-    { KeyValueStore store(scratch.Path()); }
+    {
+        KeyValueStore store(scratch.Path());
+        store.SetInt("CashInBank", 812);
+    }
     sqlite3* raw = nullptr;
     sqlite3_open((scratch / "save.db").c_str(), &raw);
     sqlite3_exec(raw, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99;", nullptr, nullptr, nullptr);
@@ -56,32 +59,62 @@ std::string BytesOfASaveInAnUnknownFormat() {
     return StoreTempFolder::ReadBytes(scratch / "save.db");
 }
 
+// A save of ours with one row of a kind no version of the game writes, between two good rows.
+std::string BytesOfASaveWithOneBrokenRow() {
+    StoreTempFolder scratch;
+    {
+        KeyValueStore store(scratch.Path());
+        store.SetString("key 0", std::string(200, 'v'));
+        store.SetString("key 2", std::string(200, 'v'));
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open((scratch / "save.db").c_str(), &raw);
+    sqlite3_exec(raw,
+                 "PRAGMA journal_mode = DELETE; PRAGMA ignore_check_constraints = 1;"
+                 "INSERT INTO entries(key, kind, value) VALUES ('key 1', 7, 'v');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return StoreTempFolder::ReadBytes(scratch / "save.db");
+}
+
 struct DamageCase {
     const char* name;
     std::function<std::string()> bytes;
+    int fewestKept, mostKept;  // rows "key <i>" = 200 x 'v' that can still be read
 };
 
 class DamagedSaveTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedSaveTest, IsMovedAsideUntouchedWithOneLogLineAndPlayGoesOnFromAFreshSave) {
+TEST_P(DamagedSaveTest, IsMovedAsideUntouchedAndEveryReadableRowGoesOnInAFreshSave) {
     StoreTempFolder folder;
     const std::string damaged = GetParam().bytes();
     ASSERT_FALSE(damaged.empty());
     StoreTempFolder::WriteBytes(folder / "save.db", damaged);
     Log::Clear();
 
+    int kept = 0;
     {
         KeyValueStore store(folder.Path());
         EXPECT_TRUE(store.IsPersistent());
         ASSERT_EQ(Log::Lines().size(), 1u);
         EXPECT_TRUE(Log::Contains("is not a readable save")) << Log::Lines()[0];
-        EXPECT_TRUE(Log::Contains("started a fresh save")) << Log::Lines()[0];
+        EXPECT_TRUE(Log::Contains("in a fresh save")) << Log::Lines()[0];
         EXPECT_EQ(Log::Lines()[0].find('\n'), std::string::npos) << Log::Lines()[0];
-        EXPECT_FALSE(store.HasKey("key 0"));
+        for (int i = 0; i < 2000; ++i)
+            if (store.HasKey("key " + std::to_string(i))) {
+                EXPECT_EQ(store.GetString("key " + std::to_string(i)), std::string(200, 'v'));
+                ++kept;
+            }
+        EXPECT_TRUE(Log::Contains("kept its " + std::to_string(kept) + " readable rows")) << Log::Lines()[0];
+        EXPECT_GE(kept, GetParam().fewestKept);
+        EXPECT_LE(kept, GetParam().mostKept);
         store.SetInt("CashInBank", 12);
     }
     KeyValueStore reopened(folder.Path());
     EXPECT_EQ(reopened.GetInt("CashInBank"), 12);
+    int keptAfterReopen = 0;
+    for (int i = 0; i < 2000; ++i) keptAfterReopen += reopened.HasKey("key " + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(keptAfterReopen, kept);
     EXPECT_EQ(Log::Lines().size(), 1u);
 
     const std::vector<std::filesystem::path> aside = MovedAsideSaves(folder.Path());
@@ -92,22 +125,51 @@ TEST_P(DamagedSaveTest, IsMovedAsideUntouchedWithOneLogLineAndPlayGoesOnFromAFre
 INSTANTIATE_TEST_SUITE_P(
     KeyValueStore, DamagedSaveTest,
     ::testing::Values(DamageCase{"GarbageBytes",
-                                 [] { return std::string("\x7f" " garbage, not a database " "\x01\x02"); }},
-                      DamageCase{"AnotherProgramsDatabase", BytesOfAnotherProgramsDatabase},
-                      DamageCase{"SaveInAnUnknownFormat", BytesOfASaveInAnUnknownFormat},
+                                 [] {
+                                     return std::string(
+                                         "\x7f"
+                                         " garbage, not a database "
+                                         "\x01\x02");
+                                 },
+                                 0, 0},
+                      DamageCase{"AnotherProgramsDatabase", BytesOfAnotherProgramsDatabase, 0, 0},
+                      DamageCase{"SaveWithOneBrokenRow", BytesOfASaveWithOneBrokenRow, 2, 2},
                       DamageCase{"TruncatedSave",
                                  [] {
                                      std::string bytes = BytesOfALargeSave();
                                      return bytes.substr(0, bytes.size() / 2);
-                                 }},
+                                 },
+                                 0, 1999},
                       DamageCase{"SaveWithOverwrittenPages",
                                  [] {
                                      std::string bytes = BytesOfALargeSave();
                                      for (size_t i = 8192; i < 16384 && i < bytes.size(); ++i)
                                          bytes[i] = '\x5a';
                                      return bytes;
-                                 }}),
+                                 },
+                                 1000, 1999}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(KeyValueStoreRecovery, ASaveOfANewerFormatIsPlayedOnACopyInMemoryAndNeverWritten) {
+    StoreTempFolder folder;
+    const std::string newer = BytesOfASaveInANewerFormat();
+    StoreTempFolder::WriteBytes(folder / "save.db", newer);
+    Log::Clear();
+    {
+        KeyValueStore store(folder.Path());
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("CashInBank"), 812);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_TRUE(Log::Contains("newer version of the game")) << Log::Lines()[0];
+        EXPECT_TRUE(Log::Contains("progress will not be kept")) << Log::Lines()[0];
+        store.SetInt("CashInBank", 900);
+        store.CommitFrame();
+        EXPECT_EQ(store.GetInt("CashInBank"), 900);
+    }
+    EXPECT_EQ(StoreTempFolder::ReadBytes(folder / "save.db"), newer);
+    EXPECT_TRUE(MovedAsideSaves(folder.Path()).empty());
+    EXPECT_EQ(Log::Lines().size(), 1u);
+}
 
 TEST(KeyValueStoreRecovery, TwoDamagedSavesInARowAreBothKept) {
     StoreTempFolder folder;

@@ -223,6 +223,28 @@ TEST_F(KeyValueStoreTest, ATextOverTheLimitIsRefusedWithOneLogLineAndTheOldValue
     EXPECT_EQ(Reopen()->GetString("LastDate"), "old");
 }
 
+TEST_F(KeyValueStoreTest, AStoredIntBeyondTheIntRangeLoadsClampedWithOneLogLine) {
+    {
+        KeyValueStore store(folder.Path());
+        store.SetInt("CashInBank", 1);
+        store.SetInt("Current Level", 2);
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw,
+                 "UPDATE entries SET value = 5000000000 WHERE key = 'CashInBank';"
+                 "UPDATE entries SET value = -5000000000 WHERE key = 'Current Level';",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    auto store = Reopen();
+    EXPECT_EQ(store->GetInt("CashInBank"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("Current Level"), std::numeric_limits<int>::min());
+    ASSERT_EQ(Log::Lines().size(), 2u);
+    EXPECT_EQ(Log::Count("\"CashInBank\" holds 5000000000, beyond the range of an int; reading 2147483647"),
+              1);
+    EXPECT_EQ(Log::Count("\"Current Level\" holds -5000000000"), 1);
+}
+
 TEST_F(KeyValueStoreTest, ACommitThatFailsLogsOnceKeepsTheWritesAndSucceedsLater) {
     KeyValueStore store(folder.Path());
     sqlite3* other = nullptr;  // another program holding the write lock

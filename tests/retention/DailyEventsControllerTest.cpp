@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "DailyEventsTestScene.h"
@@ -237,6 +238,13 @@ TEST_F(DailyEventsProgress, CompletingPaysTheRewardSavesTheBankAndTheFlagAndShow
     EXPECT_EQ(controller->dailyCompleteText->Text(), "Refuel twice");
     EXPECT_TRUE(rows[2]->checkMark->ActiveSelf());
     EXPECT_FALSE(rows[2]->rewardAmountGO->ActiveSelf());
+}
+
+TEST_F(DailyEventsProgress, ARewardToABankNearTheLargestIntStopsThereAndIsSaved) {
+    Cells().cashInBank.SetValue(INT_MAX - 10);
+    Report(DailyEventType::RefuelXTimes, 2);
+    EXPECT_EQ(Cells().cashInBank.Value(), INT_MAX);
+    EXPECT_EQ(Store().GetInt(SaveKeys::kCashInBank), INT_MAX);
 }
 
 TEST_F(DailyEventsProgress, TwoOpenMissionsOfOneKindCanBothCompleteOnOneReport) {

@@ -146,6 +146,13 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     EXPECT_GT(ZombieManager::instance->KillCount(), killsBefore + 10) << "the saws stopped killing";
 }
 
+TEST_F(AutopilotScenario, TheSameSeedTwiceGivesTheSameStateHashAndAnotherSeedAnother) {
+    const long first = Fields(Play(1200, 5))["hash"];
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(Fields(Play(1200, 5))["hash"], first);
+    EXPECT_NE(Fields(Play(1200, 6))["hash"], first);
+}
+
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.
 std::string HeadlessRun(int frames, int seed) {
     const StoreTempFolder folder;

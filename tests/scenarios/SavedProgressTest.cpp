@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "content/hub/HubTuning.h"
 #include "content/vehicles/VehicleModels.h"
 #include "economy/SaveKeys.h"
+#include "economy/SavedFlags.h"
+#include "economy/SavedNumbers.h"
 #include "feedback/SFXManager.h"
 #include "levels/Unlock_Tile.h"
 #include "platform/Log.h"
@@ -159,6 +167,111 @@ TEST_F(SavedProgress, AHandEditedSaveWithAbsurdValuesStartsAndPlays) {
     EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the game did not stay playable";
     EXPECT_GE(cells.cashInBank.Value(), 0);
     EXPECT_EQ(cells.sawQualityLevel.Value(), 0);
+}
+
+// Every key the game knows, as SaveKeys.h names them, for the vehicles, tiles and slots there are.
+std::vector<std::string> EveryKnownKey() {
+    std::vector<std::string> keys = {
+        std::string(SaveKeys::kCurrentLevel),      std::string(SaveKeys::kLevelsUnlocked),
+        std::string(SaveKeys::kCashInBank),        std::string(SaveKeys::kCash),
+        std::string(SaveKeys::kUnlockedGun),       std::string(SaveKeys::kUnlockedRocketLauncher),
+        std::string(SaveKeys::kVehicleEquipped),   std::string(SaveKeys::kSurvivorsSaved),
+        std::string(SaveKeys::kLastTimeSaved),     std::string(SaveKeys::kFirstLevelOfSession),
+        std::string(SaveKeys::kLastDate),          std::string(SaveKeys::kUpgradeCarTutorial),
+        std::string(SaveKeys::kStashCashTutorial), std::string(SaveKeys::kShownHomeTutorialBefore),
+        std::string(SaveKeys::kSoundOn),           std::string(SaveKeys::kHapticsOn)};
+    for (std::string_view key : SaveKeys::kUpgradeLevelKeys) keys.emplace_back(key);
+    for (const char* vehicle : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying}) {
+        keys.push_back(SaveKeys::VehicleCapacityLevelKey(vehicle));
+        keys.push_back(SaveKeys::VehicleSpeedLevelKey(vehicle));
+        keys.push_back(SaveKeys::TimesWatchedRewardedVideoKey(vehicle));
+    }
+    for (const HubTuning::TileSpec& tile : HubTuning::kTiles) {
+        keys.push_back(SaveKeys::HubTilePurchasedKey(tile.id));
+        keys.push_back(SaveKeys::HubTilePriceRemainingKey(tile.id));
+    }
+    for (int world = 0; world < 3; ++world)
+        for (int stand = 0; stand < 4; ++stand) keys.push_back(SaveKeys::SurvivorRescuedKey(world, stand));
+    for (const char* boost : {"Speed", "AutoBank", "InstantCash", "MoneyMagnet"})
+        keys.push_back(SaveKeys::SeenBeforeKey(boost));
+    for (int slot = 0; slot < SaveKeys::kDailyEventSlots; ++slot) {
+        keys.push_back(SaveKeys::DailyEventKey(slot));
+        keys.push_back(SaveKeys::DailyEventAmountToCompleteKey(slot));
+        keys.push_back(SaveKeys::DailyEventCompletedKey(slot));
+    }
+    return keys;
+}
+
+class SaveAtTheIntExtremes : public SavedProgress, public ::testing::WithParamInterface<int> {};
+
+// The sanitizer build turns any overflow of a loaded value into a failure.
+TEST_P(SaveAtTheIntExtremes, EveryKnownKeyAtTheExtremeLoadsAndPlays) {
+    {
+        KeyValueStore& store = KeyValueStore::OpenInstanceAt(folder.Path());
+        for (const std::string& key : EveryKnownKey()) store.SetInt(key, GetParam());
+        KeyValueStore::ResetInstance();
+    }
+    Log::Clear();
+    Launch();
+    GameObject* driver = GameObject::Create("Autopilot");
+    driver->AddComponent<Autopilot>();
+    Frames(1500);
+
+    GameCells& cells = GameCells::Get();
+    EXPECT_GE(cells.cashInBank.Value(), 0);
+    EXPECT_GE(cells.currentLevel.Value(), 0);
+    EXPECT_LE(cells.sawQualityLevel.Value(), SavedNumbers::kMaxLevel);
+    EXPECT_GE(cells.sawQualityLevel.Value(), 0);
+    ASSERT_NE(ZombieManager::instance, nullptr);
+    // With a bank of INT_MAX the autopilot goes shopping first, as a player would.
+    const KeyValueStore& store = KeyValueStore::Instance();
+    const bool bought = SavedFlags::IsTrue(store, SaveKeys::kUnlockedGun) ||
+                        store.GetString(SaveKeys::kVehicleEquipped) == SaveKeys::kVehicleEquippedMotorbike;
+    EXPECT_TRUE(ZombieManager::instance->KillCount() > 0 || bought) << "the game did not stay playable";
+    EXPECT_GE(Log::Count("PurchaseManager: saved \"CashInBank\""), GetParam() < 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedProgress, SaveAtTheIntExtremes, ::testing::Values(INT_MAX, INT_MIN),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param > 0 ? "Largest" : "Smallest");
+                         });
+
+TEST_F(SavedProgress, ABankSavedAsATextOrAWholeFloatIsReadAsItsNumberAndAnythingElseIsLeftAsItIs) {
+    struct Case {
+        std::function<void(KeyValueStore&)> write;
+        int bank;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {[](KeyValueStore& store) { store.SetString(SaveKeys::kCashInBank, "500"); }, 500,
+         "reading it as 500"},
+        {[](KeyValueStore& store) { store.SetFloat(SaveKeys::kCashInBank, 500.0f); }, 500,
+         "reading it as 500"},
+        {[](KeyValueStore& store) { store.SetString(SaveKeys::kCashInBank, "lots"); }, 0,
+         "leaving the saved value as it is"},
+        {[](KeyValueStore& store) { store.SetFloat(SaveKeys::kCashInBank, 12.5f); }, 0,
+         "leaving the saved value as it is"},
+        {[](KeyValueStore& store) { store.SetString(SaveKeys::kCashInBank, "9999999999"); }, INT_MAX,
+         "above 2147483647; using 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        {
+            KeyValueStore& store = KeyValueStore::OpenInstanceAt(folder.Path());
+            store.DeleteAll();
+            c.write(store);
+            KeyValueStore::ResetInstance();
+        }
+        const StoredValue before = *KeyValueStore::OpenInstanceAt(folder.Path()).Find(SaveKeys::kCashInBank);
+        Log::Clear();
+        Launch();
+        EXPECT_EQ(GameCells::Get().cashInBank.Value(), c.bank);
+        EXPECT_EQ(Log::Count("\"CashInBank\""), 1);
+        EXPECT_EQ(Log::Count(c.line), 1);
+        const StoredValue* after = KeyValueStore::Instance().Find(SaveKeys::kCashInBank);
+        ASSERT_NE(after, nullptr);
+        EXPECT_TRUE(*after == before) << "loading changed the saved row";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <memory>
 
 #include "KorvexControllerTestSupport.h"
@@ -131,6 +132,19 @@ TEST_F(CashStack, EachLandedBillAddsExactlyOneToTheBankAndSavesIt) {
     EXPECT_EQ(IdleBills(), idleBefore + 3);  // back in the pool
     StashAndLand();                          // nothing left: nothing changes
     EXPECT_EQ(cells.cashInBank.Value(), 8);
+}
+
+TEST_F(CashStack, ABankAtTheLargestIntStaysThereInsteadOfTurningNegative) {
+    BuildVehicle();
+    cells.cashInBank.SetValue(INT_MAX - 1);
+    AddBills(3);
+    StashAndLand();
+    StashAndLand();
+    EXPECT_EQ(cells.cashInBank.Value(), INT_MAX);
+    EXPECT_EQ(Store().GetInt(SaveKeys::kCashInBank), INT_MAX);
+    controller->StartAutoBankBoost();
+    EXPECT_EQ(cells.cashInBank.Value(), INT_MAX);
+    EXPECT_EQ(Store().GetInt(SaveKeys::kCashInBank), INT_MAX);
 }
 
 TEST_F(CashStack, TheBankReachesTheSaveFileInTheFrameTheBillLands) {

@@ -165,7 +165,7 @@ TEST_P(AbsurdSave, IsClampedToTheAuthoredListsWithOneLogLineEachAndStaysPlayable
 
 INSTANTIATE_TEST_SUITE_P(Cases, AbsurdSave,
                          testing::Values(AbsurdLevelCase{99, 0, 4, 0, 1}, AbsurdLevelCase{-3, 0, 0, 0, 1},
-                                         AbsurdLevelCase{2, 99, 2, 99, 0}, AbsurdLevelCase{99, -5, 4, 0, 2},
+                                         AbsurdLevelCase{2, 99, 2, 20, 1}, AbsurdLevelCase{99, -5, 4, 0, 2},
                                          AbsurdLevelCase{4, 7, 4, 7, 0}));
 
 // Speed levels are bought without end; the paints run out, the speed bonus does not.

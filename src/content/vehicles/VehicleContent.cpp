@@ -158,6 +158,7 @@ KorvexControllerParts AddKorvexController(GameObject& vehicle, Rigidbody& body, 
     controller->flyingVehicleProgression = Progression(VehicleNames::kFlying, seats->transform);
     controller->driveSpeed = VehicleTuning::kDriveSpeed;
     controller->boostPerSpeedLevel = VehicleTuning::kBoostPerSpeedLevel;
+    controller->maxSpeedLevel = VehicleTuning::kMaxSpeedLevel;
     controller->vehicleContainer = parts.vehicleContainer;
     controller->flyingCarAnimator = hover;
     controller->stickMan = parts.driver;

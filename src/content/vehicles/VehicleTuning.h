@@ -29,6 +29,9 @@ inline constexpr float kBillTrailWidth = 0.25f;  // metres
 // ---- Driving
 inline constexpr float kDriveSpeed = 9.0f;          // metres per second at speed level 0
 inline constexpr float kBoostPerSpeedLevel = 1.25f;  // metres per second per speed level
+/// Well past every speed price list (and the paints): a saved level above it was edited in, and
+/// would send the vehicle off the map.
+inline constexpr int kMaxSpeedLevel = 20;
 /// Body paint per speed level: warm to cool as the vehicle gets faster.
 inline constexpr std::array<glm::vec4, 8> kSpeedLevelPaint = {{
     {0.95f, 0.26f, 0.22f, 1.0f},  // red

@@ -77,34 +77,79 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
     }
     const std::filesystem::path target = folder / kFileName;
     StoreDatabase::OpenResult result = StoreDatabase::OpenFile(target);
-    std::string damagedLine;
-    if (result.status == StoreDatabase::OpenStatus::Damaged) {
-        // Never written over: the player's progress may still be recoverable from the moved file.
-        std::filesystem::path aside;
-        std::string moveError;
-        const std::string damage = target.string() + " is not a readable save (" + result.reason + ")";
-        if (!StoreDatabase::MoveAside(target, aside, moveError)) {
-            Log::Write("Save store: " + damage + " and cannot be moved aside (" + moveError + ")" + kNotKept);
-            RunInMemory();
+    switch (result.status) {
+        case StoreDatabase::OpenStatus::Ready:
+            Adopt(target, std::move(result));
             return;
-        }
-        damagedLine = "Save store: " + damage + "; moved it to " + aside.string();
-        result = StoreDatabase::OpenFile(target);
+        case StoreDatabase::OpenStatus::Damaged:
+            StartOverFromDamaged(target, result.reason);
+            return;
+        case StoreDatabase::OpenStatus::Newer:
+            // Never written over: the newer game that wrote it still needs it whole.
+            PlayOnACopy(target, target.string() + " is from a newer version of the game (" + result.reason +
+                                    "); playing on a copy of it in memory, progress will not be kept");
+            return;
+        case StoreDatabase::OpenStatus::Unwritable:
+            PlayOnACopy(target, "cannot write " + target.string() + " (" + result.reason + ")" +
+                                    "; playing on what it holds in memory, progress will not be kept");
+            return;
     }
-    if (result.status != StoreDatabase::OpenStatus::Ready) {
-        std::string prefix = damagedLine.empty() ? "Save store: " : damagedLine + ", but ";
-        Log::Write(prefix + "cannot write " + target.string() + " (" + result.reason + ")" + kNotKept);
-        RunInMemory();
-        return;
-    }
-    if (!damagedLine.empty()) Log::Write(damagedLine + " and started a fresh save");
+}
 
+void KeyValueStore::Adopt(const std::filesystem::path& target, StoreDatabase::OpenResult result) {
+    for (const std::string& note : result.notes) Log::Write(note);
     database = std::move(result.database);
     file = target;
     persistent = true;
     entries.reserve(result.entries.size());
     for (StoredEntry& entry : result.entries)
         entries.emplace(std::move(entry.first), Entry{std::move(entry.second)});
+}
+
+void KeyValueStore::StartOverFromDamaged(const std::filesystem::path& target, const std::string& reason) {
+    // Never written over: the player's progress may still be recoverable from the moved file.
+    std::filesystem::path aside;
+    std::string moveError;
+    const std::string damage = target.string() + " is not a readable save (" + reason + ")";
+    if (!StoreDatabase::MoveAside(target, aside, moveError)) {
+        Log::Write("Save store: " + damage + " and cannot be moved aside (" + moveError + ")" + kNotKept);
+        RunInMemory();
+        return;
+    }
+    StoreSalvage::Result salvaged = StoreSalvage::Read(aside);
+    std::error_code ignored;
+    std::filesystem::remove(aside.string() + "-shm", ignored);  // left by the read; SQLite rebuilds it
+    const std::string kept = "moved it to " + aside.string() + " and kept its " +
+                             std::to_string(salvaged.entries.size()) + " readable rows";
+    StoreDatabase::OpenResult fresh = StoreDatabase::OpenFile(target);
+    if (fresh.status != StoreDatabase::OpenStatus::Ready) {
+        Log::Write("Save store: " + damage + "; " + kept + ", but cannot write " + target.string() + " (" +
+                   fresh.reason + ")" + kNotKept);
+        RunInMemory();
+        TakeRows(std::move(salvaged), /*toWrite=*/false);
+        return;
+    }
+    Log::Write("Save store: " + damage + "; " + kept + " in a fresh save");
+    Adopt(target, std::move(fresh));
+    TakeRows(std::move(salvaged), /*toWrite=*/true);
+    CommitFrame();  // the rows are safe at once, not at the end of the first frame
+}
+
+void KeyValueStore::PlayOnACopy(const std::filesystem::path& target, const std::string& line) {
+    Log::Write("Save store: " + line);
+    RunInMemory();
+    TakeRows(StoreSalvage::Read(target), /*toWrite=*/false);
+}
+
+void KeyValueStore::TakeRows(StoreSalvage::Result salvaged, bool toWrite) {
+    for (const std::string& note : salvaged.notes) Log::Write(note);
+    for (StoredEntry& entry : salvaged.entries) {
+        if (toWrite) {
+            Write(entry.first, std::move(entry.second));
+        } else {
+            entries.insert_or_assign(std::move(entry.first), Entry{std::move(entry.second)});
+        }
+    }
 }
 
 void KeyValueStore::RunInMemory() {
@@ -190,16 +235,27 @@ void KeyValueStore::DeleteAll() {
     deleteAllPending = true;
 }
 
-void KeyValueStore::CommitFrame() {
-    if (closed || database == nullptr || !HasPendingWrites()) return;
-    std::string error;
+bool KeyValueStore::WritePending(std::string& error) {
     bool written = database->Begin(error);
     if (written && deleteAllPending) written = database->DeleteAll(error);
     for (size_t i = 0; written && i < dirtyEntries.size(); ++i)
         written = database->Put(dirtyEntries[i]->first, dirtyEntries[i]->second.value, error);
     if (written) written = database->Commit(error);
+    if (!written) database->Rollback();
+    return written;
+}
+
+void KeyValueStore::CommitFrame() {
+    if (closed || database == nullptr || !HasPendingWrites()) return;
+    std::string error;
+    bool written = WritePending(error);
+    if (!written && database->LastFailureWasDiskFull()) {
+        // The log may hold the room the commit needs: emptied into the file, it gives it back.
+        database->CheckpointAndTruncateLog();
+        written = WritePending(error);
+    }
     if (!written) {
-        database->Rollback();
+        lastCommitError = error;
         if (!commitFailing)
             Log::Write("Save store: could not save progress to " + file.string() + " (" + error +
                        "); keeping it in memory and trying again next frame");
@@ -216,6 +272,9 @@ void KeyValueStore::CommitFrame() {
 void KeyValueStore::Close() {
     if (closed) return;
     CommitFrame();
+    if (database != nullptr && HasPendingWrites())
+        Log::Write("Save store: the latest progress could not be written to " + file.string() + " (" +
+                   lastCommitError + ") and is lost");
     database.reset();
     closed = true;
 }

@@ -8,18 +8,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/StoreDatabase.h"
+#include "platform/store/StoreSalvage.h"
 #include "platform/store/StoredValue.h"
 
 namespace korvex {
-
-class StoreDatabase;
 
 /// The persistent key-value store: ints, floats and texts under case-sensitive string keys, kept in
 /// `save.db` in the data folder. Reads are served from memory. Writes land in memory at once and
 /// reach the file together at `CommitFrame`, in one transaction, so a crash loses at most the writes
 /// made since the last commit. Opening never fails: a file that is not a readable save is moved
-/// aside and a fresh save started; a folder that cannot be written leaves the store in memory only.
-/// Each of those writes one log line.
+/// aside and a fresh save started with every row that could still be read; a save of a newer
+/// format, or a file or folder that cannot be written, is read and played in memory only, never
+/// written. Each of those writes one log line.
 class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "save.db";
@@ -52,6 +53,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    /// The key's value whatever its type, for readers that accept more than one; null when absent.
+    /// Valid until the next write or DeleteAll.
+    const StoredValue* Find(std::string_view key) const;
 
     // Writes replace the key's value and its type. Keys and texts are kept byte for byte.
     void SetInt(std::string_view key, int value);
@@ -62,10 +66,11 @@ public:
     void DeleteAll();
 
     /// Writes every change since the last commit in one transaction; the engine calls it at the end
-    /// of each frame. On a failure (disk full, say) it logs once, keeps the changes in memory and
-    /// tries again at the next call.
+    /// of each frame. A full disk first gets the write-ahead log emptied and the commit retried. On a
+    /// failure it logs once, keeps the changes in memory and tries again at the next call.
     void CommitFrame();
-    /// Commits and closes the file. Reads keep working; a write afterwards is a programmer's mistake.
+    /// Commits and closes the file; progress that cannot be written then is named in one log line.
+    /// Reads keep working; a write afterwards is a programmer's mistake.
     void Close();
 
     /// False when the store lives in memory only and progress will not be kept.
@@ -88,15 +93,23 @@ private:
 
     KeyValueStore();
     void RunInMemory();
+    // The ways an opening ends: the file as it is, a fresh file after damage, or memory only.
+    void Adopt(const std::filesystem::path& target, StoreDatabase::OpenResult result);
+    void StartOverFromDamaged(const std::filesystem::path& target, const std::string& reason);
+    void PlayOnACopy(const std::filesystem::path& target, const std::string& line);
+    /// Puts salvaged rows in memory; `toWrite` also queues them for the file.
+    void TakeRows(StoreSalvage::Result salvaged, bool toWrite);
     void Write(std::string_view key, StoredValue value);
+    /// One transaction of every pending write; false, rolled back, with `error` on a failure.
+    bool WritePending(std::string& error);
     bool Accepts(std::string_view key, size_t textBytes) const;
-    const StoredValue* Find(std::string_view key) const;
 
     std::unique_ptr<StoreDatabase> database;  // null only when even a memory database failed
     std::filesystem::path file;
     bool persistent = false;
     bool closed = false;
     bool commitFailing = false;  // so a lasting failure is logged once, not every frame
+    std::string lastCommitError;
 
     EntryMap entries;
     std::vector<EntryMap::value_type*> dirtyEntries;  // map nodes never move, and leave only at DeleteAll

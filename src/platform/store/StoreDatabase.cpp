@@ -1,29 +1,24 @@
 #include "platform/store/StoreDatabase.h"
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
-#include <cmath>
 #include <ctime>
-#include <limits>
 #include <system_error>
-#include <type_traits>
+
+#include "platform/store/StoredRow.h"
 
 namespace korvex {
 namespace {
 
-// Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
-constexpr int kApplicationId = 0x4B525658;
 constexpr int kSchemaVersion = 1;
 
-// The `kind` column: which alternative of StoredValue a row holds.
-constexpr int kIntKind = 0;
-constexpr int kFloatKind = 1;
-constexpr int kTextKind = 2;
-static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, StoredValue>, int> &&
-                  std::is_same_v<std::variant_alternative_t<kFloatKind, StoredValue>, float> &&
-                  std::is_same_v<std::variant_alternative_t<kTextKind, StoredValue>, std::string>,
-              "a row's kind is the index of its value's alternative");
+// Another program's brief lock is waited out: long at start, where a refusal would cost the whole
+// session its save, short in play, where the wait stalls a frame and the next frame tries again.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kPlayBusyTimeoutMs = 250;
+// A save is a few kilobytes; left alone the log grows to 4 MB before its first checkpoint and can
+// fill a small disk that holds the save itself with room to spare. Half a megabyte caps it; each
+// checkpoint costs a disk flush, so not much more often than every 128 written frames.
+constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 524288; PRAGMA wal_autocheckpoint = 128;";
 
 constexpr std::string_view kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -32,7 +27,7 @@ constexpr std::string_view kCreateSchema =
     "PRAGMA application_id = 1263687256;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
-static_assert(kApplicationId == 1263687256, "the schema text repeats the application id");
+static_assert(StoreDatabase::kApplicationId == 1263687256, "the schema text repeats the application id");
 
 // Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
 StoreDatabase::OpenStatus Classify(int code) {
@@ -83,14 +78,16 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool 
         result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
         return result;
     }
+    sqlite3_busy_timeout(database->connection, kOpenBusyTimeoutMs);
     result.status = database->CheckOrCreateSchema(inMemory, result.reason);
     if (result.status == OpenStatus::Ready)
-        result.status = database->LoadEntries(result.entries, result.reason);
+        result.status = database->LoadEntries(result.entries, result.notes, result.reason);
     if (result.status == OpenStatus::Ready) result.status = database->Prepare(inMemory, result.reason);
     if (result.status == OpenStatus::Ready) {
         result.database = std::move(database);
     } else {
         result.entries.clear();
+        result.notes.clear();
         // SQLite's integrity report spans lines; the log wants one.
         for (char& c : result.reason)
             if (c == '\n' || c == '\r') c = ' ';
@@ -128,9 +125,14 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
         }
         return OpenStatus::Ready;
     }
-    if (applicationId != kApplicationId) {
+    if (applicationId != StoreDatabase::kApplicationId) {
         reason = "not a Korvex save (application id " + std::to_string(applicationId) + ")";
         return OpenStatus::Damaged;
+    }
+    if (version > kSchemaVersion) {
+        reason = "its format " + std::to_string(version) + " is newer than this build's " +
+                 std::to_string(kSchemaVersion);
+        return OpenStatus::Newer;
     }
     if (version != kSchemaVersion || tables != 1) {
         reason = "unknown save format (version " + std::to_string(version) + ")";
@@ -158,33 +160,19 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     return OpenStatus::Ready;
 }
 
-StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries, std::string& reason) {
+StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& entries,
+                                                     std::vector<std::string>& notes, std::string& reason) {
     SqliteStatement select;
-    int code = select.Prepare(connection, "SELECT key, kind, value FROM entries");
+    int code = select.Prepare(connection, StoredRow::kSelect);
+    StoredEntry entry;
     while (code == SQLITE_OK || code == SQLITE_ROW) {
         code = select.Step();
         if (code != SQLITE_ROW) break;
-        std::string key = select.ColumnText(0);
-        switch (select.ColumnInt(1)) {
-            case kIntKind: {
-                int64_t value = select.ColumnInt(2);
-                value = std::clamp<int64_t>(value, INT_MIN, INT_MAX);
-                entries.emplace_back(std::move(key), static_cast<int>(value));
-                break;
-            }
-            case kFloatKind:
-                // SQLite keeps a NaN as NULL.
-                entries.emplace_back(std::move(key), select.ColumnType(2) == SQLITE_NULL
-                                                         ? std::numeric_limits<float>::quiet_NaN()
-                                                         : static_cast<float>(select.ColumnDouble(2)));
-                break;
-            case kTextKind:
-                entries.emplace_back(std::move(key), select.ColumnText(2));
-                break;
-            default:
-                reason = "a value of unknown type under key '" + key + "'";
-                return OpenStatus::Damaged;
+        if (!StoredRow::Read(select, entry, notes)) {
+            reason = "a value of unknown type under key '" + StoredRow::KeyForLog(entry.first) + "'";
+            return OpenStatus::Damaged;
         }
+        entries.push_back(std::move(entry));
     }
     if (code == SQLITE_DONE) return OpenStatus::Ready;
     reason = LastError();
@@ -197,6 +185,8 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
     // frame and a power cut cannot corrupt the file.
     int code = inMemory ? SQLITE_OK
                         : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && !inMemory)
+        code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
     if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
@@ -219,8 +209,15 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
         Rollback();
         return OpenStatus::Unwritable;
     }
+    sqlite3_busy_timeout(connection, kPlayBusyTimeoutMs);
     return OpenStatus::Ready;
 }
+
+void StoreDatabase::CheckpointAndTruncateLog() {
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool StoreDatabase::LastFailureWasDiskFull() const { return (lastFailure & 0xff) == SQLITE_FULL; }
 
 bool StoreDatabase::MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo,
                               std::string& error) {
@@ -261,13 +258,13 @@ StoreDatabase::~StoreDatabase() {
 
 bool StoreDatabase::Begin(std::string& error) {
     if (beginStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
 bool StoreDatabase::DeleteAll(std::string& error) {
     if (deleteAllStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
@@ -283,14 +280,14 @@ bool StoreDatabase::Put(std::string_view key, const StoredValue& value, std::str
             code = putStatement.BindText(3, std::get<std::string>(value));
     }
     if (code == SQLITE_OK) code = putStatement.Step();
-    if (code != SQLITE_DONE) error = LastError();
+    if (code != SQLITE_DONE) error = Failed();
     putStatement.Reset();
     return code == SQLITE_DONE;
 }
 
 bool StoreDatabase::Commit(std::string& error) {
     if (commitStatement.Run() == SQLITE_DONE) return true;
-    error = LastError();
+    error = Failed();
     return false;
 }
 
@@ -299,5 +296,10 @@ void StoreDatabase::Rollback() {
 }
 
 std::string StoreDatabase::LastError() const { return sqlite3_errmsg(connection); }
+
+std::string StoreDatabase::Failed() {
+    lastFailure = sqlite3_extended_errcode(connection);
+    return LastError();
+}
 
 }  // namespace korvex

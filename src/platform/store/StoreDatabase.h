@@ -16,22 +16,30 @@ namespace korvex {
 /// statements. Knows nothing of caching or of when to write; `KeyValueStore` decides that.
 class StoreDatabase {
 public:
+    /// Marks a file as this game's save ("KRVX"), so another program's database is never read as one.
+    static constexpr int kApplicationId = 0x4B525658;
+
     enum class OpenStatus {
         Ready,       // open, checked, entries loaded
         Damaged,     // the file is not a readable save of ours; nothing was written to it
-        Unwritable,  // the file or its folder cannot be written (or is locked by another program)
+        Newer,       // a save of ours in a format newer than this build knows; nothing was written to it
+        Unwritable,  // the file or its folder cannot be written (or stays locked by another program)
     };
     struct OpenResult {
         OpenStatus status = OpenStatus::Unwritable;
         std::unique_ptr<StoreDatabase> database;  // set when Ready
         std::vector<StoredEntry> entries;         // every stored key, when Ready
         std::string reason;                       // why, when not Ready
+        std::vector<std::string> notes;           // values read other than as stored, one line each
     };
-
     /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it.
     static OpenResult OpenFile(const std::filesystem::path& file);
     /// A fresh store that lives and dies with the process.
     static OpenResult OpenMemory();
+    /// Clears the write-ahead log into the file and shrinks it to nothing, as a full disk needs.
+    void CheckpointAndTruncateLog();
+    /// True when the last failed call failed because the disk is full.
+    bool LastFailureWasDiskFull() const;
 
     /// Renames a damaged save (and its write-ahead log) to `file` + ".damaged-<local time>", never
     /// over an existing file. False, with `error`, when it cannot.
@@ -55,10 +63,14 @@ private:
     static OpenResult Open(const std::string& location, bool inMemory);
     OpenStatus Prepare(bool inMemory, std::string& reason);
     OpenStatus CheckOrCreateSchema(bool inMemory, std::string& reason);
-    OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::string& reason);
+    OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::vector<std::string>& notes,
+                           std::string& reason);
     std::string LastError() const;
+    /// LastError, remembering the failure's code for LastFailureWasDiskFull.
+    std::string Failed();
 
     sqlite3* connection = nullptr;
+    int lastFailure = SQLITE_OK;
     SqliteStatement beginStatement;
     SqliteStatement commitStatement;
     SqliteStatement rollbackStatement;

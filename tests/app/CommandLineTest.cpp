@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace korvex {
+namespace {
+
+struct RefusedCase {
+    std::vector<std::string> arguments;
+    std::string errorFragment;
+};
+
+TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatIsAllowed) {
+    const std::vector<RefusedCase> cases = {
+        {{"--frames", "0"}, "from 1 to 2147483647"},
+        {{"--frames", "-5"}, "from 1 to 2147483647"},
+        {{"--frames", "2147483648"}, "from 1 to 2147483647"},
+        {{"--frames", "12x"}, "not '12x'"},
+        {{"--frames"}, "--frames needs"},
+        {{"--seed", "-1"}, "from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--headless", "--frames", "5", "--headless"}, "--headless is given twice"},
+        {{"-h", "--help"}, "given twice"},
+        {{"--headless"}, "--headless needs --frames N"},
+        {{"--headless", "--frames", "5", "--screenshot", "x.png"}, "--screenshot draws a window"},
+        {{"--no-save", "--frames", "5"}, "--no-save is for --headless"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--window", "800x600"}, "unknown option: --window"},
+    };
+    for (const RefusedCase& refused : cases) {
+        std::string line;
+        for (const std::string& argument : refused.arguments) line += argument + " ";
+        ParsedCommandLine parsed = ParseCommandLine(refused.arguments);
+        EXPECT_FALSE(parsed.options) << line;
+        EXPECT_NE(parsed.error.find(refused.errorFragment), std::string::npos)
+            << line << "-> " << parsed.error;
+    }
+}
+
+TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
+    ParsedCommandLine parsed =
+        ParseCommandLine({"--headless", "--frames", "2147483647", "--seed", "18446744073709551615",
+                          "--autopilot", "--creative", "--no-save"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->frames, 2147483647);
+    EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+    EXPECT_TRUE(parsed.options->autopilot && parsed.options->creative && parsed.options->noSave);
+
+    parsed = ParseCommandLine({"--screenshot", "shot.png", "--frames", "1", "--seed", "0"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->screenshotPath, "shot.png");
+    EXPECT_EQ(parsed.options->frames, 1);
+    EXPECT_EQ(parsed.options->seed, 0u);
+
+    parsed = ParseCommandLine({"--version"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->showVersion);
+    parsed = ParseCommandLine({"--headless", "--help"});
+    ASSERT_TRUE(parsed.options) << "help is shown whatever else is asked";
+    EXPECT_TRUE(parsed.options->showHelp);
+}
+
+}  // namespace
+}  // namespace korvex

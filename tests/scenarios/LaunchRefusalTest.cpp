@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/StoreTempFolder.h"
+#include "platform/store/DataFolderLock.h"
+
+namespace korvex {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+/// Runs the game with `arguments` on the data folder `dataFolder`.
+Outcome RunGame(const std::filesystem::path& dataFolder, const std::string& arguments) {
+    const std::string command = "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() +
+                                "' '" KORVEX_EXECUTABLE "' " + arguments + " 2>&1";
+    Outcome outcome;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
+        const int status = pclose(pipe);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return outcome;
+}
+
+TEST(LaunchRefusal, EveryRefusedLaunchStopsBeforeAnythingIsCreatedOnDisk) {
+    const StoreTempFolder root;
+    const std::filesystem::path dataFolder = root / "data";
+    const std::vector<std::string> refused = {
+        "--headless",
+        "--headless --frames 0",
+        "--headless --frames 10 --screenshot '" + (root / "shot.png").string() + "'",
+        "--frames 5 --frames 5",
+        "--no-save --frames 5",
+        "--seed -1 --headless --frames 5",
+        "--screenshot '" + (root / "missing" / "shot.png").string() + "' --frames 1",
+        "--screenshot '" + root.Path().string() + "' --frames 1",
+    };
+    for (const std::string& arguments : refused) {
+        Outcome outcome = RunGame(dataFolder, arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments << "\n" << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(dataFolder)) << arguments << " created the data folder";
+        EXPECT_FALSE(std::filesystem::exists(root / "shot.png")) << arguments;
+    }
+}
+
+TEST(LaunchRefusal, VersionPrintsTheVersionAndTouchesNothing) {
+    const StoreTempFolder root;
+    Outcome outcome = RunGame(root / "data", "--version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output.rfind("korvex 0.", 0), 0u) << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(root / "data"));
+}
+
+TEST(LaunchRefusal, ASecondCopyOnTheSameDataFolderSaysSoAndStopsUnlessItPlaysWithoutASave) {
+    const StoreTempFolder folder;
+    const DataFolderLock firstCopy(folder.Path());
+    ASSERT_EQ(firstCopy.GetStatus(), DataFolderLock::Status::Held) << firstCopy.Reason();
+
+    Outcome second = RunGame(folder.Path(), "--headless --frames 5");
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another copy of the game is using"), std::string::npos) << second.output;
+    EXPECT_EQ(std::count(second.output.begin(), second.output.end(), '\n'), 1) << second.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db")) << "the second copy opened the save";
+
+    Outcome inMemory = RunGame(folder.Path(), "--headless --no-save --frames 5");
+    EXPECT_EQ(inMemory.status, 0) << inMemory.output;
+    EXPECT_NE(inMemory.output.find("summary frames=5"), std::string::npos) << inMemory.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db"));
+}
+
+}  // namespace
+}  // namespace korvex
