@@ -9,6 +9,8 @@
 #include "levels/LevelSection.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "weapons/DetectZombieEntered.h"
 #include "zombies/SpawnZombies.h"
 
 namespace korvex {
@@ -48,6 +50,20 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
     spawner->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
 }
 
+// The section's own ground as a trigger: zombies that wander in and bills that land in it join the
+// section's container, so they are culled with the section they stand in. It rides a kinematic body
+// of its own, since the crowd's colliders have none.
+void EntryVolume(Transform& section, GameObject& container) {
+    GameObject* entry = GameObject::Create("Entry Volume", &section);
+    entry->transform.SetLocalPosition({0.0f, LevelTuning::kSectionEntryHeight * 0.5f, 0.0f});
+    entry->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* box = entry->AddComponent<BoxCollider>();
+    box->SetSize({2.0f * LevelTuning::kSectionHalfSize, LevelTuning::kSectionEntryHeight,
+                  2.0f * LevelTuning::kSectionHalfSize});
+    box->SetTrigger(true);
+    entry->AddComponent<DetectZombieEntered>()->characterContainer = &container;
+}
+
 }  // namespace
 
 GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,
@@ -61,6 +77,7 @@ GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, c
     culling->xDistanceToProcess = LevelTuning::kSectionActiveHalfX;
     culling->yDistanceToProcess = LevelTuning::kSectionActiveHalfZ;
     culling->displayName = displayName;
+    EntryVolume(section->transform, *container);
     int index = 1;
     for (const SpawnAreaLayout& layout : areas) SpawnArea(cells, section->transform, *container, index++, layout);
     return section;
