@@ -29,6 +29,7 @@
 #include "vehicle/KorvexController.h"
 #include "vehicle/UpdateTireRotationBasedOnJoystick.h"
 #include "zombies/ZombieController.h"
+#include "zombies/WanderingAI.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieTracker.h"
 
@@ -147,6 +148,38 @@ TEST_F(GameSceneWiring, AZombieThatWandersIntoAnotherSectionJoinsThatSectionsCon
     ASSERT_TRUE(walker.coll->Enabled());
     EXPECT_EQ(walker.transform().Parent(), &into.characterContainer->transform);
     EXPECT_LT(glm::distance(walker.transform().Position(), inside), 1.0f) << "it stays where it walked in";
+}
+
+TEST_F(GameSceneWiring, ZombiesAtTheBladesSlowToTheAttackingPaceAndWalkOnAtTheOtherOnceOut) {
+    // The toughest zombie of the awake sections, so the saws do not finish it at once.
+    ZombieController* zombie = nullptr;
+    for (LevelSection* section : LevelSections::instance->levelSections)
+        if (section->characterContainer->ActiveInHierarchy())
+            for (ZombieController* candidate : section->characterContainer->GetComponentsInChildren<ZombieController>())
+                if (!zombie || candidate->zombieLevel > zombie->zombieLevel) zombie = candidate;
+    ASSERT_NE(zombie, nullptr);
+    const GameObject* front = GameObject::Find("Vehicle Front");
+    ASSERT_NE(front, nullptr);
+    auto moveTo = [zombie](const glm::vec3& at) {
+        if (zombie->agent && zombie->agent->IsOnNavMesh()) zombie->agent->Warp(at);
+        zombie->transform().SetPosition(at);
+    };
+    const glm::vec3 vehicleAt = KorvexController::instance->transform().Position();
+    moveTo(vehicleAt + glm::vec3(6.0f, 0.0f, 0.0f));  // near enough to wake, clear of the blades
+    Seconds(5.0);  // its navigation check, throttled, wakes its wandering
+    ASSERT_TRUE(zombie->coll->Enabled());
+    ASSERT_NE(zombie->agent, nullptr);
+    ASSERT_EQ(zombie->wanderingAI->agent, zombie->agent) << "it wanders, steered by its agent";
+    const float ownPace = zombie->agent->speed;
+    EXPECT_NE(ownPace, Cells().speedWhileAttacking.Value());
+
+    moveTo(front->transform.Position());
+    Frames(3);
+    EXPECT_FLOAT_EQ(zombie->agent->speed, Cells().speedWhileAttacking.Value());
+    ASSERT_FALSE(zombie->dead) << "pick a tougher zombie for this test";
+    moveTo(vehicleAt + glm::vec3(6.0f, 0.0f, 0.0f));
+    Frames(3);
+    EXPECT_FLOAT_EQ(zombie->agent->speed, Cells().speedWhileNotAttacking.Value());
 }
 
 TEST_F(GameSceneWiring, TheMotorbikesFrontWheelTurnsWithTheStick) {
