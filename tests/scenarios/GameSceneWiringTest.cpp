@@ -10,6 +10,7 @@
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "content/SoundNames.h"
+#include "content/levels/LevelTuning.h"
 #include "economy/SaveKeys.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "levels/LevelSection.h"
@@ -136,16 +137,25 @@ TEST_F(GameSceneWiring, AZombieThatWandersIntoAnotherSectionJoinsThatSectionsCon
     ASSERT_FALSE(zombies.empty());
     ZombieController& walker = *zombies.front();
 
-    const glm::vec3 inside = into.transform().Position() + glm::vec3(2.0f, 0.0f, -3.0f);
-    if (walker.agent && walker.agent->IsOnNavMesh()) walker.agent->Warp(inside);
-    walker.transform().SetPosition(inside);
+    auto moveTo = [&walker](const glm::vec3& at) {
+        if (walker.agent && walker.agent->IsOnNavMesh()) walker.agent->Warp(at);
+        walker.transform().SetPosition(at);
+    };
+    // Just outside the other section's west border, then across it.
+    const glm::vec3 border = into.transform().Position() + glm::vec3(-LevelTuning::kSectionHalfSize, 0.0f, 3.0f);
+    const glm::vec3 outside = border - glm::vec3(4.0f, 0.0f, 0.0f);
+    const glm::vec3 inside = border + glm::vec3(0.5f, 0.0f, 0.0f);
+    moveTo(outside);
     // A live blast beside it wakes its collider, as the vehicle's nearness would.
     GameObject* blast = GameObject::Create("Blast");
-    blast->transform.SetPosition(inside);
+    blast->transform.SetPosition(border);
     ZombieTracker::instance->bombs.emplace_back(blast);
     Seconds(0.5);
-
     ASSERT_TRUE(walker.coll->Enabled());
+    EXPECT_EQ(walker.transform().Parent(), &from.characterContainer->transform) << "not in yet";
+
+    moveTo(inside);
+    Frames(3);
     EXPECT_EQ(walker.transform().Parent(), &into.characterContainer->transform);
     EXPECT_LT(glm::distance(walker.transform().Position(), inside), 1.0f) << "it stays where it walked in";
 }

@@ -50,18 +50,31 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
     spawner->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
 }
 
-// The section's own ground as a trigger: zombies that wander in and bills that land in it join the
-// section's container, so they are culled with the section they stand in. It rides a kinematic body
-// of its own, since the crowd's colliders have none.
-void EntryVolume(Transform& section, GameObject& container) {
-    GameObject* entry = GameObject::Create("Entry Volume", &section);
-    entry->transform.SetLocalPosition({0.0f, LevelTuning::kSectionEntryHeight * 0.5f, 0.0f});
-    entry->AddComponent<Rigidbody>()->SetKinematic(true);
-    auto* box = entry->AddComponent<BoxCollider>();
-    box->SetSize({2.0f * LevelTuning::kSectionHalfSize, LevelTuning::kSectionEntryHeight,
-                  2.0f * LevelTuning::kSectionHalfSize});
-    box->SetTrigger(true);
-    entry->AddComponent<DetectZombieEntered>()->characterContainer = &container;
+// The section's border as four thin triggers: a zombie that wanders in across it, or a bill that
+// lands on it, joins the section's container, so it is culled with the section it now stands in.
+// Only the border, not the whole ground: a trigger over the ground would meet every prop inside it
+// each step. Each strip rides a kinematic body of its own, since the crowd's colliders have none.
+void EntryVolumes(Transform& section, GameObject& container) {
+    constexpr float half = LevelTuning::kSectionHalfSize;
+    constexpr float height = LevelTuning::kSectionEntryHeight;
+    constexpr float thickness = LevelTuning::kSectionEntryThickness;
+    const struct {
+        const char* name;
+        glm::vec3 at;
+        glm::vec3 size;
+    } strips[] = {{"Entry West", {-half, 0.5f * height, 0.0f}, {thickness, height, 2.0f * half}},
+                  {"Entry East", {half, 0.5f * height, 0.0f}, {thickness, height, 2.0f * half}},
+                  {"Entry South", {0.0f, 0.5f * height, -half}, {2.0f * half, height, thickness}},
+                  {"Entry North", {0.0f, 0.5f * height, half}, {2.0f * half, height, thickness}}};
+    for (const auto& strip : strips) {
+        GameObject* entry = GameObject::Create(strip.name, &section);
+        entry->transform.SetLocalPosition(strip.at);
+        entry->AddComponent<Rigidbody>()->SetKinematic(true);
+        auto* box = entry->AddComponent<BoxCollider>();
+        box->SetSize(strip.size);
+        box->SetTrigger(true);
+        entry->AddComponent<DetectZombieEntered>()->characterContainer = &container;
+    }
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, c
     culling->xDistanceToProcess = LevelTuning::kSectionActiveHalfX;
     culling->yDistanceToProcess = LevelTuning::kSectionActiveHalfZ;
     culling->displayName = displayName;
-    EntryVolume(section->transform, *container);
+    EntryVolumes(section->transform, *container);
     int index = 1;
     for (const SpawnAreaLayout& layout : areas) SpawnArea(cells, section->transform, *container, index++, layout);
     return section;

@@ -36,10 +36,12 @@ inline constexpr float kSegmentLength = 20.0f;
 /// beyond the camera's view, so zombies are awake before they come on screen.
 inline constexpr float kSectionActiveHalfX = 90.0f;
 inline constexpr float kSectionActiveHalfZ = 90.0f;
-/// Half-size of each section's own ground (x and z), where its entry volume gathers the zombies and
-/// bills that come in, and the volume's height.
+/// Half-size of each section's own ground (x and z); zombies and bills crossing its border join the
+/// section. The border's triggers are this high and this thick (a zombie at full pace cannot step over
+/// them between two physics steps).
 inline constexpr float kSectionHalfSize = 55.0f;
 inline constexpr float kSectionEntryHeight = 8.0f;
+inline constexpr float kSectionEntryThickness = 2.0f;
 
 // Section centres.
 inline constexpr glm::vec3 kFarmCenter{-66.0f, 0.0f, 86.0f};
