@@ -63,8 +63,8 @@ const std::set<std::string> kNotPlacedYet = {
     "Vector2ScriptableEventListener",
     "Vector3ScriptableDataListener",
     "Vector3ScriptableEventListener",
-    // Wait for the screens that start from a saved flag or a tutorial step (the upgrade and shop
-    // screens): a check on enable, a check against a second flag or an int, a delayed raise.
+    // No content needs yet a check on enable, a check against a second flag or an int, an event on
+    // waking, enabling or disabling, or a delayed raise; the tutorial and shop screens are the likely users.
     "BoolCheckOnEnable",
     "BoolDataListenerWithBoolCheck",
     "EventOnAwake",

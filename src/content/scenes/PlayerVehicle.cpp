@@ -43,7 +43,7 @@ void BuildFront(GameObject& sawRack, GameCells& cells) {
     detector->amountForSawQualityToAffectSpeed = ZombieTuning::kAmountForSawQualityToAffectSpeed;
     detector->speedToHitToughZombie = ZombieTuning::kSpeedToHitToughZombie;
     front->AddComponent<HurtZombie>();
-    // Zombies at the blades slow to their attacking pace, and walk on at their own once they are out.
+    // Zombies at the blades slow to the attacking pace, and take the other pace once they are out.
     auto* pace = front->AddComponent<DetectTriggerWithZombies>();
     pace->speedWhileAttacking = &cells.speedWhileAttacking;
     pace->speedWhileNotAttacking = &cells.speedWhileNotAttacking;
