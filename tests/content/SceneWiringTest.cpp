@@ -33,39 +33,44 @@ namespace {
 // TEMPORARY: component classes that nothing in the game creates yet. The change that places one
 // removes it here (the test fails on an entry that is created).
 const std::set<std::string> kNotPlacedYet = {
-    // Built and tested but placed by no scene or template yet; each still needs its place in the
-    // content builders. Driving and its visuals:
-    "PhysicsFollower",
+    // Driving kit pieces this game has no use for yet: "Xvel" is read by no pose (the driver figure
+    // does not lean), nothing walks, and no body follows another through physics.
     "GetVelocity",
     "PlayerTopDownController",
-    "UpdateTireRotationBasedOnJoystick",
-    "FuelMeterSize",
-    // Zombie volumes: one sets the speed of the zombies inside it, one gathers zombies and bills
-    // under a container:
-    "DetectTriggerWithZombies",
-    "DetectZombieEntered",
-    // Cell-driven helpers the scene wiring has not needed yet:
-    "BoolCheckOnEnable",
-    "BoolDataListener",
-    "BoolDataListenerWithBoolCheck",
+    "PhysicsFollower",
+    // Cell helpers that no content needs yet. The fuel bar reads the tank from the vehicle itself: a
+    // fill bound to the tank cell would empty the tank when the HUD is built (the fill helper writes 0
+    // into its cell), and the gauge's moving marker needs a world-space gauge, which the HUD is not.
     "ChangePositionBasedOnFloatScriptable",
-    "DeactivatePooledObject",
+    "UpdateFillBasedOnFloatData",
+    // Keyed and untyped listeners: every cell the scenes wire today has a typed handle in the cells.
+    "BoolDataListener",
     "EventListener",
+    "RawScriptableDataListener",
+    "RawScriptableEventListener",
+    "TextDataLink",
+    // The game has no vector cells or events.
+    "Vector2ScriptableDataListener",
+    "Vector2ScriptableEventListener",
+    "Vector3ScriptableDataListener",
+    "Vector3ScriptableEventListener",
+    // No content needs yet a check on enable, a check against a second flag or an int, an event on
+    // waking with a check, enabling or disabling, or a delayed raise; the tutorial is the likely user.
+    "BoolCheckOnEnable",
+    "BoolDataListenerWithBoolCheck",
     "EventOnAwakeWithBoolCheck",
     "EventOnDisable",
     "EventOnEnable",
     "EventTriggerWithDelay",
     "IntScriptableDataListenerWithCheck",
+    // Section entry strips that re-parent what crosses a border fought the section culling: zombies
+    // chasing the vehicle and bills were moved into switched-off containers and play stalled.
+    "DetectZombieEntered",
+    // Pooled effects are returned by their spawner on a timer, sounds by the sound manager, and the
+    // killers and pickups are met by the vehicle's own trigger handling.
+    "DeactivatePooledObject",
     "PlayOnAwakeIfEnabled",
-    "RawScriptableDataListener",
-    "RawScriptableEventListener",
-    "TextDataLink",
     "TriggerEventOnCollision",
-    "UpdateFillBasedOnFloatData",
-    "Vector2ScriptableDataListener",
-    "Vector2ScriptableEventListener",
-    "Vector3ScriptableDataListener",
-    "Vector3ScriptableEventListener",
 };
 
 // The folders that hold the game's components.

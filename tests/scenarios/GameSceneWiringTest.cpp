@@ -11,17 +11,27 @@
 #include "content/GameContent.h"
 #include "content/SoundNames.h"
 #include "content/weapons/WeaponTuning.h"
+#include "content/levels/LevelTuning.h"
+#include "economy/SaveKeys.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/MoneyController.h"
 #include "platform/ObjectPool.h"
+#include "platform/physics/Collider.h"
 #include "platform/SceneManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UiRect.h"
+#include "vehicle/FuelMeterSize.h"
 #include "vehicle/KorvexController.h"
+#include "vehicle/UpdateTireRotationBasedOnJoystick.h"
 #include "zombies/ZombieController.h"
+#include "zombies/WanderingAI.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieTracker.h"
 
@@ -113,6 +123,84 @@ TEST_F(GameSceneWiring, ADroppedBillJoinsTheNearestSectionAndIsCulledWithIt) {
     EXPECT_TRUE(std::none_of(bills.begin(), bills.end(),
                              [](MoneyController* bill) { return bill->gameObject().ActiveInHierarchy(); }))
         << "the vehicle is far away: the section's container, and the bill with it, is switched off";
+}
+
+TEST_F(GameSceneWiring, ZombiesAtTheBladesSlowToTheAttackingPaceAndWalkOnAtTheOtherOnceOut) {
+    // The toughest zombie of the awake sections, so the saws do not finish it at once.
+    ZombieController* zombie = nullptr;
+    for (LevelSection* section : LevelSections::instance->levelSections)
+        if (section->characterContainer->ActiveInHierarchy())
+            for (ZombieController* candidate : section->characterContainer->GetComponentsInChildren<ZombieController>())
+                if (!zombie || candidate->zombieLevel > zombie->zombieLevel) zombie = candidate;
+    ASSERT_NE(zombie, nullptr);
+    const GameObject* front = GameObject::Find("Vehicle Front");
+    ASSERT_NE(front, nullptr);
+    auto moveTo = [zombie](const glm::vec3& at) {
+        if (zombie->agent && zombie->agent->IsOnNavMesh()) zombie->agent->Warp(at);
+        zombie->transform().SetPosition(at);
+    };
+    const glm::vec3 vehicleAt = KorvexController::instance->transform().Position();
+    moveTo(vehicleAt + glm::vec3(6.0f, 0.0f, 0.0f));  // near enough to wake, clear of the blades
+    Seconds(5.0);  // its navigation check, throttled, wakes its wandering
+    ASSERT_TRUE(zombie->coll->Enabled());
+    ASSERT_NE(zombie->agent, nullptr);
+    ASSERT_EQ(zombie->wanderingAI->agent, zombie->agent) << "it wanders, steered by its agent";
+    const float ownPace = zombie->agent->speed;
+    EXPECT_NE(ownPace, Cells().speedWhileAttacking.Value());
+
+    moveTo(front->transform.Position());
+    Frames(3);
+    EXPECT_FLOAT_EQ(zombie->agent->speed, Cells().speedWhileAttacking.Value());
+    ASSERT_FALSE(zombie->dead) << "pick a tougher zombie for this test";
+    moveTo(vehicleAt + glm::vec3(6.0f, 0.0f, 0.0f));
+    Frames(3);
+    EXPECT_FLOAT_EQ(zombie->agent->speed, Cells().speedWhileNotAttacking.Value());
+}
+
+TEST_F(GameSceneWiring, TheMotorbikesFrontWheelTurnsWithTheStick) {
+    KorvexController::instance->EquipBike();
+    Frames(1);
+    const std::vector<UpdateTireRotationBasedOnJoystick*> forks =
+        KorvexController::instance->gameObject().GetComponentsInChildren<UpdateTireRotationBasedOnJoystick>();
+    ASSERT_EQ(forks.size(), 1u) << "one stick-steered wheel: the bike's front one";
+    const Transform& wheel = forks.front()->transform();
+    auto heading = [&] {
+        const float yaw = wheel.LocalEulerAngles().y;
+        return yaw > 180.0f ? yaw - 360.0f : yaw;
+    };
+    // Full lock either way, straight ahead at rest, and in between 50 degrees per unit of the stick as
+    // the joystick reads it (after its dead zone).
+    for (float stick : {1.0f, 0.0f, -1.0f, 0.6f, -0.3f}) {
+        Input::Get().InjectAxes({stick, 0.0f});
+        Seconds(1.0);
+        const float h = Joystick::instance->Horizontal();
+        const float expected = std::clamp(50.0f * h, -25.0f, 25.0f);
+        EXPECT_NEAR(heading(), expected, 0.5f) << "stick " << stick << " read as " << h;
+    }
+    Input::Get().InjectAxes({0.0f, 0.0f});
+}
+
+/// The HUD's fuel bar on screen: its width and height in pixels.
+glm::vec2 FuelBarOnScreen() {
+    for (GameObject* object : Engine::Get().Objects())
+        if (object->GetComponent<FuelMeterSize>()) {
+            glm::vec2 lowerLeft, upperRight;
+            object->GetComponent<UiRect>()->Frame().ScreenBounds(lowerLeft, upperRight);
+            return upperRight - lowerLeft;
+        }
+    ADD_FAILURE() << "no fuel bar sized by the tank's level";
+    return {};
+}
+
+TEST_F(GameSceneWiring, TheFuelBarLengthensWithTheTanksCapacityLevel) {
+    const glm::vec2 smallTank = FuelBarOnScreen();
+    EXPECT_GT(smallTank.x, 3.0f * smallTank.y) << "the bar lies across the screen";
+    KeyValueStore::Instance().SetInt(SaveKeys::kFuelAmountLevel, 7);  // bought the biggest tank
+    Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+    Frames(1);
+    const glm::vec2 fullTank = FuelBarOnScreen();
+    EXPECT_NEAR(fullTank.y, smallTank.y, 0.5f) << "only its length changes";
+    EXPECT_NEAR(fullTank.x / smallTank.x, 1.0f / 0.65f, 0.02f) << "level 0 of 8 shows 65% of the full length";
 }
 
 TEST_F(GameSceneWiring, TheHordeAmbienceFollowsTheKillCountAndStopsWithNineZombiesLeft) {

@@ -9,6 +9,7 @@
 #include "levels/LevelSection.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "zombies/SpawnZombies.h"
 
 namespace korvex {
@@ -48,6 +49,8 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
     spawner->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
 }
 
+// The section's border as four thin triggers: a zombie that wanders in across it, or a bill that
+// lands on it, joins the section's container, so it is culled with the section it now stands in.
 }  // namespace
 
 GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,

@@ -16,6 +16,7 @@
 #include "content/hud/NearestCrowdContent.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
+#include "content/vehicles/FuelContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/FillImage.h"
@@ -49,7 +50,14 @@ void BuildBankedCash(Transform& hud, GameCells& cells) {
 void BuildFuelGauge(Transform& hud, GameCells& cells) {
     GameObject* gauge = Element("Fuel Gauge", hud, UiAnchor::TopLeft, {40, -190}, {90, 90});
     Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kFuelColor, UiIcon::FuelCan);
-    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -205}, {300, 56}, kFuelColor);
+    // The bar is an upright gauge turned a quarter clockwise about its foot, so that it fills left to
+    // right and its own height, which grows with the tank's capacity level, is its length on screen.
+    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -233}, {56, 300}, kFuelColor);
+    bar->method = FillImage::Method::Vertical;
+    bar->cornerRadius = 28.0f;
+    bar->gameObject().GetComponent<UiRect>()->SetPivot({0.5f, 0.0f});
+    bar->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    AddFuelMeterSize(bar->gameObject(), cells);
     auto* follower = gauge->AddComponent<FuelGaugeFill>();
     follower->fill = bar;
     auto* low = gauge->AddComponent<BoolScriptableDataListener>();

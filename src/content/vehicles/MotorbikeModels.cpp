@@ -59,7 +59,7 @@ VehicleModelRecipe MotorbikeModelRecipe(int level, MeshId wheel) {
     MotorbikeDetails(details, level);
     recipe.details = RegisterVehicleMesh("Vehicles/" + recipe.name + " Details", details);
     recipe.wheel = wheel;
-    recipe.wheels = {{{0.0f, kWheelRadius, kWheelZ}, true}, {{0.0f, kWheelRadius, -kWheelZ}, false}};
+    recipe.wheels = {{{0.0f, kWheelRadius, kWheelZ}, true, true}, {{0.0f, kWheelRadius, -kWheelZ}, false}};
 
     recipe.sawPos = {0.0f, 0.6f, 1.4f};
     recipe.gunPos = {0.0f, 1.5f, 0.55f};

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "vehicle/Animator.h"
 #include "vehicle/UpdateMaterialBasedOnSpeed.h"
+#include "vehicle/UpdateTireRotationBasedOnJoystick.h"
 
 namespace korvex {
 
@@ -69,7 +70,10 @@ GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleMod
         ++index;
         if (wheel.steers) {
             GameObject* container = Point(("Front Wheel " + std::to_string(index)).c_str(), model->transform, wheel.position);
-            steering.push_back(container);
+            if (wheel.followsStick)
+                container->AddComponent<UpdateTireRotationBasedOnJoystick>();
+            else
+                steering.push_back(container);
             spinning.push_back(MeshPartObject("Wheel", container->transform, recipe.wheel, materials.details, glm::vec3(0.0f)));
         } else {
             spinning.push_back(MeshPartObject("Wheel " + std::to_string(index), model->transform, recipe.wheel,

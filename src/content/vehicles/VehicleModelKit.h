@@ -24,6 +24,9 @@ struct VehicleModelRecipe {
     struct Wheel {
         glm::vec3 position;
         bool steers = false;
+        /// A steering wheel that follows the stick itself (a bike's fork turns with the rider's hands)
+        /// instead of the driving controller's steering angle.
+        bool followsStick = false;
     };
     std::vector<Wheel> wheels;
 
