@@ -21,14 +21,13 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "ui/FuelGaugeFill.h"
+#include "ui/SignalTint.h"
 
 namespace korvex {
 
 namespace {
 
 using namespace HudWidgets;
-
-constexpr glm::vec4 kFuelColor{1.0f, 0.55f, 0.15f, 1.0f};
 
 void BuildBankedCash(Transform& hud, GameCells& cells) {
     GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, {340, 110});
@@ -45,14 +44,22 @@ void BuildBankedCash(Transform& hud, GameCells& cells) {
 
 void BuildFuelGauge(Transform& hud, GameCells& cells) {
     GameObject* gauge = Element("Fuel Gauge", hud, UiAnchor::TopLeft, {40, -190}, {90, 90});
-    Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kFuelColor, UiIcon::FuelCan);
-    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -205}, {300, 56}, kFuelColor);
+    UiImage* can = Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, glm::vec4(1.0f), UiIcon::FuelCan);
+    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -205}, {300, 56}, glm::vec4(1.0f));
     auto* follower = gauge->AddComponent<FuelGaugeFill>();
     follower->fill = bar;
+    auto* canTint = can->gameObject().AddComponent<SignalTint>();
+    canTint->graphic = can;
+    canTint->colourVision = &cells.colourVision;
+    canTint->signal = Signal::FuelOk;
+    auto* barTint = bar->gameObject().AddComponent<SignalTint>();
+    barTint->graphic = bar;
+    barTint->colourVision = &cells.colourVision;
+    barTint->signal = Signal::FuelOk;
     auto* low = gauge->AddComponent<BoolScriptableDataListener>();
     low->m_data = &cells.lowOnGas;
-    low->OnTrue.Add(bar, [bar] { bar->SetColor({0.95f, 0.2f, 0.15f, 1.0f}); });
-    low->OnFalse.Add(bar, [bar] { bar->SetColor(kFuelColor); });
+    low->OnTrue.Add(barTint, &SignalTint::SetSignal, Signal::FuelLow);
+    low->OnFalse.Add(barTint, &SignalTint::SetSignal, Signal::FuelOk);
 }
 
 void BuildJoystick(Transform& hud, GameCells& cells) {
