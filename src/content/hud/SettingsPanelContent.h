@@ -53,8 +53,7 @@ inline constexpr const char* kColourVision = "ColourVision";
 /// as they wake, writing "True" on a first start), fullscreen, colour vision (signal colours in
 /// blue/orange), the interface scale (75..150 %), and quit. Escape or the gamepad's start button
 /// opens and closes it, a lost window focus opens it (neither opens it while the game is loading),
-/// and the close and resume buttons or a tap
-/// outside the card close it. The card shrinks to fit every window from 640 x 360 to 3840 x 2160 and
+/// and the close and resume buttons or a tap outside the card close it. The card shrinks to fit every window from 640 x 360 to 3840 x 2160 and
 /// portrait phones at any interface scale, clear of the ad banner.
 /// Build it before anything that plays a sound as it wakes, so a saved "False" silences it.
 /// Cells used: soundOn, hapticsOn, fullscreen, colourVision, interfaceScale; event windowLostFocus.

@@ -267,6 +267,16 @@ TEST_F(SettingsPanelContent, TheGamepadStartButtonAndALostWindowFocusOpenIt) {
     EXPECT_TRUE(hud.panel->IsShown()) << "a second focus loss leaves it open";
 }
 
+TEST_F(SettingsPanelContent, QuitWithoutAWindowSaysSoInOneLineAndChangesNothing) {
+    Build();
+    Open();
+    Log::Clear();
+    hud.quitButton->Click();
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("no window"), std::string::npos);
+    EXPECT_TRUE(hud.panel->IsShown());
+}
+
 TEST_F(SettingsPanelContent, WhileTheGameLoadsNeitherEscapeNorALostFocusOpensItUnderTheLoadingScreen) {
     Build();
     GameCells::Get().gameCurrentlyLoading.SetValue(true);
