@@ -13,13 +13,14 @@ void SavedSwitch::Awake() {
     const bool on = LoadSaved();
     cell->SetValue(on);
     ShowFaces(on);
-    cell->OnValueChange.Add(this, &SavedSwitch::Changed);
-    listening = true;
 }
 
-void SavedSwitch::OnDestroy() {
-    if (listening && cell) cell->OnValueChange.Remove(this, &SavedSwitch::Changed);
-    listening = false;
+void SavedSwitch::OnEnable() {
+    if (cell) cell->OnValueChange.Add(this, &SavedSwitch::Changed);
+}
+
+void SavedSwitch::OnDisable() {
+    if (cell) cell->OnValueChange.Remove(this, &SavedSwitch::Changed);
 }
 
 bool SavedSwitch::LoadSaved() const {

@@ -11,7 +11,7 @@ class GameObject;
 /// An on/off setting kept in the store as "True"/"False" under `key`: loads it into `cell` as it
 /// wakes (`valueWhenAbsent` when nothing is saved; anything but "True"/"False" is logged once and
 /// replaced by that value), then saves every change of the cell, whoever makes it, and shows the
-/// button face of the current state. Stays awake while its panel is hidden.
+/// button face of the current state. Sits on an object that stays active while its panel is hidden.
 class SavedSwitch : public Component {
 public:
     // Authored
@@ -26,7 +26,8 @@ public:
     GameObject* offFace = nullptr;
 
     void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     /// Bound to the switch's button.
     void Flip();
     void RequiredReferences(ReferenceCheck& check) const override;
@@ -35,8 +36,6 @@ private:
     bool LoadSaved() const;
     void Changed(const bool& on);
     void ShowFaces(bool on);
-
-    bool listening = false;
 };
 
 }  // namespace korvex
