@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/HeadlessLoop.h"
+#include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -52,6 +53,12 @@ bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
 
 }  // namespace
 
+void WindowLoop::ForwardFocusLoss(const SDL_Event& event) {
+    // A player who switches to another window comes back to a paused game.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        GameCells::Get().windowLostFocus.Invoke();
+}
+
 int WindowLoop::Run(const Settings& settings) {
     Graphics& graphics = Graphics::Get();
     std::string error;
@@ -67,6 +74,9 @@ int WindowLoop::Run(const Settings& settings) {
     }
     Window& window = *graphics.GetWindow();
     ConnectInput(window);
+    // A capture is a recording, not a player: it plays on when another window (a parallel run on the
+    // same display) takes the focus.
+    if (!capturing) window.AddEventListener(&WindowLoop::ForwardFocusLoss);
 
     const int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
     Uint64 last = SDL_GetPerformanceCounter();

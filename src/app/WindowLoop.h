@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+typedef union SDL_Event SDL_Event;
+
 namespace korvex {
 
 /// Runs the game in a window: real frame time, or, when a screenshot is asked for, a fixed
@@ -13,6 +15,8 @@ public:
     };
     /// Returns the process exit status; an unopenable window says so in one line.
     static int Run(const Settings& settings);
+    /// The window's listener for focus: losing it raises the windowLostFocus event (the pause menu opens).
+    static void ForwardFocusLoss(const SDL_Event& event);
 };
 
 }  // namespace korvex

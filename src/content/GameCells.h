@@ -137,6 +137,12 @@ public:
     /// also soundEnabled
     Entry<BoolScriptableData> soundOn{*this, "soundOn", true};
     Entry<BoolScriptableData> hapticsOn{*this, "hapticsOn", true};
+    /// the window fills the screen ("Fullscreen")
+    Entry<BoolScriptableData> fullscreen{*this, "fullscreen", false};
+    /// signal colours in blue/orange instead of green/red ("ColourVision")
+    Entry<BoolScriptableData> colourVision{*this, "colourVision", false};
+    /// per cent, 75..150 ("InterfaceScale")
+    Entry<IntScriptableData> interfaceScale{*this, "interfaceScale", 100};
     Entry<BoolScriptableData> usingHomeButton{*this, "usingHomeButton", false};
     Entry<BoolScriptableData> disableTutorial{*this, "disableTutorial", false};
     /// also enableFancyOutlines (console)
@@ -195,6 +201,8 @@ public:
     ScriptableEvent droppedOffSurvivor{"droppedOffSurvivor"};
     ScriptableEvent eventToInvoke{"eventToInvoke"};
     ScriptableEvent collectMoneyEvent{"collectMoneyEvent"};
+    /// the game window lost the keyboard focus (the player switched away): the game pauses
+    ScriptableEvent windowLostFocus{"windowLostFocus"};
 };
 
 }  // namespace korvex

@@ -6,10 +6,11 @@
 namespace korvex {
 
 void ScreenHotkey::Update() {
-    if (!screen || !Input::Get().KeyDown(key)) return;
+    const Input& input = Input::Get();
+    if (!screen || !(input.KeyDown(key) || input.GamepadButtonDown(gamepadButton))) return;
     if (screen->IsShown())
         screen->Hide();
-    else
+    else if (!(keptShutWhile && keptShutWhile->Value()))
         screen->Show();
 }
 

@@ -1,21 +1,28 @@
 #pragma once
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
+#include "cells/ScalarCells.h"
 #include "platform/Component.h"
 
 namespace korvex {
 
 class UiScreen;
 
-/// Opens a hidden panel, or closes a shown one, when its key goes down: the keyboard's way to a
+/// Opens a hidden panel, or closes a shown one, when its key or gamepad button goes down: the keyboard's way to a
 /// menu that a button also opens. Sits on an object that stays active while the panel is hidden.
 class ScreenHotkey : public Component {
 public:
     // Scene references
     UiScreen* screen = nullptr;
 
+    // Cells
+    /// Optional: while true the key does not open the panel (the loading screen covers it); it still closes it.
+    BoolScriptableData* keptShutWhile = nullptr;
+
     // Authored
     SDL_Scancode key = SDL_SCANCODE_ESCAPE;
+    SDL_GameControllerButton gamepadButton = SDL_CONTROLLER_BUTTON_START;
 
     void Update() override;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/UiIcon.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "ui/SignalTint.h"
 
 namespace korvex {
 
@@ -56,7 +57,10 @@ LevelProgressHud BuildLevelProgressHud(Transform* hudParent, GameCells& cells) {
 
     GameObject* fill = Element("Fill", &hud.root->transform, UiAnchor::Stretch, {0.0f, 0.0f}, {0.0f, 0.0f});
     hud.fill = fill->AddComponent<FillImage>();
-    hud.fill->SetColor(T::kFillColor);
+    auto* tint = fill->AddComponent<SignalTint>();
+    tint->graphic = hud.fill;
+    tint->colourVision = &cells.colourVision;
+    tint->signal = Signal::Progress;
     hud.fill->backgroundColor = T::kTrackColor;
     hud.fill->cornerRadius = T::kBarCorner;
     hud.fill->SetFillAmount(0.0f);

@@ -15,7 +15,6 @@ inline constexpr glm::vec2 kKillCountSize{300.0f, 60.0f};
 inline constexpr float kKillCountFont = 46.0f;
 inline constexpr float kKillIconSize = 56.0f;
 
-inline constexpr glm::vec4 kFillColor{0.55f, 0.90f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kTrackColor{0.10f, 0.12f, 0.16f, 0.75f};
 inline constexpr glm::vec4 kBadgeColor{0.95f, 0.30f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kKillIconColor{0.92f, 0.92f, 0.88f, 1.0f};

@@ -25,14 +25,13 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "ui/FuelGaugeFill.h"
+#include "ui/SignalTint.h"
 
 namespace korvex {
 
 namespace {
 
 using namespace HudWidgets;
-
-constexpr glm::vec4 kFuelColor{1.0f, 0.55f, 0.15f, 1.0f};
 
 void BuildBankedCash(Transform& hud, GameCells& cells) {
     GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, {340, 110});
@@ -49,10 +48,10 @@ void BuildBankedCash(Transform& hud, GameCells& cells) {
 
 void BuildFuelGauge(Transform& hud, GameCells& cells) {
     GameObject* gauge = Element("Fuel Gauge", hud, UiAnchor::TopLeft, {40, -190}, {90, 90});
-    Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kFuelColor, UiIcon::FuelCan);
+    UiImage* can = Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, glm::vec4(1.0f), UiIcon::FuelCan);
     // The bar is an upright gauge turned a quarter clockwise about its foot, so that it fills left to
     // right and its own height, which grows with the tank's capacity level, is its length on screen.
-    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -233}, {56, 300}, kFuelColor);
+    FillImage* bar = Bar("Fuel", hud, UiAnchor::TopLeft, {150, -233}, {56, 300}, glm::vec4(1.0f));
     bar->method = FillImage::Method::Vertical;
     bar->cornerRadius = 28.0f;
     bar->gameObject().GetComponent<UiRect>()->SetPivot({0.5f, 0.0f});
@@ -60,10 +59,18 @@ void BuildFuelGauge(Transform& hud, GameCells& cells) {
     AddFuelMeterSize(bar->gameObject(), cells);
     auto* follower = gauge->AddComponent<FuelGaugeFill>();
     follower->fill = bar;
+    auto* canTint = can->gameObject().AddComponent<SignalTint>();
+    canTint->graphic = can;
+    canTint->colourVision = &cells.colourVision;
+    canTint->signal = Signal::FuelOk;
+    auto* barTint = bar->gameObject().AddComponent<SignalTint>();
+    barTint->graphic = bar;
+    barTint->colourVision = &cells.colourVision;
+    barTint->signal = Signal::FuelOk;
     auto* low = gauge->AddComponent<BoolScriptableDataListener>();
     low->m_data = &cells.lowOnGas;
-    low->OnTrue.Add(bar, [bar] { bar->SetColor({0.95f, 0.2f, 0.15f, 1.0f}); });
-    low->OnFalse.Add(bar, [bar] { bar->SetColor(kFuelColor); });
+    low->OnTrue.Add(barTint, &SignalTint::SetSignal, Signal::FuelLow);
+    low->OnFalse.Add(barTint, &SignalTint::SetSignal, Signal::FuelOk);
 }
 
 void BuildJoystick(Transform& hud, GameCells& cells) {

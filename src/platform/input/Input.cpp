@@ -42,6 +42,8 @@ void Input::Reset() {
     fingerSource = false;
     liveKeys.fill(0);
     frameKeys.fill(0);
+    liveButtons.fill(0);
+    frameButtons.fill(0);
     liveStick = pendingWheel = glm::vec2(0.0f);
     deadzone = 0.2f;
     windowPoints = drawablePixels = glm::vec2(1080.0f, 1920.0f);
@@ -62,6 +64,10 @@ void Input::BeginFrame() {
         frameKeys[i] = liveKeys[i];
         liveKeys[i] &= kHeld;
     }
+    for (size_t i = 0; i < liveButtons.size(); ++i) {
+        frameButtons[i] = liveButtons[i];
+        liveButtons[i] &= kHeld;
+    }
     frame.stick = ApplyRadialDeadzone(ClampToUnitCircle(liveStick), deadzone);
     frame.wheel = pendingWheel;
     pendingWheel = glm::vec2(0.0f);
@@ -75,6 +81,11 @@ bool Input::KeyDown(SDL_Scancode key) const {
 }
 bool Input::KeyUp(SDL_Scancode key) const {
     return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && (frameKeys[key] & kUp);
+}
+
+bool Input::GamepadButtonDown(SDL_GameControllerButton button) const {
+    return button > SDL_CONTROLLER_BUTTON_INVALID && button < SDL_CONTROLLER_BUTTON_MAX &&
+           (frameButtons[button] & kDown);
 }
 
 void Input::SetGamepadDeadzone(float value) {
@@ -132,10 +143,19 @@ void Input::InjectAxes(const glm::vec2& stick) {
     liveStick = glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f));
 }
 
+void Input::InjectGamepadButton(SDL_GameControllerButton button, bool down) {
+    if (button <= SDL_CONTROLLER_BUTTON_INVALID || button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    uint8_t& bits = liveButtons[button];
+    if (down && !(bits & kHeld)) bits = static_cast<uint8_t>((bits | kHeld | kDown));
+    if (!down && (bits & kHeld)) bits = static_cast<uint8_t>((bits & ~kHeld) | kUp);
+}
+
 void Input::InjectWheel(const glm::vec2& notches) { pendingWheel += notches; }
 
 void Input::ReleaseAll() {
     for (size_t i = 0; i < liveKeys.size(); ++i) InjectKey(static_cast<SDL_Scancode>(i), false);
+    for (int i = 0; i < SDL_CONTROLLER_BUTTON_MAX; ++i)
+        InjectGamepadButton(static_cast<SDL_GameControllerButton>(i), false);
     PointerEvent(false, livePosition);
     pointerFinger = -1;
     liveStick = glm::vec2(0.0f);
@@ -212,6 +232,12 @@ void Input::HandleEvent(const SDL_Event& event) {
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) liveStick.y = -value;
             break;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (!gamepad || event.cbutton.which != gamepadInstance) break;
+            InjectGamepadButton(static_cast<SDL_GameControllerButton>(event.cbutton.button),
+                                event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
         case SDL_WINDOWEVENT:
             // Keys let go while another window has focus never send their key-up here.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();

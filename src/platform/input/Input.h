@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include <array>
@@ -55,6 +56,8 @@ public:
     float GamepadDeadzone() const { return deadzone; }
     void SetGamepadDeadzone(float value);
     bool HasGamepad() const { return gamepad != nullptr; }
+    /// A gamepad button went down since the previous frame (the start button opens the pause menu).
+    bool GamepadButtonDown(SDL_GameControllerButton button) const;
     /// The open SDL game controller (for rumble), or nullptr.
     SDL_GameController* Gamepad() const { return gamepad; }
 
@@ -72,6 +75,7 @@ public:
     void InjectKey(SDL_Scancode key, bool down);
     /// The gamepad's raw left stick, each axis -1..1, +y up (clamped into the unit square).
     void InjectAxes(const glm::vec2& stick);
+    void InjectGamepadButton(SDL_GameControllerButton button, bool down);
     void InjectWheel(const glm::vec2& notches);
     /// Lets go of everything held (focus lost): keys, pointer and stick come up.
     void ReleaseAll();
@@ -109,6 +113,8 @@ private:
     bool fingerSource = false;   // the last pointer event came from a finger
     std::array<uint8_t, SDL_NUM_SCANCODES> liveKeys{};   // kHeld, plus pending kDown / kUp
     std::array<uint8_t, SDL_NUM_SCANCODES> frameKeys{};  // latched bits
+    std::array<uint8_t, SDL_CONTROLLER_BUTTON_MAX> liveButtons{};   // as liveKeys
+    std::array<uint8_t, SDL_CONTROLLER_BUTTON_MAX> frameButtons{};  // as frameKeys
     glm::vec2 liveStick{0.0f};
     glm::vec2 pendingWheel{0.0f};
     float deadzone = 0.2f;

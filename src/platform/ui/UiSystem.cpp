@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiFitInParent.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
@@ -103,6 +104,7 @@ void UiSystem::InstallHooks() {
 
 void UiSystem::Reset() {
     screenSize = kDefaultScreenSize;
+    interfaceScale = 1.0f;
     defaultScaler = CanvasScaler{};
     worldToScreen = nullptr;
     fontProvider = nullptr;
@@ -118,10 +120,17 @@ void UiSystem::Reset() {
 
 void UiSystem::SetScreenSize(const glm::vec2& pixels) { screenSize = glm::max(pixels, glm::vec2(1.0f)); }
 
+void UiSystem::SetInterfaceScale(float scale) {
+    // NaN fails both comparisons and lands on 1.
+    interfaceScale = scale >= kMinInterfaceScale ? std::min(scale, kMaxInterfaceScale)
+                     : scale < kMinInterfaceScale ? kMinInterfaceScale
+                                                  : 1.0f;
+}
+
 float UiSystem::ScaleFactorFor(const GameObject& object) const {
     const UiCanvas* canvas = TopCanvas(object);
     if (!canvas) return ScaleFactor();
-    const float scale = canvas->scaler.ScaleFactor(screenSize);
+    const float scale = CanvasScale(canvas->scaler);
     return canvas->mode == UiCanvas::Mode::World ? scale * canvas->worldScale : scale;
 }
 
@@ -134,7 +143,7 @@ std::optional<glm::vec2> UiSystem::ProjectToScreen(const glm::vec3& world) const
 
 std::optional<UiFrame> UiSystem::CanvasFrame(const UiCanvas* canvas) const {
     if (!canvas) return UiFrame::Screen(screenSize, ScaleFactor());
-    const float scale = canvas->scaler.ScaleFactor(screenSize);
+    const float scale = CanvasScale(canvas->scaler);
     if (canvas->mode == UiCanvas::Mode::Screen) return UiFrame::Screen(screenSize, scale);
     const std::optional<glm::vec2> at = ProjectToScreen(canvas->transform().Position() + canvas->worldOffset);
     if (!at) return std::nullopt;
@@ -166,6 +175,11 @@ UiFrame UiSystem::ChildFrame(const UiFrame& parent, const GameObject& object) co
         frame.axisY = (parent.axisY * c - parent.axisX * s) * scale.y;
         frame.min = -rect->Pivot() * size;
         frame.max = (glm::vec2(1.0f) - rect->Pivot()) * size;
+        if (const UiFitInParent* fit = object.GetComponent<UiFitInParent>(); fit && fit->IsActiveAndEnabled())
+            frame = Scaled(frame, UiFitInParent::FitScale(pivotAt, frame.min * glm::vec2(scale),
+                                                          frame.max * glm::vec2(scale),
+                                                          parent.min + fit->paddingLow,
+                                                          parent.max - fit->paddingHigh));
     }
     if (const UiScreen* screen = object.GetComponent<UiScreen>(); screen && screen->IsActiveAndEnabled())
         frame = Scaled(frame, screen->GroupScale());

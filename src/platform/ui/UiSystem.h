@@ -44,8 +44,14 @@ public:
     const glm::vec2& ScreenSize() const { return screenSize; }
     /// The scaler of elements under no canvas.
     CanvasScaler& DefaultScaler() { return defaultScaler; }
+    /// The player's interface scale: multiplies every canvas's scale factor. Clamped to
+    /// kMinInterfaceScale..kMaxInterfaceScale; 1 after a reset.
+    void SetInterfaceScale(float scale);
+    float InterfaceScale() const { return interfaceScale; }
+    static constexpr float kMinInterfaceScale = 0.75f;
+    static constexpr float kMaxInterfaceScale = 1.5f;
     /// Screen pixels per reference pixel of the default canvas.
-    float ScaleFactor() const { return defaultScaler.ScaleFactor(screenSize); }
+    float ScaleFactor() const { return CanvasScale(defaultScaler); }
     /// The same for the canvas `object` is under.
     float ScaleFactorFor(const GameObject& object) const;
 
@@ -127,6 +133,7 @@ private:
 
     UiSystem();
     void InstallHooks();
+    float CanvasScale(const CanvasScaler& scaler) const { return scaler.ScaleFactor(screenSize) * interfaceScale; }
     std::optional<UiFrame> CanvasFrame(const UiCanvas* canvas) const;
     UiFrame ChildFrame(const UiFrame& parent, const GameObject& object) const;
     std::vector<Root> CollectRoots() const;
@@ -138,6 +145,7 @@ private:
     void DrawWorldLabels(UiPainter& background, UiPainter& foreground);
 
     glm::vec2 screenSize = kDefaultScreenSize;
+    float interfaceScale = 1.0f;
     CanvasScaler defaultScaler;
     Projector worldToScreen;
     FontProvider fontProvider;

@@ -80,6 +80,25 @@ TEST_F(InputState, KeysHaveTheSameEdgesAndRepeatsDoNotPressAgain) {
     EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_SPACE));
 }
 
+TEST_F(InputState, AGamepadButtonReadsAsDownForOneFrameAndLetsGoWithTheFocus) {
+    input.InjectGamepadButton(SDL_CONTROLLER_BUTTON_START, true);
+    Frames(1);
+    EXPECT_TRUE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_START));
+    EXPECT_FALSE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_A));
+    Frames(1);
+    EXPECT_FALSE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_START)) << "held is not pressed again";
+    input.ReleaseAll();
+    input.InjectGamepadButton(SDL_CONTROLLER_BUTTON_START, true);
+    Frames(1);
+    EXPECT_TRUE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_START)) << "focus loss let it go";
+    // Out-of-range buttons are ignored, not indexed.
+    input.InjectGamepadButton(SDL_CONTROLLER_BUTTON_MAX, true);
+    input.InjectGamepadButton(SDL_CONTROLLER_BUTTON_INVALID, true);
+    Frames(1);
+    EXPECT_FALSE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_MAX));
+    EXPECT_FALSE(input.GamepadButtonDown(SDL_CONTROLLER_BUTTON_INVALID));
+}
+
 TEST_F(InputState, MousePositionsBecomeDrawablePixelsFromTheBottomLeft) {
     input.SetDisplayMetrics({540, 960}, {1080, 1920});  // a high-density window: two pixels per point
     input.HandleEvent(MouseButton(true, 100, 60));

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiFitInParent.h"
 #include "platform/ui/UiScreen.h"
 
 namespace korvex::test {
@@ -175,6 +176,47 @@ TEST_F(UiLayout, AScreenScalingInGrowsItsSubtreeAroundItsPivot) {
     EXPECT_NEAR(Rect(child)->ScreenPosition().x, 640.0f, 1e-3f);
     Seconds(1.0);
     EXPECT_NEAR(Rect(child)->ScreenPosition().x, 740.0f, 1e-3f);
+}
+
+TEST_F(UiLayout, TheInterfaceScaleMultipliesEveryCanvasAndStaysInItsRange) {
+    UiSystem& ui = UiSystem::Get();
+    BuildScope build;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<UiCanvas>();
+    GameObject* box = Element("Box", &canvas->transform, UiAnchor::Center, {0, 0}, {100, 100});
+    const struct {
+        float asked;
+        float kept;
+    } cases[] = {{1.5f, 1.5f}, {0.75f, 0.75f}, {3.0f, 1.5f}, {0.1f, 0.75f}, {std::nanf(""), 1.0f}, {1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        ui.SetInterfaceScale(c.asked);
+        EXPECT_FLOAT_EQ(ui.InterfaceScale(), c.kept);
+        EXPECT_FLOAT_EQ(ui.ScaleFactor(), c.kept);
+        EXPECT_FLOAT_EQ(ui.ScaleFactorFor(*box), c.kept);
+        ExpectBounds(ui.FrameOf(*box), glm::vec2(540, 960) - 50.0f * c.kept, glm::vec2(540, 960) + 50.0f * c.kept);
+    }
+}
+
+TEST_F(UiLayout, AFittedElementShrinksAroundItsPivotIntoItsParentLessThePaddingAndNeverGrows) {
+    GameObject* card = nullptr;
+    GameObject* child = nullptr;
+    {
+        BuildScope build;
+        GameObject* parent = Element("Parent", nullptr, UiAnchor::BottomLeft, {0, 0}, {1000, 500});
+        card = Element("Card", &parent->transform, UiAnchor::Center, {0, 100}, {800, 600});
+        child = Element("Child", &card->transform, UiAnchor::TopRight, {0, 0}, {100, 100});
+        card->AddComponent<UiFitInParent>()->paddingLow = {0, 50};
+    }
+    // The pivot sits at 350 high; the room above it is 150, below it 300: the top side rules.
+    ExpectBounds(UiSystem::Get().FrameOf(*card), {300, 200}, {700, 500});
+    glm::vec2 low, high;
+    UiSystem::Get().FrameOf(*child).ScreenBounds(low, high);
+    EXPECT_NEAR(low.x, 650.0f, 1e-3f) << "children shrink with it";
+    EXPECT_NEAR(high.x, 700.0f, 1e-3f);
+    EXPECT_NEAR(high.y, 500.0f, 1e-3f);
+    Rect(card)->SetSizeDelta({100, 100});
+    ExpectBounds(UiSystem::Get().FrameOf(*card), {450, 300}, {550, 400});
 }
 
 }  // namespace
