@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <typeinfo>
 
 #include "LevelTestSupport.h"
 #include "StandInVehicle.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/LevelSystemsContent.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
@@ -15,6 +20,9 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/PackedColor.h"
+#include "zombies/BakedMeshAnimator.h"
 #include "zombies/SpawnZombies.h"
 #include "zombies/ZombieController.h"
 #include "zombies/ZombieManager.h"
@@ -71,6 +79,94 @@ TEST_F(FirstWorld, HoldsMoreThanAThousandZombiesAllInTheirSectionsContainers) {
         contained +=
             static_cast<int>(section->characterContainer->GetComponentsInChildren<ZombieController>().size());
     EXPECT_EQ(contained, total);
+}
+
+/// The walk mesh a zombie's body plays.
+MeshId WalkMesh(const GameObject& zombie) {
+    const auto* body = zombie.GetComponent<BakedMeshAnimator>();
+    return body && body->clips && !body->clips->empty() ? body->clips->front().mesh : kNoMesh;
+}
+
+TEST_F(FirstWorld, EachSectionDressesItsCrowdFromItsOwnWardrobe) {
+    Load();
+    const std::pair<const char*, ZombieWardrobe> sections[] = {{"Section 1 Farm", ZombieWardrobe::Farm},
+                                                               {"Section 2 Maple Street", ZombieWardrobe::Suburb},
+                                                               {"Section 3 Gas Station", ZombieWardrobe::GasStation},
+                                                               {"Section 4 Downtown", ZombieWardrobe::Downtown}};
+    const std::vector<LevelSection*> built = Sections();
+    std::set<MeshId> takenBySections;
+    for (const auto& [name, wardrobe] : sections) {
+        SCOPED_TRACE(name);
+        const auto found = std::find_if(built.begin(), built.end(),
+                                        [&](LevelSection* s) { return s->gameObject().Name() == name; });
+        ASSERT_NE(found, built.end());
+        std::set<MeshId> meshes;
+        std::map<int, MeshId> dressed;  // the wardrobe's walk mesh per zombie level
+        int regular = 0;
+        for (ZombieController* zombie : (*found)->characterContainer->GetComponentsInChildren<ZombieController>(true)) {
+            if (typeid(*zombie) != typeid(ZombieController)) continue;  // fat and charger zombies wear their own
+            ++regular;
+            if (!dressed.contains(zombie->zombieLevel)) {
+                GameObject* reference = BuildZombie(wardrobe, zombie->zombieLevel, nullptr);
+                dressed[zombie->zombieLevel] = WalkMesh(*reference);
+                Destroy(reference);
+            }
+            EXPECT_EQ(WalkMesh(zombie->gameObject()), dressed[zombie->zombieLevel]) << "a level " << zombie->zombieLevel;
+            meshes.insert(WalkMesh(zombie->gameObject()));
+        }
+        EXPECT_GT(regular, 100);
+        for (MeshId mesh : meshes) EXPECT_TRUE(takenBySections.insert(mesh).second) << "a body shared with another section";
+    }
+    // The wardrobes differ in clothes, not only in name.
+    for (const auto& [a, first] : sections)
+        for (const auto& [b, second] : sections)
+            if (first != second) {
+                EXPECT_NE(ZombieLookFor(first, 0).shirt, ZombieLookFor(second, 0).shirt) << a << " / " << b;
+            }
+}
+
+/// Every colour the level's props and ground show, keyed by its 8-bit RGB: each vertex colour of each
+/// mesh under its renderer's base colour, as the shader mixes them. Zombies are not props.
+std::map<std::tuple<int, int, int>, std::string> PropColours(GameObject& level) {
+    std::map<std::tuple<int, int, int>, std::string> colours;
+    const MeshLibrary& meshes = Graphics::Get().Meshes();
+    for (MeshRenderer* renderer : level.GetComponentsInChildren<MeshRenderer>(true)) {
+        if (dynamic_cast<BakedMeshAnimator*>(renderer)) continue;
+        const MeshData* mesh = meshes.Get(renderer->mesh);
+        if (!mesh || !renderer->SharedMaterial()) continue;
+        const glm::vec3 base = renderer->SharedMaterial()->Color();
+        for (size_t i = 0; i < mesh->vertices.size(); i += 3) {
+            const glm::vec4 part = UnpackColor(mesh->vertices[i].color);
+            const glm::vec3 shown = glm::mix(glm::vec3(part), glm::vec3(part) * base, part.a);
+            const glm::ivec3 key = glm::ivec3(glm::round(shown * 255.0f));
+            colours.try_emplace({key.x, key.y, key.z}, renderer->gameObject().Name());
+        }
+    }
+    return colours;
+}
+
+TEST_F(FirstWorld, ThePlayersPaintAtEverySpeedLevelStandsClearOfEveryPropColour) {
+    Load();
+    constexpr float kClearMargin = 0.25f;  // linear RGB distance
+    const auto colours = PropColours(*spawner->spawnedLevel);
+    ASSERT_GT(colours.size(), 20u);
+    for (size_t level = 0; level < VehicleTuning::kSpeedLevelPaint.size(); ++level) {
+        const glm::vec3 paint = VehicleTuning::kSpeedLevelPaint[level];
+        float nearest = 10.0f;
+        std::string nearestProp;
+        glm::vec3 nearestColour{0.0f};
+        for (const auto& [key, prop] : colours) {
+            const glm::vec3 colour = glm::vec3(std::get<0>(key), std::get<1>(key), std::get<2>(key)) / 255.0f;
+            if (const float distance = glm::length(colour - paint); distance < nearest) {
+                nearest = distance;
+                nearestProp = prop;
+                nearestColour = colour;
+            }
+        }
+        EXPECT_GE(nearest, kClearMargin) << "speed level " << level << " paint is near the " << nearestProp
+                                         << " colour " << nearestColour.r << ", " << nearestColour.g << ", "
+                                         << nearestColour.b;
+    }
 }
 
 TEST_F(FirstWorld, SpawnAreasVaryInDensityAndNoneOverlapsASolidProp) {

@@ -3,10 +3,14 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/vehicles/VehicleContent.h"
+#include "content/vehicles/VehicleModelKit.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/PackedColor.h"
 #include "vehicle/Animator.h"
 #include "platform/render/TrailRenderer.h"
 #include "vehicle/MoneyInStack.h"
@@ -60,6 +64,28 @@ TEST_F(VehicleModels, EachCapacityLevelIsBiggerThanTheLast) {
             previous = volume;
         }
     }
+}
+
+TEST_F(VehicleModels, EveryPartOfEveryModelIsDrawnWithTheBrightOutline) {
+    // Props are outlined in black; the vehicle alone in bright, so it stands out of any crowd.
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform.SetPosition({0, 6, -14});
+    eye->transform.SetEulerAngles({20, 0, 0});
+    eye->AddComponent<Camera>();
+    for (const char* type : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying})
+        for (int level = 0; level < VehicleTuning::kCapacityLevels; ++level) {
+            SCOPED_TRACE(VehicleModelPath(type, level));
+            GameObject* model = Engine::Get().Templates().Instantiate(VehicleModelPath(type, level));
+            ASSERT_NE(model, nullptr);
+            Frames(1);
+            const Renderer& frame = Graphics::Get().GetRenderer();
+            ASSERT_GE(frame.Instances().size(), 2u) << "body and details at least";
+            for (const InstanceData& instance : frame.Instances())
+                EXPECT_EQ(instance.outlineColor, PackColor(VehicleColors::kOutline));
+            Destroy(model);
+            Frames(1);
+        }
 }
 
 TEST_F(VehicleModels, TheStackedBillRemembersItsOwnMaterialAndStartsWithoutATrail) {

@@ -5,6 +5,7 @@
 #include "content/GameCells.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldParts.h"
+#include "content/levels/GroundDetail.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
 #include "content/levels/LevelTuning.h"
@@ -141,20 +142,25 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     BuildHub(level);
 
     Transform* farm = nullptr;
-    BuildSection(cells, level, "Section 1 Farm", "Farm", T::kFarmCenter, T::kFarmAreas, farm);
+    BuildSection(cells, level, "Section 1 Farm", "Farm", T::kFarmCenter, T::kFarmAreas,
+                 ZombieWardrobe::Farm, farm);
     DecorateFarm(builder, *farm);
+    LayFarmGroundDetail(*farm);
     Transform* suburb = nullptr;
     BuildSection(cells, level, "Section 2 Maple Street", "Maple Street", T::kSuburbCenter, T::kSuburbAreas,
-                 suburb);
+                 ZombieWardrobe::Suburb, suburb);
     DecorateSuburb(builder, *suburb);
+    LaySuburbGroundDetail(*suburb);
     Transform* station = nullptr;
     BuildSection(cells, level, "Section 3 Gas Station", "Gas Station", T::kGasStationCenter,
-                 T::kGasStationAreas, station);
+                 T::kGasStationAreas, ZombieWardrobe::GasStation, station);
     DecorateGasStation(builder, cells, *station);
+    LayGasStationGroundDetail(*station);
     Transform* downtown = nullptr;
     BuildSection(cells, level, "Section 4 Downtown", "Downtown", T::kDowntownCenter, T::kDowntownAreas,
-                 downtown);
+                 ZombieWardrobe::Downtown, downtown);
     DecorateDowntown(builder, *downtown);
+    LayDowntownGroundDetail(*downtown);
 
     GameObject::Create("Boss Pos", &level)->transform.SetPosition(T::kBossPosition);
 

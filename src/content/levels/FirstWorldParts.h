@@ -3,6 +3,7 @@
 #include <span>
 
 #include "content/levels/LevelTuning.h"
+#include "content/zombies/ZombieLooks.h"
 
 namespace korvex {
 
@@ -15,10 +16,10 @@ class Transform;
 
 /// A level section at `center`: the section component with its active box and its `displayName`
 /// for the HUD, its "Character Container", a "Props" group (returned through `props`) and one
-/// spawner per area.
+/// spawner per area, spawning zombies dressed from `wardrobe`.
 GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,
                          const glm::vec3& center, std::span<const LevelTuning::SpawnAreaLayout> areas,
-                         Transform*& props);
+                         ZombieWardrobe wardrobe, Transform*& props);
 
 void DecorateFarm(LevelBuilder& builder, Transform& props);
 void DecorateSuburb(LevelBuilder& builder, Transform& props);

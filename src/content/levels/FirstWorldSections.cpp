@@ -29,7 +29,7 @@ const glm::vec4& BuildingPaint(int i) {
 glm::vec4 Opaque(const glm::vec3& rgb) { return glm::vec4(rgb, 1.0f); }
 
 void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int index,
-               const SpawnAreaLayout& layout) {
+               const SpawnAreaLayout& layout, ZombieWardrobe wardrobe) {
     GameObject* area = GameObject::Create("Spawn Area " + std::to_string(index), &section);
     area->transform.SetPosition(layout.center);
     auto* box = area->AddComponent<BoxCollider>();
@@ -37,7 +37,7 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
     box->SetTrigger(true);
     box->SetEnabled(false);  // only its bounds are read
     auto* spawner = area->AddComponent<SpawnZombies>();
-    spawner->zombie = ZombieTemplatePath(layout.zombieLevel);
+    spawner->zombie = ZombieTemplatePath(wardrobe, layout.zombieLevel);
     spawner->boxColl = box;
     spawner->populationDensity = layout.density;
     spawner->zombieContainer = &container;
@@ -54,7 +54,8 @@ void SpawnArea(GameCells& cells, Transform& section, GameObject& container, int 
 }  // namespace
 
 GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, const char* displayName,
-                         const glm::vec3& center, std::span<const SpawnAreaLayout> areas, Transform*& props) {
+                         const glm::vec3& center, std::span<const SpawnAreaLayout> areas, ZombieWardrobe wardrobe,
+                         Transform*& props) {
     GameObject* section = GameObject::Create(name, &level);
     section->transform.SetPosition(center);
     GameObject* container = GameObject::Create("Character Container", &section->transform);
@@ -65,7 +66,7 @@ GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, c
     culling->yDistanceToProcess = LevelTuning::kSectionActiveHalfZ;
     culling->displayName = displayName;
     int index = 1;
-    for (const SpawnAreaLayout& layout : areas) SpawnArea(cells, section->transform, *container, index++, layout);
+    for (const SpawnAreaLayout& layout : areas) SpawnArea(cells, section->transform, *container, index++, layout, wardrobe);
     return section;
 }
 

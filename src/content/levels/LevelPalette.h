@@ -40,10 +40,11 @@ inline constexpr glm::vec3 kLampPost{0.30f, 0.32f, 0.36f};
 inline constexpr glm::vec3 kLampGlow{1.0f, 0.95f, 0.70f};
 inline constexpr glm::vec3 kRock{0.60f, 0.62f, 0.66f};
 
-/// Paints of wrecked cars and house walls, applied through each prop's material.
-inline constexpr glm::vec4 kCarPaints[] = {{0.86f, 0.25f, 0.22f, 1}, {0.22f, 0.50f, 0.86f, 1},
-                                           {0.96f, 0.78f, 0.20f, 1}, {0.40f, 0.72f, 0.40f, 1},
-                                           {0.92f, 0.92f, 0.90f, 1}, {0.55f, 0.35f, 0.70f, 1}};
+/// Paints of wrecked cars (faded, so the player's vivid paint never looks like a wreck) and house
+/// walls, applied through each prop's material.
+inline constexpr glm::vec4 kCarPaints[] = {{0.64f, 0.30f, 0.27f, 1}, {0.38f, 0.47f, 0.60f, 1},
+                                           {0.78f, 0.70f, 0.48f, 1}, {0.48f, 0.55f, 0.38f, 1},
+                                           {0.80f, 0.80f, 0.76f, 1}, {0.50f, 0.40f, 0.54f, 1}};
 inline constexpr glm::vec4 kWallPaints[] = {{0.98f, 0.90f, 0.72f, 1},
                                             {0.70f, 0.86f, 0.92f, 1},
                                             {0.95f, 0.75f, 0.75f, 1},

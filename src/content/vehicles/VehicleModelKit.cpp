@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OutlineEffect.h"
 #include "vehicle/Animator.h"
 #include "vehicle/UpdateMaterialBasedOnSpeed.h"
 #include "vehicle/UpdateTireRotationBasedOnJoystick.h"
@@ -58,6 +59,7 @@ GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleMod
     box->SetCenter(recipe.colliderCenter);
     box->SetEnabled(false);
     model->AddComponent<Animator>();
+    model->AddComponent<OutlineEffect>()->frontColor = VehicleColors::kOutline;
 
     GameObject* body = MeshPartObject("Body", model->transform, recipe.body, materials.body, glm::vec3(0.0f));
     body->AddComponent<UpdateMaterialBasedOnSpeed>()->carSpeedLevel = &GameCells::Get().currentLevelSpeedUpgrade;

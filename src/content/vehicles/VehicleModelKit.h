@@ -51,8 +51,8 @@ struct VehicleModelMaterials {
 VehicleModelMaterials MakeVehicleModelMaterials();
 
 /// Builds the model tree under `parent`: body, details, wheels with their visuals, the named parts,
-/// the reference box collider (switched off: the vehicle controller fits its own body to it) and
-/// the model's animation state machine.
+/// the reference box collider (switched off: the vehicle controller fits its own body to it), the
+/// bright outline and the model's animation state machine.
 GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleModelMaterials& materials,
                               Transform* parent);
 
@@ -74,6 +74,8 @@ inline constexpr glm::vec3 kWood{0.62f, 0.42f, 0.25f};
 inline constexpr glm::vec3 kGold{1.0f, 0.80f, 0.20f};
 inline constexpr glm::vec3 kGlow{0.35f, 1.0f, 0.95f};
 inline constexpr glm::vec3 kFlame{1.0f, 0.55f, 0.15f};
+/// The vehicle's outline: every other object is outlined in black, so this one stands out.
+inline constexpr glm::vec4 kOutline{1.0f, 0.96f, 0.62f, 1.0f};
 }  // namespace VehicleColors
 
 /// A part of a given colour that keeps it (tint 0).

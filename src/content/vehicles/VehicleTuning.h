@@ -32,16 +32,17 @@ inline constexpr float kBoostPerSpeedLevel = 1.25f;  // metres per second per sp
 /// Well past every speed price list (and the paints): a saved level above it was edited in, and
 /// would send the vehicle off the map.
 inline constexpr int kMaxSpeedLevel = 20;
-/// Body paint per speed level: warm to cool as the vehicle gets faster.
+/// Body paint per speed level: vivid hues no prop of the world wears (the wrecks are faded), so the
+/// player's vehicle never reads as scenery.
 inline constexpr std::array<glm::vec4, 8> kSpeedLevelPaint = {{
-    {0.95f, 0.26f, 0.22f, 1.0f},  // red
-    {1.00f, 0.55f, 0.15f, 1.0f},  // orange
-    {1.00f, 0.82f, 0.18f, 1.0f},  // yellow
-    {0.45f, 0.85f, 0.30f, 1.0f},  // green
-    {0.20f, 0.78f, 0.85f, 1.0f},  // teal
-    {0.25f, 0.50f, 0.98f, 1.0f},  // blue
-    {0.62f, 0.35f, 0.95f, 1.0f},  // violet
-    {0.98f, 0.40f, 0.75f, 1.0f},  // pink
+    {0.00f, 0.80f, 0.76f, 1.0f},  // teal
+    {0.62f, 1.00f, 0.05f, 1.0f},  // lime
+    {1.00f, 0.16f, 0.62f, 1.0f},  // magenta
+    {0.00f, 0.60f, 1.00f, 1.0f},  // azure
+    {0.58f, 0.16f, 1.00f, 1.0f},  // violet
+    {0.15f, 1.00f, 0.55f, 1.0f},  // mint
+    {0.85f, 0.00f, 0.85f, 1.0f},  // fuchsia
+    {0.20f, 0.22f, 1.00f, 1.0f},  // ultramarine
 }};
 
 // ---- Fuel

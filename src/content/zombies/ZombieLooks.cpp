@@ -47,7 +47,7 @@ const std::array<ZombieLook, ZombieTuning::kZombieLevels> kLooks = [] {
     looks[1].skin = {0.55f, 0.72f, 0.30f, 1.0f};
     looks[1].shirt = {0.85f, 0.22f, 0.20f};
     looks[1].pants = {0.20f, 0.24f, 0.40f};
-    looks[1].armour = {0.95f, 0.80f, 0.15f};
+    looks[1].accent = {0.95f, 0.80f, 0.15f};
     looks[1].eyes = {1.0f, 0.45f, 0.20f};
     looks[1].cap = true;
     // Level 2: a big worker with a hard hat and shoulder pads.
@@ -71,6 +71,78 @@ const std::array<ZombieLook, ZombieTuning::kZombieLevels> kLooks = [] {
     looks[3].chestPlate = true;
     looks[3].kneePads = true;
     return looks;
+}();
+
+/// One outfit of a wardrobe: clothes and headwear over a level's body.
+struct Outfit {
+    glm::vec3 shirt;
+    glm::vec3 pants;
+    glm::vec3 accent;
+    glm::vec3 hair;
+    bool cap = false;
+    bool strawHat = false;
+    bool peakedCap = false;
+    bool overalls = false;
+    bool tie = false;
+};
+
+constexpr int kWardrobes = static_cast<int>(ZombieWardrobe::Count);
+constexpr int kOutfitsPerWardrobe = 2;  // even levels wear the first, odd levels the second
+
+constexpr glm::vec3 kDarkHair{0.20f, 0.14f, 0.10f};
+constexpr glm::vec3 kBrownHair{0.42f, 0.28f, 0.16f};
+constexpr glm::vec3 kBlondHair{0.90f, 0.76f, 0.40f};
+
+// Indexed by wardrobe (Plain has none: it keeps the level's own clothes).
+const Outfit kOutfits[kWardrobes][kOutfitsPerWardrobe] = {
+    {},
+    {// Farm: a farmer in denim overalls over a flannel shirt, a farmhand in brown ones.
+     {.shirt = {0.80f, 0.26f, 0.22f}, .pants = {0.24f, 0.38f, 0.68f}, .accent = {0.96f, 0.84f, 0.46f},
+      .hair = kBrownHair, .strawHat = true, .overalls = true},
+     {.shirt = {0.94f, 0.90f, 0.72f}, .pants = {0.52f, 0.36f, 0.20f}, .accent = {0.90f, 0.76f, 0.40f},
+      .hair = kBlondHair, .strawHat = true, .overalls = true}},
+    {// Maple Street: residents in a polo and khakis, or a pink robe over grey joggers.
+     {.shirt = {0.56f, 0.70f, 0.94f}, .pants = {0.74f, 0.64f, 0.44f}, .accent = {0.3f, 0.3f, 0.3f},
+      .hair = kBrownHair},
+     {.shirt = {0.96f, 0.58f, 0.72f}, .pants = {0.58f, 0.58f, 0.62f}, .accent = {0.3f, 0.3f, 0.3f},
+      .hair = kBlondHair}},
+    {// Gas station: mechanics in grey-blue coveralls and red caps, attendants in red and black.
+     {.shirt = {0.32f, 0.40f, 0.56f}, .pants = {0.32f, 0.40f, 0.56f}, .accent = {0.88f, 0.18f, 0.16f},
+      .hair = kDarkHair, .cap = true},
+     {.shirt = {0.88f, 0.20f, 0.18f}, .pants = {0.16f, 0.16f, 0.18f}, .accent = {0.96f, 0.96f, 0.94f},
+      .hair = kDarkHair, .cap = true}},
+    {// Downtown: office workers in white shirts, dark suits and red ties; police in navy.
+     {.shirt = {0.95f, 0.95f, 0.93f}, .pants = {0.22f, 0.22f, 0.27f}, .accent = {0.78f, 0.12f, 0.22f},
+      .hair = kDarkHair, .tie = true},
+     {.shirt = {0.18f, 0.26f, 0.52f}, .pants = {0.11f, 0.14f, 0.30f}, .accent = {0.11f, 0.14f, 0.30f},
+      .hair = kDarkHair, .peakedCap = true}},
+};
+
+ZombieLook Dress(ZombieLook look, const Outfit& outfit) {
+    look.shirt = outfit.shirt;
+    look.pants = outfit.pants;
+    look.accent = outfit.accent;
+    look.hair = outfit.hair;
+    // A helmet is the level's armour and beats any hat.
+    look.cap = outfit.cap && !look.helmet;
+    look.strawHat = outfit.strawHat && !look.helmet;
+    look.peakedCap = outfit.peakedCap && !look.helmet;
+    look.hairTop = !look.helmet && !look.cap && !look.strawHat && !look.peakedCap;
+    look.overalls = outfit.overalls && !look.chestPlate;
+    look.tie = outfit.tie && !look.chestPlate;
+    return look;
+}
+
+using LevelLooks = std::array<ZombieLook, ZombieTuning::kZombieLevels>;
+
+const std::array<LevelLooks, kWardrobes> kDressedLooks = [] {
+    std::array<LevelLooks, kWardrobes> dressed{};
+    dressed[0] = kLooks;
+    for (int wardrobe = 1; wardrobe < kWardrobes; ++wardrobe)
+        for (int level = 0; level < ZombieTuning::kZombieLevels; ++level)
+            dressed[static_cast<size_t>(wardrobe)][static_cast<size_t>(level)] =
+                Dress(kLooks[static_cast<size_t>(level)], kOutfits[wardrobe][level % kOutfitsPerWardrobe]);
+    return dressed;
 }();
 
 MeshPart Skin(const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f)) {
@@ -118,6 +190,19 @@ void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
     mesh.Box(kTorsoSize, Cloth({0.0f, kTorsoCentre, 0.0f}, look.shirt, lean));
     // A torn hem shows skin at the belly.
     mesh.Box({kTorsoSize.x * 0.6f, 0.12f, kTorsoSize.z * 1.02f}, Skin({0.05f, kTorsoCentre - 0.24f, 0.0f}, lean));
+    if (look.overalls) {
+        mesh.Box({kTorsoSize.x * 0.62f, kTorsoSize.y * 0.45f, 0.05f},
+                 Cloth({0.0f, kTorsoCentre - 0.08f, kTorsoSize.z * 0.52f}, look.pants, lean));
+        for (int side = -1; side <= 1; side += 2)
+            mesh.Box({0.07f, kTorsoSize.y * 0.5f, kTorsoSize.z * 1.08f},
+                     Cloth({side * 0.17f, kTorsoCentre + 0.16f, 0.0f}, look.pants, lean));
+    }
+    if (look.tie)
+        mesh.Box({0.08f, kTorsoSize.y * 0.6f, 0.04f},
+                 Fixed({0.0f, kTorsoCentre + 0.04f, kTorsoSize.z * 0.54f}, look.accent, lean));
+    if (look.peakedCap)
+        mesh.Box({0.1f, 0.1f, 0.04f}, Fixed({-0.14f, kTorsoCentre + 0.16f, kTorsoSize.z * 0.54f},
+                                            glm::vec3(1.0f, 0.82f, 0.25f), lean));
     if (look.chestPlate)
         mesh.Box({kTorsoSize.x * 0.9f, kTorsoSize.y * 0.6f, 0.08f},
                  Fixed({0.0f, kTorsoCentre + 0.06f, kTorsoSize.z * 0.55f}, look.armour, lean));
@@ -125,19 +210,41 @@ void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
     for (int side = -1; side <= 1; side += 2)
         mesh.Box({0.08f, 0.06f, 0.04f}, Fixed({side * 0.09f, kHeadCentre + 0.04f, 0.25f}, look.eyes));
     mesh.Box({0.18f, 0.05f, 0.04f}, Fixed({0.0f, kHeadCentre - 0.1f, 0.24f}, glm::vec3(0.25f, 0.05f, 0.05f)));
-    if (look.cap) {
-        mesh.Box({kHeadSize * 1.05f, 0.1f, kHeadSize * 1.05f}, Fixed({0.0f, kHeadCentre + 0.2f, 0.05f}, look.armour));
-        mesh.Box({kHeadSize * 0.9f, 0.03f, 0.16f}, Fixed({0.0f, kHeadCentre + 0.16f, 0.3f}, look.armour));
+    if (look.cap || look.peakedCap) {
+        const float crown = look.peakedCap ? 0.16f : 0.1f;
+        mesh.Box({kHeadSize * 1.05f, crown, kHeadSize * 1.05f},
+                 Fixed({0.0f, kHeadCentre + 0.15f + crown * 0.5f, 0.05f}, look.accent));
+        mesh.Box({kHeadSize * 0.9f, 0.03f, 0.16f}, Fixed({0.0f, kHeadCentre + 0.16f, 0.3f}, look.accent * 0.8f));
     }
+    if (look.strawHat) {
+        mesh.Cylinder(kHeadSize * 0.9f, 0.04f, 10, Fixed({0.0f, kHeadCentre + 0.19f, 0.05f}, look.accent));
+        mesh.Cylinder(kHeadSize * 0.55f, 0.18f, 8, Fixed({0.0f, kHeadCentre + 0.28f, 0.05f}, look.accent * 0.92f));
+    }
+    if (look.hairTop)
+        mesh.Box({kHeadSize * 1.06f, 0.1f, kHeadSize * 1.02f}, Fixed({0.0f, kHeadCentre + 0.2f, 0.02f}, look.hair));
     if (look.helmet)
         mesh.Sphere(kHeadSize * 0.62f, 8, 4, Fixed({0.0f, kHeadCentre + 0.12f, 0.05f}, look.armour));
 }
 
 }  // namespace
 
-const ZombieLook& ZombieLookFor(int level) {
-    const int index = std::clamp(level, 0, static_cast<int>(kLooks.size()) - 1);
-    return kLooks[static_cast<size_t>(index)];
+const char* ZombieWardrobeName(ZombieWardrobe wardrobe) {
+    switch (wardrobe) {
+        case ZombieWardrobe::Farm: return "Farm";
+        case ZombieWardrobe::Suburb: return "Suburb";
+        case ZombieWardrobe::GasStation: return "Gas Station";
+        case ZombieWardrobe::Downtown: return "Downtown";
+        default: return "";
+    }
+}
+
+const ZombieLook& ZombieLookFor(int level) { return ZombieLookFor(ZombieWardrobe::Plain, level); }
+
+const ZombieLook& ZombieLookFor(ZombieWardrobe wardrobe, int level) {
+    int set = static_cast<int>(wardrobe);
+    if (set < 0 || set >= kWardrobes) set = 0;
+    const int index = std::clamp(level, 0, ZombieTuning::kZombieLevels - 1);
+    return kDressedLooks[static_cast<size_t>(set)][static_cast<size_t>(index)];
 }
 
 MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose) {

@@ -13,13 +13,34 @@ struct ZombieLook {
     glm::vec3 shirt{1.0f};
     glm::vec3 pants{1.0f};
     glm::vec3 armour{0.5f};   // helmet, plates and pads
+    glm::vec3 accent{0.5f};   // hat, tie or badge
+    glm::vec3 hair{0.3f};
     glm::vec3 eyes{1.0f};
     bool cap = false;         // a soft cap
+    bool strawHat = false;    // a wide brim
+    bool peakedCap = false;   // a police cap, with a badge on the chest
+    bool hairTop = false;     // hair on a bare head
+    bool overalls = false;    // a bib and straps in the trousers' colour
+    bool tie = false;
     bool helmet = false;      // a hard helmet
     bool shoulderPads = false;
     bool chestPlate = false;
     bool kneePads = false;
 };
+
+/// Whose clothes a crowd wears: each section of a world dresses its zombies for the place, so a
+/// player knows where they are by the crowd alone. Size, skin and armour stay the level's.
+enum class ZombieWardrobe {
+    Plain,       // the default crowd
+    Farm,        // farmers in overalls and straw hats
+    Suburb,      // residents in house clothes
+    GasStation,  // mechanics in coveralls, attendants in caps
+    Downtown,    // office workers in shirt and tie, police
+    Count
+};
+
+/// The wardrobe's name as template and mesh names use it: "" for Plain, else "Farm", "Suburb", ...
+const char* ZombieWardrobeName(ZombieWardrobe wardrobe);
 
 /// Which baked clip a body mesh is posed for.
 enum class ZombiePose {
@@ -29,6 +50,8 @@ enum class ZombiePose {
 
 /// The look of `level`; a level past the authored ones looks like the last.
 const ZombieLook& ZombieLookFor(int level);
+/// The look of `level` dressed from `wardrobe`; a wardrobe past the list dresses as Plain.
+const ZombieLook& ZombieLookFor(ZombieWardrobe wardrobe, int level);
 
 /// One body mesh, feet at the origin, facing +Z; limbs carry the walk-cycle swing.
 MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose);

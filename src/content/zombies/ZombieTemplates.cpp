@@ -19,39 +19,48 @@ namespace korvex {
 
 namespace {
 
-constexpr const char* kTemplateFolder = "Zombies/Zombie ";
+constexpr const char* kTemplateFolder = "Zombies/";
 
-/// What every zombie of one level shares: its clips and its body material as authored.
+/// What every zombie of one wardrobe and level shares: its clips and its body material as authored.
+/// Each kind has its own meshes, so the crowd draws one batch per kind and pose in view.
 struct ZombieKind {
+    ZombieWardrobe wardrobe = ZombieWardrobe::Plain;
     int level = 0;
     std::shared_ptr<const BakedClipSet> clips;
     MaterialPtr body;
 };
 
-MeshId BodyMesh(int level, ZombiePose pose) {
-    MeshLibrary& meshes = Graphics::Get().Meshes();
-    const std::string name = std::string("Zombie ") + std::to_string(level) + (pose == ZombiePose::Walk ? " walk" : " attack");
-    // Meshes outlive engine resets: build each once per run.
-    if (const MeshId known = meshes.Find(name); known != kNoMesh) return known;
-    return meshes.Register(name, BuildZombieBody(ZombieLookFor(level), pose));
+/// "Zombie 2", "Farm Zombie 2": the kind's template, mesh and material name.
+std::string KindName(ZombieWardrobe wardrobe, int level) {
+    const std::string prefix = ZombieWardrobeName(wardrobe);
+    return (prefix.empty() ? "" : prefix + " ") + "Zombie " + std::to_string(level);
 }
 
-ZombieKind MakeKind(int level) {
+MeshId BodyMesh(ZombieWardrobe wardrobe, int level, ZombiePose pose) {
+    MeshLibrary& meshes = Graphics::Get().Meshes();
+    const std::string name = KindName(wardrobe, level) + (pose == ZombiePose::Walk ? " walk" : " attack");
+    // Meshes outlive engine resets: build each once per run.
+    if (const MeshId known = meshes.Find(name); known != kNoMesh) return known;
+    return meshes.Register(name, BuildZombieBody(ZombieLookFor(wardrobe, level), pose));
+}
+
+ZombieKind MakeKind(ZombieWardrobe wardrobe, int level) {
     ZombieKind kind;
+    kind.wardrobe = wardrobe;
     kind.level = level;
     kind.clips = std::make_shared<const BakedClipSet>(BakedClipSet{
-        {"Zombie walk", BodyMesh(level, ZombiePose::Walk), ZombieTuning::kWalkClipSeconds},
-        {"Zombie Attack", BodyMesh(level, ZombiePose::Attack), ZombieTuning::kAttackClipSeconds},
+        {"Zombie walk", BodyMesh(wardrobe, level, ZombiePose::Walk), ZombieTuning::kWalkClipSeconds},
+        {"Zombie Attack", BodyMesh(wardrobe, level, ZombiePose::Attack), ZombieTuning::kAttackClipSeconds},
     });
-    kind.body = Material::Make(ShaderKind::Lit, "Zombie " + std::to_string(level));
-    kind.body->SetColor(MaterialProperty::BaseColor, ZombieLookFor(level).skin);
+    kind.body = Material::Make(ShaderKind::Lit, KindName(wardrobe, level));
+    kind.body->SetColor(MaterialProperty::BaseColor, ZombieLookFor(wardrobe, level).skin);
     return kind;
 }
 
 GameObject* Build(const ZombieKind& kind, Transform* parent) {
     // Every part is filled in before any of them wakes.
     BuildScope build;
-    const float size = ZombieLookFor(kind.level).size;
+    const float size = ZombieLookFor(kind.wardrobe, kind.level).size;
     GameObject* root = GameObject::Create("Zombie", parent);
     root->SetTag("Zombie");
 
@@ -87,15 +96,27 @@ GameObject* Build(const ZombieKind& kind, Transform* parent) {
 
 }  // namespace
 
-std::string ZombieTemplatePath(int level) { return kTemplateFolder + std::to_string(level); }
+std::string ZombieTemplatePath(int level) { return ZombieTemplatePath(ZombieWardrobe::Plain, level); }
 
-GameObject* BuildZombie(int level, Transform* parent) { return Build(MakeKind(level), parent); }
+std::string ZombieTemplatePath(ZombieWardrobe wardrobe, int level) {
+    return kTemplateFolder + KindName(wardrobe, level);
+}
+
+GameObject* BuildZombie(int level, Transform* parent) { return BuildZombie(ZombieWardrobe::Plain, level, parent); }
+
+GameObject* BuildZombie(ZombieWardrobe wardrobe, int level, Transform* parent) {
+    return Build(MakeKind(wardrobe, level), parent);
+}
 
 void RegisterZombieTemplates() {
     TemplateRegistry& templates = Engine::Get().Templates();
-    for (int level = 0; level < ZombieTuning::kZombieLevels; ++level) {
-        ZombieKind kind = MakeKind(level);
-        templates.Register(ZombieTemplatePath(level), [kind](Transform* parent) { return Build(kind, parent); });
+    for (int set = 0; set < static_cast<int>(ZombieWardrobe::Count); ++set) {
+        const auto wardrobe = static_cast<ZombieWardrobe>(set);
+        for (int level = 0; level < ZombieTuning::kZombieLevels; ++level) {
+            ZombieKind kind = MakeKind(wardrobe, level);
+            templates.Register(ZombieTemplatePath(wardrobe, level),
+                               [kind](Transform* parent) { return Build(kind, parent); });
+        }
     }
 }
 
