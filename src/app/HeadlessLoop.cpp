@@ -25,6 +25,12 @@ std::string ProgressText() {
     return text;
 }
 
+std::string SecondsText(float seconds) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
 }  // namespace
 
 std::string HeadlessLoop::Run(int frames) {
@@ -46,7 +52,8 @@ std::string HeadlessLoop::Summary() {
            " objects=" + std::to_string(Engine::Get().ObjectCount()) +
            " voicesStolen=" + std::to_string(audio ? AudioDevice::Get().StolenCount() : 0) +
            " voicesDropped=" + std::to_string(audio ? AudioDevice::Get().DroppedCount() : 0) +
-           " progress=" + ProgressText();
+           " progress=" + ProgressText() +
+           " stuckSeconds=" + SecondsText(RunStats::Get().StuckSeconds());
 }
 
 }  // namespace korvex

@@ -12,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
 #include "retention/AdOverlayScreen.h"
@@ -232,6 +234,26 @@ TEST_F(RetentionHud, ThePointerFindsTheHubByNameAndHidesInIt) {
     cells.inHubArea.SetValue(true);
     Frames();
     EXPECT_FALSE(pointer->arrowEnabled);
+}
+
+// A standard banner: about 8 % of the screen's short side, in a sideways window as on a phone.
+TEST_F(RetentionHud, TheBannerIsAStandardBannersHeightOnEveryWindowShape) {
+    AdsHud ads = BuildAds(nullptr, cells);
+    AdService::Instance().PrepareBanner();
+    AdService::Instance().RevealBanner();
+    AdService::Instance().Advance(AdService::kBannerLoadDelay + 0.1f);
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1080, 1920), glm::vec2(2400, 1080),
+                                   glm::vec2(720, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        UiSystem::Get().SetScreenSize(screen);
+        Frames();
+        ASSERT_TRUE(ads.banner->ActiveInHierarchy());
+        const UiFrame frame = ads.banner->GetComponent<UiRect>()->Frame();
+        const glm::vec2 size = frame.Size() * glm::vec2(glm::length(frame.axisX), glm::length(frame.axisY));
+        EXPECT_NEAR(size.y, 0.08f * std::min(screen.x, screen.y), 1.0f) << "screen pixels";
+        EXPECT_NEAR(size.x, screen.x, 1.0f);
+    }
+    UiSystem::Get().SetScreenSize(UiSystem::kDefaultScreenSize);
 }
 
 }  // namespace
