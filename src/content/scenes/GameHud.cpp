@@ -75,7 +75,7 @@ void BuildGameHud(GameCells& cells, UiScreen& settings) {
     BuildSettingsButton(hud->transform, settings);
     BuildLevelProgressHud(&hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
-    BuildBackToHubPointer(&hud->transform, cells.inHubArea);
+    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     BuildRVPickupScreen(&hud->transform, cells);
     BuildLoseScreen(&hud->transform, cells);
