@@ -84,8 +84,10 @@ void Autopilot::Choose(const glm::vec3& car) {
     const int capacity = std::max(1, vehicle->StackCapacity());
     const int carried = vehicle->StackedCashCount();  // the bills a player sees on the car
 
-    if (goal == Goal::Refuel ? tank < refuelUntil : tank < refuelBelow) {
-        if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
+    // A player heads for the pump with enough left for the way there: the farther it is, the sooner.
+    if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
+        const float leaveAt = refuelBelow + refuelMarginPerMetre * Flat(*depot, car);
+        if (goal == Goal::Refuel ? tank < refuelUntil : tank < leaveAt) {
             goal = Goal::Refuel;
             target = depot;
             return;

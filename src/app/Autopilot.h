@@ -26,6 +26,7 @@ public:
     // Tuning
     float replanInterval = 0.5f;     // seconds between choices of target
     float refuelBelow = 0.3f;        // tank share that sends it to the depot
+    float refuelMarginPerMetre = 0.001f;  // more tank share kept per metre to the nearest depot
     float refuelUntil = 0.97f;       // tank share at which it leaves the depot
     float bankAtStackShare = 0.85f;  // share of the stack's capacity that sends it to the bank
     float waypointReach = 2.5f;      // metres: a path corner this close counts as passed

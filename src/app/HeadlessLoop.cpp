@@ -29,6 +29,12 @@ std::string ProgressText() {
     return text;
 }
 
+std::string SecondsText(float seconds) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
 }  // namespace
 
 std::string HeadlessLoop::Run(int frames) {
@@ -71,6 +77,7 @@ std::string HeadlessLoop::Summary() {
            " voicesDropped=" + std::to_string(audio ? AudioDevice::Get().DroppedCount() : 0) +
            " progress=" + ProgressText() + " upgrades=" + std::to_string(UpgradeLevels(cells)) +
            " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher) +
+           " stuckSeconds=" + SecondsText(RunStats::Get().StuckSeconds()) +
            " hash=" + std::to_string(StateHash::Compute());
 }
 

@@ -6,6 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
 
@@ -33,10 +36,25 @@ std::string AdOverlayScreen::CountdownText(AdOverlay overlay, float secondsLeft)
     return std::to_string(whole);
 }
 
+float AdOverlayScreen::BannerHeight(const glm::vec2& screenPixels, float scaleFactor) const {
+    const float shortSide = std::max(std::min(screenPixels.x, screenPixels.y), 1.0f);
+    return bannerShortSideShare * shortSide / std::max(scaleFactor, 1e-3f);
+}
+
+void AdOverlayScreen::FitBanner() {
+    UiRect* rect = bannerStrip->GetComponent<UiRect>();
+    const UiCanvas* canvas = gameObject().GetComponent<UiCanvas>();
+    if (!rect || !canvas) return;
+    const glm::vec2 screen = UiSystem::Get().ScreenSize();
+    rect->SetSizeDelta({rect->SizeDelta().x, BannerHeight(screen, canvas->scaler.ScaleFactor(screen))});
+}
+
 void AdOverlayScreen::Update() {
     const AdService& ads = AdService::Instance();
-    if (bannerStrip && bannerStrip->ActiveSelf() != ads.BannerVisible())
-        bannerStrip->SetActive(ads.BannerVisible());
+    if (bannerStrip) {
+        if (bannerStrip->ActiveSelf() != ads.BannerVisible()) bannerStrip->SetActive(ads.BannerVisible());
+        if (ads.BannerVisible()) FitBanner();
+    }
 
     const AdOverlay overlay = ads.Overlay();
     if (overlay != shown) {

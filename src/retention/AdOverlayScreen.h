@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 
 #include "platform/Component.h"
@@ -13,7 +14,8 @@ class UiScreen;
 
 /// Draws what the ad service is showing: a full-screen panel with a countdown and a close button
 /// while a rewarded video or an interstitial plays, and the banner strip while the banner is
-/// visible. Sits on an object that stays active; the panel and the strip are its children.
+/// visible, kept a standard banner's height whatever the window's shape. Sits on an object that stays
+/// active, with its own canvas; the panel and the strip are its children.
 class AdOverlayScreen : public Component {
 public:
     // Scene references
@@ -21,7 +23,10 @@ public:
     TextLabel* titleText = nullptr;
     TextLabel* countdownText = nullptr;
     UiButton* closeButton = nullptr;
-    GameObject* bannerStrip = nullptr;
+    GameObject* bannerStrip = nullptr;  // bottom-stretched; its height is set here
+
+    // Tuning
+    float bannerShortSideShare = 0.08f;  // banner height as a share of the screen's short side
 
     // Run-time state
     AdOverlay shown = AdOverlay::None;  // what the panel is showing
@@ -36,7 +41,13 @@ public:
     static const char* CloseLabelOf(AdOverlay overlay);
     /// The countdown text for `secondsLeft`, whole seconds rounded up ("Reward in 3" for a video).
     static std::string CountdownText(AdOverlay overlay, float secondsLeft);
+    /// The banner's height in reference pixels on a screen of `screenPixels` drawn at `scaleFactor`
+    /// screen pixels per reference pixel.
+    float BannerHeight(const glm::vec2& screenPixels, float scaleFactor) const;
     void RequiredReferences(ReferenceCheck& check) const override;
+
+private:
+    void FitBanner();
 };
 
 }  // namespace korvex

@@ -1,5 +1,7 @@
 #include "vehicle/CameraController.h"
 
+#include <cmath>
+
 #include "cells/ScalarCells.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Transform.h"
@@ -46,6 +48,9 @@ void CameraController::UpdateCam() {
             additionalDistancePerLevel * static_cast<float>(ReadOr(vehicleLoadLevel, 0));
         framing->trackedObjectOffset.y =
             cameraGoUpAmountPerCash * static_cast<float>(vehicle->amountInFirstStack) + kBaseAimHeight;
+        const float heading = glm::radians(ReadOr(cameraSideTilt, 0.0f));
+        framing->trackedObjectOffset.x = std::sin(heading) * aimAheadDistance;
+        framing->trackedObjectOffset.z = std::cos(heading) * aimAheadDistance;
     }
     camera->transform.SetRotation(
         Transform::Euler({ReadOr(cameraTilt, 0.0f), ReadOr(cameraSideTilt, 0.0f), 0.0f}));

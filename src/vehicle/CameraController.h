@@ -32,6 +32,9 @@ public:
     float additionalDistancePerLevel = 0.0f;
     /// Metres the aim rises per bill of the first stack.
     float cameraGoUpAmountPerCash = 0.0f;
+    /// Metres ahead of the vehicle, along the camera's heading on the ground, that the gameplay camera
+    /// aims at: the vehicle sits below the middle of the view and the road ahead shows.
+    float aimAheadDistance = 0.0f;
     /// Where a collected rewarded-video pickup floats, before the camera.
     Ref<GameObject> rvCollectibleCameraTarget;
 

@@ -9,9 +9,14 @@
 #include "content/hud/RVPickupScreenContent.h"
 #include "economy/SaveKeys.h"
 #include "levels/BackToHubPointer.h"
+#include "levels/DepotPointerSwitch.h"
+#include "platform/ui/UiImage.h"
+#include "vehicle/FuelDepot.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
 #include "retention/AdOverlayScreen.h"
@@ -225,13 +230,80 @@ TEST_F(RetentionHud, TheBannerStripFollowsTheServiceAndTheAdsSwitch) {
 TEST_F(RetentionHud, ThePointerFindsTheHubByNameAndHidesInIt) {
     GameObject::Create("Main Camera")->AddComponent<Camera>();
     GameObject::Create("Hub Pointer Target")->transform.SetPosition({500, 0, 10});
-    BackToHubPointer* pointer = BuildBackToHubPointer(nullptr, cells.inHubArea);
+    BackToHubPointer* pointer = BuildBackToHubPointer(nullptr, cells.inHubArea, cells.lowOnGas);
     Frames(2);
     ASSERT_NE(pointer->targetPosition, nullptr);
     EXPECT_TRUE(pointer->arrowEnabled);
     cells.inHubArea.SetValue(true);
     Frames();
     EXPECT_FALSE(pointer->arrowEnabled);
+}
+
+// With the tank low the pointer leads to the nearest fuel depot, in the hub too, with a fuel can
+// for icon; once refuelled it leads home again.
+TEST_F(RetentionHud, WhileTheTankIsLowThePointerLeadsToTheNearestDepot) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    GameObject* hub = GameObject::Create("Hub Pointer Target");
+    hub->transform.SetPosition({500, 0, 10});
+    GameObject* far = GameObject::Create("Far Depot");
+    far->AddComponent<FuelDepot>();
+    far->transform.SetPosition({-400, 0, 0});
+    GameObject* near = GameObject::Create("Near Depot");
+    near->AddComponent<FuelDepot>();
+    near->transform.SetPosition({300, 0, -20});
+    GameObject* closed = GameObject::Create("Closed Depot");  // inactive: not a place to refuel
+    closed->AddComponent<FuelDepot>();
+    closed->transform.SetPosition({0, 0, 50});
+    closed->SetActive(false);
+    vehicle->object->transform.SetPosition({0, 0, 0});
+    BackToHubPointer* pointer = BuildBackToHubPointer(nullptr, cells.inHubArea, cells.lowOnGas);
+    const DepotPointerSwitch* depotSwitch = pointer->gameObject().GetComponent<DepotPointerSwitch>();
+    ASSERT_NE(depotSwitch, nullptr);
+    const UiImage* home = depotSwitch->homeIcon.Get();
+    const UiImage* fuel = depotSwitch->fuelIcon.Get();
+    Frames(2);
+    ASSERT_EQ(pointer->targetPosition, &hub->transform);
+    EXPECT_TRUE(home->Enabled());
+    EXPECT_FALSE(fuel->Enabled());
+
+    cells.inHubArea.SetValue(true);
+    cells.lowOnGas.SetValue(true);
+    Frames(2);
+    EXPECT_EQ(pointer->targetPosition, &near->transform);
+    EXPECT_TRUE(pointer->arrowEnabled) << "a low tank needs the depot even in the hub";
+    EXPECT_TRUE(fuel->Enabled());
+    EXPECT_FALSE(home->Enabled());
+
+    cells.lowOnGas.SetValue(false);
+    Frames(2);
+    EXPECT_EQ(pointer->targetPosition, &hub->transform);
+    EXPECT_FALSE(pointer->arrowEnabled) << "in the hub the home pointer hides";
+    EXPECT_FALSE(fuel->Enabled());
+    EXPECT_FALSE(home->Enabled()) << "hidden with the pointer";
+    cells.inHubArea.SetValue(false);
+    Frames(2);
+    EXPECT_TRUE(home->Enabled());
+    EXPECT_FALSE(fuel->Enabled());
+}
+
+// A standard banner: about 8 % of the screen's short side, in a sideways window as on a phone.
+TEST_F(RetentionHud, TheBannerIsAStandardBannersHeightOnEveryWindowShape) {
+    AdsHud ads = BuildAds(nullptr, cells);
+    AdService::Instance().PrepareBanner();
+    AdService::Instance().RevealBanner();
+    AdService::Instance().Advance(AdService::kBannerLoadDelay + 0.1f);
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1080, 1920), glm::vec2(2400, 1080),
+                                   glm::vec2(720, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        UiSystem::Get().SetScreenSize(screen);
+        Frames();
+        ASSERT_TRUE(ads.banner->ActiveInHierarchy());
+        const UiFrame frame = ads.banner->GetComponent<UiRect>()->Frame();
+        const glm::vec2 size = frame.Size() * glm::vec2(glm::length(frame.axisX), glm::length(frame.axisY));
+        EXPECT_NEAR(size.y, 0.08f * std::min(screen.x, screen.y), 1.0f) << "screen pixels";
+        EXPECT_NEAR(size.x, screen.x, 1.0f);
+    }
+    UiSystem::Get().SetScreenSize(UiSystem::kDefaultScreenSize);
 }
 
 }  // namespace

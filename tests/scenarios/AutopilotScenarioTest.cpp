@@ -19,6 +19,7 @@
 #include "levels/UpdateSectionCounts.h"
 #include "platform/ObjectPool.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
@@ -151,6 +152,38 @@ TEST_F(AutopilotScenario, TheSameSeedTwiceGivesTheSameStateHashAndAnotherSeedAno
     ASSERT_NE(first, 0);
     EXPECT_EQ(Fields(Play(1200, 5))["hash"], first);
     EXPECT_NE(Fields(Play(1200, 6))["hash"], first);
+}
+
+std::vector<glm::vec3> ZombiePositions() {
+    std::vector<glm::vec3> positions;
+    for (GameObject* zombie : GameObject::FindGameObjectsWithTag("Zombie"))
+        positions.push_back(zombie->transform.Position());
+    return positions;
+}
+
+// Nothing moves under a full-screen ad: the horde, the car and the kill count wait for its end.
+TEST_F(AutopilotScenario, AnInterstitialFreezesThePlayUnderItUntilItEnds) {
+    Launch(1);
+    Seconds(20.0);  // into the first crowd
+    ASSERT_NE(ZombieManager::instance, nullptr);
+    AdService::Instance().PlayInterstitial("interstial_120");
+    ASSERT_EQ(AdService::Instance().Overlay(), AdOverlay::Interstitial);
+    Frames();
+    const std::vector<glm::vec3> zombies = ZombiePositions();
+    const glm::vec3 car = KorvexController::instance->transform().Position();
+    const int kills = ZombieManager::instance->KillCount();
+    ASSERT_GT(zombies.size(), 20u);
+    Seconds(3.0);
+    ASSERT_EQ(AdService::Instance().Overlay(), AdOverlay::Interstitial) << "the advert is still up";
+    EXPECT_EQ(ZombiePositions(), zombies);
+    EXPECT_EQ(KorvexController::instance->transform().Position(), car);
+    EXPECT_EQ(ZombieManager::instance->KillCount(), kills);
+
+    Seconds(AdService::kInterstitialLength);
+    EXPECT_EQ(AdService::Instance().Overlay(), AdOverlay::None);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    Seconds(1.0);
+    EXPECT_NE(KorvexController::instance->transform().Position(), car) << "the play went on after the advert";
 }
 
 /// The last line a headless autopilot run of the real game prints, with a data folder of its own.

@@ -119,10 +119,11 @@ TEST_F(LaunchScreenshots, OutInTheLevelTheSawBladesSpinAtTheCarsNose) {
     // By then the autopilot has driven from the hub road into the level and is sawing through it.
     Picture picture = Screenshot(1500, folder, "--autopilot --seed 1");
     ASSERT_TRUE(picture.pixels) << "no screenshot was written";
-    // The camera keeps the car near the middle of the screen; look around it, clear of the HUD.
+    // The camera aims ahead of the car, which sits below the middle of the screen; look around it,
+    // clear of the HUD and the banner.
     glm::vec2 blade(0.0f), car(0.0f);
     int bladePixels = 0, carPixels = 0;
-    for (int y = picture.height / 5; y < picture.height * 3 / 4; ++y)
+    for (int y = picture.height / 10; y < picture.height * 3 / 4; ++y)
         for (int x = picture.width / 3; x < picture.width * 2 / 3; ++x) {
             const glm::ivec3 c = picture.At(x, y);
             if (IsAmethyst(c)) {

@@ -57,6 +57,23 @@ TEST_F(Cameras, TheGameplayCameraBacksOffPerLoadLevelAndLiftsItsAimWithTheFirstS
     EXPECT_NEAR(std::fmod(euler.z + 360.0f, 360.0f), 0.0f, 1e-3f);
 }
 
+// The view aims ahead of the vehicle along the camera's heading, so the ground in front shows.
+TEST_F(Cameras, TheGameplayCameraAimsAheadOfTheVehicleAlongItsHeading) {
+    for (const float heading : {0.0f, 90.0f, -30.0f}) {
+        SCOPED_TRACE(heading);
+        cells.cameraSideTilt.SetValue(heading);
+        if (!controller) Build();
+        controller->UpdateCam();
+        const glm::vec3 offset = framing->trackedObjectOffset;
+        EXPECT_NEAR(glm::length(glm::vec2(offset.x, offset.z)), CameraTuning::kAimAheadDistance, 1e-4f);
+        const glm::vec3 cameraForward = gameplay->transform.Forward();
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(offset.x, offset.z)),
+                           glm::normalize(glm::vec2(cameraForward.x, cameraForward.z))),
+                  0.999f)
+            << "the aim lies ahead on the ground, in the direction the camera looks";
+    }
+}
+
 TEST_F(Cameras, FramingWaitsForTheVehicleController) {
     KorvexController::instance = nullptr;
     framing->cameraDistance = 5.0f;

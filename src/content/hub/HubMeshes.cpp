@@ -80,11 +80,12 @@ MeshId PlazaMesh() {
     const float roadEnd = s - 0.6f;  // the kerb's inner edge
     mesh.Box({7.0f, 0.015f, roadEnd - roadStart}, P({0, 0.068f, (roadEnd + roadStart) * 0.5f}, kAsphalt));
     for (float z = roadStart + 4.5f; z < roadEnd - 0.7f; z += 2.5f) mesh.Box({0.22f, 0.01f, 1.3f}, P({0, 0.078f, z}, kLineYellow));
-    // A painted ring in the middle where the vehicle starts.
+    // A painted ring in the middle where the vehicle starts, painted over the road that crosses it.
+    constexpr float kRingHeight = 0.084f;  // above the road's top (0.076) and its centre line (0.083)
     for (int i = 0; i < 16; ++i) {
         const float a = glm::radians(22.5f * static_cast<float>(i));
         const glm::vec3 start = HubTuning::kStartPosition;
-        mesh.Box({0.9f, 0.01f, 0.25f}, P({3.2f * std::cos(a), 0.07f, start.z + 3.2f * std::sin(a)}, kWhite,
+        mesh.Box({0.9f, 0.01f, 0.25f}, P({3.2f * std::cos(a), kRingHeight, start.z + 3.2f * std::sin(a)}, kWhite,
                                           {0, -glm::degrees(a) + 90.0f, 0}));
     }
     return Register("Hub/Plaza", mesh);

@@ -18,7 +18,7 @@ namespace korvex {
 
 namespace {
 constexpr int kOverlaySortOrder = 50;
-constexpr float kBannerHeight = 150.0f;  // reference pixels
+constexpr float kBannerHeight = 86.0f;  // reference pixels; the overlay refits it to the screen
 constexpr glm::vec4 kBackdrop{0.04f, 0.05f, 0.08f, 0.97f};
 constexpr glm::vec4 kAdCard{0.20f, 0.52f, 0.95f, 1.0f};
 constexpr glm::vec4 kBannerColor{0.97f, 0.97f, 0.95f, 1.0f};
@@ -51,8 +51,9 @@ AdsHud BuildAds(Transform* parent, GameCells& cells) {
 
     hud.banner = Element("Banner", root->transform, UiAnchor::BottomStretch, {0, 0}, {0, kBannerHeight});
     hud.banner->AddComponent<UiImage>()->SetColor(kBannerColor);
-    Image("Icon", hud.banner->transform, UiAnchor::Left, {90, 0}, {110, 110}, Palette::kZombieGreen, UiIcon::Skull);
-    Label("Text", hud.banner->transform, UiAnchor::Center, {60, 0}, {760, 90}, 56.0f, kBannerText)
+    // Sized to fit the banner's usual 86 reference pixels.
+    Image("Icon", hud.banner->transform, UiAnchor::Left, {70, 0}, {66, 66}, Palette::kZombieGreen, UiIcon::Skull);
+    Label("Text", hud.banner->transform, UiAnchor::Center, {40, 0}, {760, 66}, 46.0f, kBannerText)
         ->SetText("Saw through the horde!");
     hud.banner->SetActive(false);
 

@@ -4,6 +4,7 @@
 #include "content/hub/HubContent.h"
 #include "content/hud/HudWidgets.h"
 #include "levels/BackToHubPointer.h"
+#include "levels/DepotPointerSwitch.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiCanvas.h"
@@ -18,7 +19,8 @@ constexpr glm::vec4 kDisc{0.10f, 0.12f, 0.16f, 0.80f};
 constexpr glm::vec4 kHomeColor{1.0f, 0.84f, 0.20f, 1.0f};
 }  // namespace
 
-BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData& inHubArea) {
+BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData& inHubArea,
+                                        BoolScriptableData& lowOnGas) {
     using namespace HudWidgets;
     BuildScope build;
     if (!hudParent) {
@@ -34,6 +36,8 @@ BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData
     disc->borderColor = kHomeColor;
     disc->borderWidth = 6.0f;
     UiImage* home = Image("Home", root->transform, UiAnchor::Center, {0, 0}, {96, 96}, kHomeColor, UiIcon::Home);
+    UiImage* fuel = Image("Fuel", root->transform, UiAnchor::Center, {0, 0}, {96, 96}, kHomeColor, UiIcon::FuelCan);
+    fuel->SetEnabled(false);  // shown instead of the home while the tank is low
     GameObject* arrowPivot = Element("Arrow", root->transform, UiAnchor::Center, {0, 0}, {0, 0});
     UiImage* arrow = Image("Arrow Image", arrowPivot->transform, UiAnchor::Center, {kArrowOrbit, 0}, {64, 64},
                            kHomeColor, UiIcon::Arrow);
@@ -48,6 +52,12 @@ BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData
     pointer->homeImage = home;
     pointer->additionalImagesToDisable = {&disc->gameObject()};
     pointer->inHubArea = &inHubArea;
+
+    auto* depotSwitch = root->AddComponent<DepotPointerSwitch>();
+    depotSwitch->pointer = pointer;
+    depotSwitch->homeIcon = home;
+    depotSwitch->fuelIcon = fuel;
+    depotSwitch->lowOnGas = &lowOnGas;
     return pointer;
 }
 

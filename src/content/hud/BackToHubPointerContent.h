@@ -10,7 +10,9 @@ class Transform;
 /// screen edge toward the hub's "Hub Pointer Target" (looked up by name when it starts). Built under
 /// `hudParent` (a screen canvas filling the window; null makes a canvas of its own). Binds
 /// `inHubArea` (pass GameCells::inHubArea): the pointer hides while the vehicle is in the hub. It
-/// reads InterstitialManager::instance for the banner; nothing else to bind.
-BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData& inHubArea);
+/// reads InterstitialManager::instance for the banner. While `lowOnGas` (GameCells::lowOnGas) is
+/// true a DepotPointerSwitch beside it points it at the nearest fuel depot, with a fuel can for icon.
+BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData& inHubArea,
+                                        BoolScriptableData& lowOnGas);
 
 }  // namespace korvex

@@ -67,7 +67,8 @@ PropCatalogue::PropCatalogue() {
     set(PropKind::LampPost, Mesh("Level/Lamp Post", &PropMeshes::LampPost),
         {Box({0, 1.5f, 0}, {0.45f, 3.0f, 0.45f})});
     set(PropKind::TrafficCone, Mesh("Level/Traffic Cone", &PropMeshes::TrafficCone), {});
-    set(PropKind::Rock, Mesh("Level/Rock", &PropMeshes::Rock), {Box({0, 0.5f, 0}, {2.6f, 1.0f, 2.2f})});
+    // The boulder's squashed sphere reaches 1.8 m along X, 1.5 m along Z and 1.45 m up.
+    set(PropKind::Rock, Mesh("Level/Rock", &PropMeshes::Rock), {Box({0, 0.7f, 0}, {3.5f, 1.4f, 2.9f})});
     set(PropKind::Bush, Mesh("Level/Bush", &PropMeshes::Bush), {});
 }
 

@@ -93,7 +93,7 @@ void BuildGameHud(GameCells& cells, UiScreen& settings, PurchaseManager& purchas
     BuildSettingsButton(hud->transform, settings);
     BuildLevelProgressHud(&hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
-    BuildBackToHubPointer(&hud->transform, cells.inHubArea);
+    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     BuildRVPickupScreen(&hud->transform, cells);
     BuildBankFirstMessage(hud->transform, cells);

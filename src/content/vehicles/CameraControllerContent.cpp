@@ -46,6 +46,7 @@ CameraController* BuildCameraController(GameCells& cells, const CameraController
     controller->gameplayCam = places.gameplayCam;
     controller->additionalDistancePerLevel = CameraTuning::kAdditionalDistancePerLevel;
     controller->cameraGoUpAmountPerCash = CameraTuning::kCameraGoUpAmountPerCash;
+    controller->aimAheadDistance = CameraTuning::kAimAheadDistance;
 
     for (int level = 0; level < places.capacityLevels; ++level) {
         const float distance = CameraTuning::kShopCamDistance +

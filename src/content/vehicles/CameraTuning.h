@@ -9,6 +9,9 @@ namespace korvex::CameraTuning {
 inline constexpr float kAdditionalDistancePerLevel = 3.0f;
 /// Metres the aim rises per bill of the first stack: a full first stack (40 bills) lifts it 0.8 m.
 inline constexpr float kCameraGoUpAmountPerCash = 0.02f;
+/// Metres ahead of the vehicle the gameplay camera aims: the HUD's top band covers the top of a
+/// sideways window, so the vehicle sits low in the view with the ground ahead of it showing.
+inline constexpr float kAimAheadDistance = 4.0f;
 
 /// Shop cameras: close on the vehicle from the front-left, farther for bigger models.
 inline constexpr float kShopCamDistance = 9.0f;                 // metres at capacity level 0

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace korvex {
 
@@ -32,6 +33,7 @@ AdService& AdService::Instance() {
 }
 
 void AdService::Reset(const std::filesystem::path& folder) {
+    EndOverlay();
     *this = AdService();
     analytics.Open(folder);
 }
@@ -43,18 +45,14 @@ void AdService::PlayRewardedVideo(const std::string& placementName) {
         Log::Write("Rewarded video not ready: " + placementName);
         return;
     }
-    overlay = AdOverlay::RewardedVideo;
-    overlayLeft = kVideoLength;
-    overlayPlacement = placementName;
+    StartOverlay(AdOverlay::RewardedVideo, kVideoLength, placementName);
     videoReadyIn = kVideoReadyDelay;  // counts down once the video is over
     Lifecycle("rewarded_video_shown", placementName);
 }
 
 void AdService::PlayInterstitial(const std::string& placementName) {
     if (overlay != AdOverlay::None) return;
-    overlay = AdOverlay::Interstitial;
-    overlayLeft = kInterstitialLength;
-    overlayPlacement = placementName;
+    StartOverlay(AdOverlay::Interstitial, kInterstitialLength, placementName);
     Lifecycle("interstitial_shown", placementName);
 }
 
@@ -62,6 +60,20 @@ void AdService::CloseOverlay() {
     if (overlay == AdOverlay::None) return;
     Lifecycle(overlay == AdOverlay::RewardedVideo ? "rewarded_video_closed_early" : "interstitial_closed",
               overlayPlacement);
+    EndOverlay();
+}
+
+void AdService::StartOverlay(AdOverlay kind, float seconds, const std::string& placementName) {
+    timeScaleBeforeOverlay = Time::TimeScale();
+    Time::SetTimeScale(0.0f);
+    overlay = kind;
+    overlayLeft = seconds;
+    overlayPlacement = placementName;
+}
+
+void AdService::EndOverlay() {
+    if (overlay == AdOverlay::None) return;
+    Time::SetTimeScale(timeScaleBeforeOverlay);
     overlay = AdOverlay::None;
     overlayLeft = 0.0f;
     overlayPlacement.clear();
@@ -70,9 +82,7 @@ void AdService::CloseOverlay() {
 void AdService::FinishOverlay() {
     AdOverlay finished = overlay;
     std::string placement = overlayPlacement;
-    overlay = AdOverlay::None;
-    overlayLeft = 0.0f;
-    overlayPlacement.clear();
+    EndOverlay();
     if (finished == AdOverlay::RewardedVideo) {
         Lifecycle("rewarded_video_completed", placement);
         Notify(rewardHandlers, placement);

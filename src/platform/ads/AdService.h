@@ -16,7 +16,8 @@ enum class AdOverlay { None, RewardedVideo, Interstitial };
 
 /// The game's local stand-in for an advertising and analytics service: simulated rewarded videos,
 /// interstitials and a banner, and analytics events as JSON lines in the data folder. Time runs
-/// on real (unscaled) seconds, as ads do over a paused game.
+/// on real (unscaled) seconds: a full-screen ad pauses the game (time scale 0) from its start to its
+/// end and then puts back the time scale it found at its start, so a pause already in force stays.
 class AdService {
 public:
     static AdService& Instance();
@@ -26,7 +27,7 @@ public:
     // Timings, seconds of real time.
     static constexpr float kVideoReadyDelay = 3.0f;  // after start and after each play
     static constexpr float kVideoLength = 5.0f;
-    static constexpr float kInterstitialLength = 3.0f;
+    static constexpr float kInterstitialLength = 5.0f;
     static constexpr float kBannerLoadDelay = 2.0f;
 
     // Rewarded video
@@ -81,6 +82,10 @@ private:
     static void Notify(const std::vector<Handler>& list, const std::string& placement);
     void Lifecycle(const char* event, const std::string& detail = {});
     void FinishOverlay();
+    /// Puts `kind` on screen for `seconds`, freezing the game clock.
+    void StartOverlay(AdOverlay kind, float seconds, const std::string& placementName);
+    /// Takes the overlay off and gives the game back the time scale it had at the overlay's start.
+    void EndOverlay();
 
     AnalyticsLog analytics;
     double clock = 0.0;
@@ -88,6 +93,7 @@ private:
     AdOverlay overlay = AdOverlay::None;
     float overlayLeft = 0.0f;
     std::string overlayPlacement;
+    float timeScaleBeforeOverlay = 1.0f;
     bool bannerRequested = false;
     bool bannerLoaded = false;
     bool bannerRevealed = false;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "platform/Time.h"
 #include "platform/ads/AdService.h"
 
 namespace korvex::test {
@@ -163,6 +164,53 @@ TEST_F(Ads, AWriteThatFailsOnlyAtTheFlushIsReportedOnce) {
     ads.FlushAnalytics();
     EXPECT_EQ(Log::Count("Analytics: cannot write"), 1);
     EXPECT_EQ(ads.Analytics().LinesAppended(), 2);
+}
+
+// A full-screen ad stops the game under it; its end gives back whatever time scale it found, so a
+// game already paused (a tutorial's freeze, the pause menu) stays paused.
+TEST_F(Ads, AFullScreenAdFreezesTheGameAndGivesBackTheTimeScaleItFound) {
+    struct Case {
+        bool video;
+        bool closedEarly;
+        float scaleBefore;
+    };
+    for (const Case c : {Case{false, false, 1.0f}, Case{false, true, 1.0f}, Case{true, false, 1.0f},
+                         Case{true, true, 0.5f}, Case{false, false, 0.0f}, Case{true, false, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "video " << c.video << " closed early " << c.closedEarly
+                                        << " scale " << c.scaleBefore);
+        Run(AdService::kVideoReadyDelay + 0.1f);
+        Time::SetTimeScale(c.scaleBefore);
+        if (c.video)
+            ads.PlayRewardedVideo("UnlockGunRV");
+        else
+            ads.PlayInterstitial("interstial_120");
+        ASSERT_NE(ads.Overlay(), AdOverlay::None);
+        EXPECT_EQ(Time::TimeScale(), 0.0f);
+        Run(1.0f);
+        EXPECT_EQ(Time::TimeScale(), 0.0f) << "still showing";
+        if (c.closedEarly)
+            ads.CloseOverlay();
+        else
+            Run(std::max(AdService::kVideoLength, AdService::kInterstitialLength));
+        EXPECT_EQ(ads.Overlay(), AdOverlay::None);
+        EXPECT_EQ(Time::TimeScale(), c.scaleBefore);
+    }
+}
+
+TEST_F(Ads, AnInterstitialAskedForWhileAnotherAdPlaysLeavesTheSavedTimeScaleAlone) {
+    Time::SetTimeScale(0.75f);
+    ads.PlayInterstitial("interstial_120");
+    ads.PlayInterstitial("interstial_120");  // refused: one already plays
+    Run(AdService::kInterstitialLength + 0.2f);
+    EXPECT_EQ(Time::TimeScale(), 0.75f);
+}
+
+TEST_F(Ads, AResetDuringAnAdUnfreezesTheGame) {
+    ads.PlayInterstitial("interstial_120");
+    ASSERT_EQ(Time::TimeScale(), 0.0f);
+    ads.Reset({});
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(ads.Overlay(), AdOverlay::None);
 }
 
 }  // namespace
