@@ -18,6 +18,9 @@ struct LaunchOptions {
     /// The built-in driver plays.
     bool autopilot = false;
     bool showHelp = false;
+    /// Window size in points from --window WxH; 0 x 0 lets the window fit the screen.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 /// Parses argv; an unknown flag or a bad number gives an error text instead.

@@ -36,7 +36,7 @@ int RunGame(const LaunchOptions& options) {
 
     int status = 0;
     if (windowed) {
-        status = WindowLoop::Run({options.frames, options.screenshotPath});
+        status = WindowLoop::Run({options.frames, options.screenshotPath, options.windowWidth, options.windowHeight});
     } else {
         if (options.frames <= 0) {
             std::fprintf(stderr, "korvex: --headless needs --frames N\n");

@@ -1,5 +1,6 @@
 #include "ui/ScreenHotkey.h"
 
+#include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiScreen.h"
 
@@ -7,9 +8,11 @@ namespace korvex {
 
 void ScreenHotkey::Update() {
     if (!screen || !Input::Get().KeyDown(key)) return;
+    for (const UiScreen* above : yieldTo)
+        if (above && above->gameObject().ActiveInHierarchy()) return;
     if (screen->IsShown())
         screen->Hide();
-    else
+    else if (opens)
         screen->Show();
 }
 

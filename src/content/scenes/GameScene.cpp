@@ -75,7 +75,7 @@ void BuildGameScene(Scene&) {
     GameObject* vehicle = BuildPlayerVehicle(cells);
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
-    BuildGameHud(cells, *settings.panel);
+    BuildGameHud(cells, settings);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 
