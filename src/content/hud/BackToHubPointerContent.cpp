@@ -14,6 +14,7 @@ namespace korvex {
 namespace {
 constexpr glm::vec2 kPointerSize{170.0f, 170.0f};
 constexpr float kArrowOrbit = 108.0f;  // reference pixels from the disc's centre to the arrow's
+constexpr float kHudBand = 500.0f;  // reference pixels under the top edge: cash, gauges and the buttons under them
 constexpr glm::vec4 kDisc{0.10f, 0.12f, 0.16f, 0.80f};
 constexpr glm::vec4 kHomeColor{1.0f, 0.84f, 0.20f, 1.0f};
 }  // namespace
@@ -42,6 +43,7 @@ BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData
     auto* pointer = root->AddComponent<BackToHubPointer>();
     pointer->getTargetByName = true;
     pointer->targetName = HubTemplates::kPointerTargetName;
+    pointer->topClearance = kHudBand;
     pointer->pointerRectTransform = rect;
     pointer->arrow = arrowPivot->GetComponent<UiRect>();
     pointer->arrowImage = arrow;

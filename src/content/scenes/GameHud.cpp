@@ -61,16 +61,16 @@ void BuildStackCount(Transform& hud) {
     panel->AddComponent<StackCountText>()->text = count;
 }
 
-// Until the player first steers: low on the left of a wide window, under the HUD column of a tall
-// one; clear of the ad banner, the resting stick and the vehicle in the middle.
+// Until the player first steers: under the vehicle on a wide window, right of the section list on a
+// tall one; clear of the ad banner, the resting stick and the vehicle itself.
 void BuildDriveHint(Transform& hud) {
-    GameObject* hint = Element("Drive Hint", hud, UiAnchor::BottomLeft, {60, 260}, {660, 130});
+    GameObject* hint = Element("Drive Hint", hud, UiAnchor::Bottom, {0, 232}, {640, 110});
     auto* shape = hint->AddComponent<UiShapePlacement>();
-    shape->landscape = {UiAnchor::BottomLeft, {60, 260}, {660, 130}};
-    shape->portrait = {UiAnchor::Top, {0, -500}, {880, 130}};
-    Image("Panel", hint->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 40.0f)->SetAlpha(0.6f);
-    Label("Touch", hint->transform, UiAnchor::TopStretch, {0, -10}, {-40, 62}, 54.0f, Palette::kPaper)->SetText("Drag to drive");
-    Label("Keys", hint->transform, UiAnchor::BottomStretch, {0, 12}, {-40, 46}, 38.0f, Palette::kTitleYellow)
+    shape->landscape = {UiAnchor::Bottom, {0, 232}, {640, 110}};
+    shape->portrait = {UiAnchor::TopRight, {-40, -560}, {560, 110}};
+    Image("Panel", hint->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 36.0f)->SetAlpha(0.6f);
+    Label("Touch", hint->transform, UiAnchor::TopStretch, {0, -6}, {-40, 54}, 48.0f, Palette::kPaper)->SetText("Drag to drive");
+    Label("Keys", hint->transform, UiAnchor::BottomStretch, {0, 8}, {-40, 40}, 34.0f, Palette::kTitleYellow)
         ->SetText("or WASD, arrow keys, a gamepad stick");
     hint->AddComponent<DriveHint>();
 }

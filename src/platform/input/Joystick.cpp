@@ -94,8 +94,10 @@ void Joystick::DrawStick(UiPainter& painter) const {
 }
 
 void Joystick::DrawAtRest(UiPainter& painter) const {
+    const glm::vec2 spot = UiSystem::Get().ScreenSize() * restPosition;
+    if (UiSystem::Get().HitTest(spot).object) return;  // a panel is open over it: the stick is idle
     const float scale = UiSystem::Get().ScaleFactor();
-    const glm::vec2 center = UiSystem::Get().ScreenSize() * restPosition / scale;
+    const glm::vec2 center = spot / scale;
     const float reach = radius * UiSystem::Get().ScaleFactorFor(gameObject()) / scale;
     const auto faint = [this](glm::vec4 color) { return glm::vec4(glm::vec3(color), color.a * restAlpha); };
     painter.FillCircle(center, reach, faint(baseColor));

@@ -32,7 +32,8 @@ public:
     glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.85f};
     float ringWidth = 6.0f;    // reference pixels
     float knobRadius = 0.42f;  // share of `radius`
-    /// While nobody drags, a faint stick at `restPosition` shows where the stick works.
+    /// While nobody drags, a faint stick at `restPosition` shows where the stick works (not while
+    /// an interface element, such as an open panel, covers that spot).
     bool showAtRest = false;
     glm::vec2 restPosition{0.5f, 0.3f};  // share of the screen from the bottom-left corner
     float restAlpha = 0.35f;              // multiplies the colours of the resting stick
