@@ -14,6 +14,16 @@ bool ParseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kMaxWindowSide = 16384;  // points; what GL drivers can back
+
+/// "WxH" with both sides whole numbers from 1 to kMaxWindowSide.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, cross), width) || !ParseNumber(text.substr(cross + 1), height)) return false;
+    return width >= 1 && height >= 1 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
 const std::string kFramesRange = "--frames needs a whole number from 1 to " + std::to_string(INT_MAX);
 const std::string kSeedRange = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX);
 
@@ -35,6 +45,7 @@ std::string UsageText() {
            "  --frames N           run N frames (1 or more), then print a summary and exit\n"
            "  --seed S             seed of the random source (default 1)\n"
            "  --screenshot FILE    render N frames (--frames, default 1), write a PNG and exit\n"
+           "  --window WxH         open the window at W x H points (e.g. 720x1280 for portrait)\n"
            "  --creative           show the creative console\n"
            "  --autopilot          let the built-in driver play\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
@@ -74,6 +85,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshotPath = *text;
+        } else if (flag == "--window") {
+            const std::string* text = value();
+            if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))
+                return {std::nullopt, "--window needs a size WxH, each side 1 to 16384, e.g. 720x1280"};
         } else {
             return {std::nullopt, "unknown option: " + flag};
         }

@@ -25,6 +25,9 @@ struct LaunchOptions {
     bool noSave = false;
     bool showHelp = false;
     bool showVersion = false;
+    /// Window size in points from --window WxH; 0 x 0 lets the window fit the screen.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 /// Parses argv; an unknown or repeated flag, a bad number or a combination that cannot run gives an

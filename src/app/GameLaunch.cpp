@@ -80,7 +80,7 @@ int RunGame(const LaunchOptions& options) {
 
     int status = 0;
     if (windowed) {
-        status = WindowLoop::Run({options.frames, options.screenshotPath});
+        status = WindowLoop::Run({options.frames, options.screenshotPath, options.windowWidth, options.windowHeight});
     } else {
         std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
         Engine::Reset();

@@ -20,8 +20,7 @@ namespace korvex {
 
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+constexpr glm::ivec2 kCaptureSize{1280, 720};
 
 void ConnectInput(Window& window) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -65,8 +64,13 @@ int WindowLoop::Run(const Settings& settings) {
     const bool capturing = !settings.screenshotPath.empty();
     WindowSettings windowSettings;
     windowSettings.title = "Korvex";
-    windowSettings.width = kWindowWidth;
-    windowSettings.height = kWindowHeight;
+    windowSettings.width = settings.windowWidth;
+    windowSettings.height = settings.windowHeight;
+    // A capture without a size comes out the same on every machine, whatever its display.
+    if (capturing && (windowSettings.width <= 0 || windowSettings.height <= 0)) {
+        windowSettings.width = kCaptureSize.x;
+        windowSettings.height = kCaptureSize.y;
+    }
     windowSettings.vsync = !capturing;
     if (!graphics.OpenWindow(windowSettings, error)) {
         std::fprintf(stderr, "korvex: %s. Without a display, run with --headless.\n", error.c_str());

@@ -12,6 +12,8 @@ public:
     struct Settings {
         int frames = 0;               // 0: until the window closes
         std::string screenshotPath;   // empty: no screenshot
+        int windowWidth = 0;          // points; 0 x 0 fits the window to the screen
+        int windowHeight = 0;
     };
     /// Returns the process exit status; an unopenable window says so in one line.
     static int Run(const Settings& settings);

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "retention/InterstitialManager.h"
 
 namespace korvex {
@@ -37,11 +38,14 @@ bool BackToHubPointer::IsOffScreen(const glm::vec2& p, const glm::vec2& size) {
            p.y >= size.y - kScreenMargin;
 }
 
-glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2& size, bool bannerUp) {
+glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2& size, bool bannerUp, float scale,
+                                            float topClearance) {
+    const float margin = kScreenMargin;
     const float bottom = bannerUp ? kBannerMargin : kScreenMargin;
+    const float top = std::max(kScreenMargin, topClearance * scale);
     // On a screen too small for the margins, the pointer keeps to the lower-left limit.
-    const float x = std::clamp(p.x, kScreenMargin, std::max(kScreenMargin, size.x - kScreenMargin));
-    const float y = std::clamp(p.y, bottom, std::max(bottom, size.y - kScreenMargin));
+    const float x = std::clamp(p.x, margin, std::max(margin, size.x - margin));
+    const float y = std::clamp(p.y, bottom, std::max(bottom, size.y - top));
     return {x, y};
 }
 
@@ -66,17 +70,18 @@ void BackToHubPointer::Update() {
         HidePointer();
         return;
     }
-    Aim(pointerRectTransform, arrow, screenPoint, screenSize);
+    Aim(pointerRectTransform, arrow, screenPoint, screenSize, topClearance);
     ShowPointer();
 }
 
 void BackToHubPointer::Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
-                           const glm::vec2& screenSize) {
+                           const glm::vec2& screenSize, float topClearance) {
     if (arrow) arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(screenPoint, screenSize)});
     if (!pointer) return;
     pointer->gameObject().SetActive(true);
     const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
-    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp));
+    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp,
+                                               UiSystem::Get().ScaleFactorFor(pointer->gameObject()), topClearance));
     Transform& placed = pointer->transform();
     const glm::vec3 local = placed.LocalPosition();
     placed.SetLocalPosition({local.x, local.y, 0.0f});

@@ -30,6 +30,7 @@ public:
     bool getTargetByName = false;
     std::string targetName;  // scene object looked up at start when `getTargetByName`
     bool doesntMatterIfInHub = false;
+    float topClearance = 0.0f;  // reference pixels below the top edge the pointer leaves to the HUD
 
     // Scene references
     Transform* targetPosition = nullptr;
@@ -55,15 +56,17 @@ public:
     /// True when `screenPoint` lies within the margin of an edge or beyond it.
     static bool IsOffScreen(const glm::vec2& screenPoint, const glm::vec2& screenSize);
     /// Where the pointer sits for a target at `screenPoint`: clamped inside the margins, and above
-    /// the banner while one is up.
-    static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp);
+    /// the banner while one is up. `topClearance` (reference pixels, `scale` screen pixels each) keeps
+    /// it under the HUD along the top where the screen has room; the bottom limit wins otherwise.
+    static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp,
+                                     float scale = 1.0f, float topClearance = 0.0f);
     /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
     /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it. Either
     /// may be null.
     static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
-                    const glm::vec2& screenSize);
+                    const glm::vec2& screenSize, float topClearance = 0.0f);
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:

@@ -18,6 +18,9 @@ class UiRect;
 /// pointer (same margins, same banner clearance).
 class NearestCrowdPointer : public Component {
 public:
+    // Authored tuning
+    float topClearance = 0.0f;  // reference pixels below the top edge the pointer leaves to the HUD
+
     // Scene references
     UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
     UiRect* arrow = nullptr;                 // turned to point at the target

@@ -1,5 +1,6 @@
 #include "ui/ScreenHotkey.h"
 
+#include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiScreen.h"
 
@@ -8,9 +9,11 @@ namespace korvex {
 void ScreenHotkey::Update() {
     const Input& input = Input::Get();
     if (!screen || !(input.KeyDown(key) || input.GamepadButtonDown(gamepadButton))) return;
+    for (const UiScreen* above : yieldTo)
+        if (above && above->gameObject().ActiveInHierarchy()) return;
     if (screen->IsShown())
         screen->Hide();
-    else if (!(keptShutWhile && keptShutWhile->Value()))
+    else if (opens && !(keptShutWhile && keptShutWhile->Value()))
         screen->Show();
 }
 

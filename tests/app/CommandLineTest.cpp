@@ -29,7 +29,9 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--headless", "--frames", "5", "--screenshot", "x.png"}, "--screenshot draws a window"},
         {{"--no-save", "--frames", "5"}, "--no-save is for --headless"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
-        {{"--window", "800x600"}, "unknown option: --window"},
+        {{"--windowed"}, "unknown option: --windowed"},
+        {{"--window", "800"}, "--window needs a size WxH"},
+        {{"--window", "0x600"}, "--window needs a size WxH"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;

@@ -35,6 +35,19 @@ TEST(BackToHubPointerEdges, ThePointerKeepsItsMarginsAndClearsTheBanner) {
     EXPECT_EQ(BackToHubPointer::PointerPosition({500, 150}, kScreen, false), glm::vec2(500, 150));
 }
 
+TEST(BackToHubPointerEdges, TheTopClearanceKeepsThePointerUnderTheHudWhereTheScreenHasRoom) {
+    // 1280 x 720 at two thirds of a pixel per reference pixel, 500 reference pixels kept for the HUD.
+    const glm::vec2 window{1280, 720};
+    const float scale = 2.0f / 3.0f;
+    const glm::vec2 high = BackToHubPointer::PointerPosition({700, 900}, window, true, scale, 500.0f);
+    EXPECT_NEAR(high.y, 720.0f - 500.0f * scale, 1e-3f);
+    EXPECT_FLOAT_EQ(BackToHubPointer::PointerPosition({700, -50}, window, true, scale, 500.0f).y, 300.0f);
+    // On 640 x 360 the band and the banner limit cross: the banner's limit wins.
+    EXPECT_FLOAT_EQ(BackToHubPointer::PointerPosition({300, 900}, {640, 360}, true, 1.0f / 3.0f, 500.0f).y, 300.0f);
+    EXPECT_EQ(BackToHubPointer::PointerPosition({5000, 5000}, kScreen, false, 1.0f, 0.0f), glm::vec2(900, 700))
+        << "no clearance: the usual margin";
+}
+
 TEST(BackToHubPointerEdges, TheArrowAngleRunsCounterClockwiseFromScreenRight) {
     EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({2000, 400}, kScreen), 0.0f);
     EXPECT_FLOAT_EQ(BackToHubPointer::ArrowAngle({500, 2000}, kScreen), 90.0f);

@@ -114,12 +114,13 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
 
 }  // namespace
 
-void BuildGarageScreen(Transform& hud, GameCells& cells) {
+UiScreen* BuildGarageScreen(Transform& hud, GameCells& cells) {
     ShopScreen shop = BuildShopScreen(hud, "Garage Screen", "GARAGE", {&cells.openGaragePanelEvent});
     std::vector<SelectPurchaseButtonController*> row;
     for (size_t i = 0; i < kItems.size(); ++i)
         row.push_back(BuildItem(*shop.card, kItemStep * (static_cast<float>(i) - 1.0f), kItems[i], cells));
     for (SelectPurchaseButtonController* item : row) item->selectPurchaseButtonControllers = row;
+    return shop.panel;
 }
 
 }  // namespace korvex

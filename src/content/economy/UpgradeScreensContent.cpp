@@ -85,7 +85,7 @@ GameObject* BuyPanel(Transform& parent, int row, const char* name, const char* p
 
 }  // namespace
 
-void BuildUpgradesScreen(Transform& hud, GameCells& cells) {
+UiScreen* BuildUpgradesScreen(Transform& hud, GameCells& cells) {
     ShopScreen shop = BuildShopScreen(hud, "Upgrade Screen", "UPGRADES", {&cells.openUpgradesPanelEvent});
     Transform& card = *shop.card;
     SectionTitle(card, 0, "SAWS");
@@ -119,9 +119,10 @@ void BuildUpgradesScreen(Transform& hud, GameCells& cells) {
     capacity->onLevelBought.Add(capacity, [] {
         if (KorvexController* vehicle = KorvexController::instance) vehicle->SetNewCapacityLevel();
     });
+    return shop.panel;
 }
 
-void BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& purchases) {
+UiScreen* BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& purchases) {
     ShopScreen shop =
         BuildShopScreen(hud, "Weapons Screen", "WEAPONS", {&cells.openPanelEvent, &cells.openFakePanelEvent});
     Transform& card = *shop.card;
@@ -164,6 +165,7 @@ void BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& purch
         open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVGun);
         open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVRL);
     }
+    return shop.panel;
 }
 
 }  // namespace korvex

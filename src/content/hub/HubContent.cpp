@@ -26,6 +26,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
+#include "ui/FadeOverVehicle.h"
 #include "vehicle/Animator.h"
 
 namespace korvex {
@@ -74,6 +75,7 @@ GameObject* FloatingSign(const std::string& name, Transform& parent, const glm::
     canvas->mode = UiCanvas::Mode::World;
     canvas->worldSize = size;
     canvas->worldScale = HubTuning::kSignScale;
+    sign->AddComponent<FadeOverVehicle>();
     return sign;
 }
 

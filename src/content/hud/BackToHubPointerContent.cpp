@@ -15,6 +15,7 @@ namespace korvex {
 namespace {
 constexpr glm::vec2 kPointerSize{170.0f, 170.0f};
 constexpr float kArrowOrbit = 108.0f;  // reference pixels from the disc's centre to the arrow's
+constexpr float kHudBand = 580.0f;  // reference pixels from the top edge to the pointer's centre: clear of the HUD column
 constexpr glm::vec4 kDisc{0.10f, 0.12f, 0.16f, 0.80f};
 constexpr glm::vec4 kHomeColor{1.0f, 0.84f, 0.20f, 1.0f};
 }  // namespace
@@ -46,6 +47,7 @@ BackToHubPointer* BuildBackToHubPointer(Transform* hudParent, BoolScriptableData
     auto* pointer = root->AddComponent<BackToHubPointer>();
     pointer->getTargetByName = true;
     pointer->targetName = HubTemplates::kPointerTargetName;
+    pointer->topClearance = kHudBand;
     pointer->pointerRectTransform = rect;
     pointer->arrow = arrowPivot->GetComponent<UiRect>();
     pointer->arrowImage = arrow;

@@ -18,6 +18,7 @@
 #include "retention/DailyEventSlot.h"
 #include "retention/DailyEventsController.h"
 #include "retention/DailyTimer.h"
+#include "ui/ScreenHotkey.h"
 
 namespace korvex {
 
@@ -79,61 +80,78 @@ DailyEventSlot* BuildRow(Transform& panel, int index) {
     UiImage* row = Panel("Mission " + std::to_string(index), panel, UiAnchor::Center, {0.0f, y}, T::kRowSize,
                          T::kRowColor);
     Transform& rowTransform = row->gameObject().transform;
-    const float textWidth = T::kRowSize.x - 300.0f;
+    constexpr float kRewardWidth = 220.0f;
+    const float textWidth = T::kRowSize.x - kRewardWidth - 70.0f;
 
     auto* slot = row->gameObject().AddComponent<DailyEventSlot>();
-    slot->objectiveText = Label("Objective", rowTransform, UiAnchor::Left, {32.0f, 40.0f}, {textWidth, 90.0f},
+    slot->objectiveText = Label("Objective", rowTransform, UiAnchor::Left, {28.0f, 34.0f}, {textWidth, 70.0f},
                                 T::kObjectiveFont, TextAlignX::Left);
 
-    FillImage* bar = Element("Progress", rowTransform, UiAnchor::Left, {32.0f, -50.0f}, {textWidth, 56.0f})
+    FillImage* bar = Element("Progress", rowTransform, UiAnchor::Left, {28.0f, -40.0f}, {textWidth, 46.0f})
                          ->AddComponent<FillImage>();
     bar->SetColor(T::kProgressColor);
     bar->backgroundColor = T::kProgressEmpty;
-    bar->cornerRadius = 28.0f;
+    bar->cornerRadius = 23.0f;
     bar->SetFillAmount(0.0f);
     slot->progressFill = bar;
     slot->progressText = Label("Progress Text", bar->gameObject().transform, UiAnchor::Stretch, {0.0f, 0.0f},
-                               {-16.0f, -8.0f}, T::kSmallFont);
+                               {-16.0f, -6.0f}, T::kSmallFont);
 
-    GameObject* reward = Element("Reward", rowTransform, UiAnchor::Right, {-28.0f, 0.0f}, {240.0f, 150.0f});
-    Icon("Coin", reward->transform, UiAnchor::Left, {0.0f, 0.0f}, 96.0f, UiIcon::Coin, T::kCoinColor);
+    GameObject* reward =
+        Element("Reward", rowTransform, UiAnchor::Right, {-24.0f, 0.0f}, {kRewardWidth, 120.0f});
+    Icon("Coin", reward->transform, UiAnchor::Left, {0.0f, 0.0f}, 80.0f, UiIcon::Coin, T::kCoinColor);
     slot->rewardAmountGO = reward;
     slot->rewardAmount =
-        Label("Amount", reward->transform, UiAnchor::Right, {0.0f, 0.0f}, {140.0f, 100.0f}, T::kRewardFont);
+        Label("Amount", reward->transform, UiAnchor::Right, {0.0f, 0.0f}, {130.0f, 86.0f}, T::kRewardFont);
 
-    UiImage* check = Icon("Check Mark", rowTransform, UiAnchor::Right, {-70.0f, 0.0f}, 150.0f, UiIcon::Check,
+    UiImage* check = Icon("Check Mark", rowTransform, UiAnchor::Right, {-70.0f, 0.0f}, 120.0f, UiIcon::Check,
                           T::kCheckColor);
     check->gameObject().SetActive(false);
     slot->checkMark = &check->gameObject();
     return slot;
 }
 
+// The dimmed backdrop: takes every tap around the frame (the joystick stays still) and closes.
+UiButton* BuildOutside(Transform& screen) {
+    UiButton* outside = Button("Outside", screen, UiAnchor::Stretch, {0.0f, 0.0f}, {0.0f, 0.0f}, "", T::kShade);
+    outside->hoverColor = outside->pressedColor = T::kShade;
+    outside->cornerRadius = 0.0f;
+    outside->pressedScale = 1.0f;
+    return outside;
+}
+
 UiScreen* BuildPanel(Transform& root, DailyEventsHud& hud, DailyEventsController& controller) {
     GameObject* screenObject =
         Element("Daily Missions Panel", root, UiAnchor::Stretch, {0.0f, 0.0f}, {0.0f, 0.0f});
     UiScreen* screen = screenObject->AddComponent<UiScreen>();
-    UiImage* shade =
-        Panel("Shade", screenObject->transform, UiAnchor::Stretch, {0.0f, 0.0f}, {0.0f, 0.0f}, T::kShade);
-    shade->cornerRadius = 0.0f;
-    shade->blocksPointer = true;  // the joystick stays still while the panel is open
+    hud.outside = BuildOutside(screenObject->transform);
+    hud.outside->onClick.Add(screen, &UiScreen::Hide);
 
-    UiImage* frame = Panel("Frame", screenObject->transform, UiAnchor::Center, {0.0f, 0.0f}, T::kPanelSize,
+    UiImage* frame = Panel("Frame", screenObject->transform, UiAnchor::Center, T::kPanelPosition, T::kPanelSize,
                            T::kPanelColor);
-    frame->blocksPointer = true;
+    frame->blocksPointer = true;  // a tap on the frame is not a tap outside
     Transform& panel = frame->gameObject().transform;
-    Label("Title", panel, UiAnchor::Top, {0.0f, -40.0f}, {T::kPanelSize.x - 80.0f, 110.0f}, T::kTitleFont)
+    const float textWidth = T::kPanelSize.x - 2.0f * (T::kCloseSize.x + 40.0f);
+    Label("Title", panel, UiAnchor::Top, {0.0f, -30.0f}, {textWidth, 90.0f}, T::kTitleFont)
         ->SetText("Daily Missions");
-    TextLabel* countdown = Label("Countdown", panel, UiAnchor::Top, {0.0f, -150.0f},
-                                 {T::kPanelSize.x - 80.0f, 60.0f}, T::kSmallFont);
+    TextLabel* countdown =
+        Label("Countdown", panel, UiAnchor::Top, {0.0f, -122.0f}, {T::kPanelSize.x - 80.0f, 46.0f}, T::kSmallFont);
     countdown->SetColor(T::kCoinColor);
     hud.timer = frame->gameObject().AddComponent<DailyTimer>();
     hud.timer->timeTillReset = countdown;
+    hud.firstWorldNote =
+        Label("First World Note", panel, UiAnchor::Top, {0.0f, -170.0f}, {T::kPanelSize.x - 80.0f, 42.0f}, T::kSmallFont);
+    hud.firstWorldNote->SetColor(T::kNoteColor);
+    hud.firstWorldNote->SetText(T::kFirstWorldNote);
+    hud.firstWorldNote->gameObject().SetActive(false);
 
     for (int i = 0; i < SaveKeys::kDailyEventSlots; ++i) controller.slots.push_back(BuildRow(panel, i));
 
-    hud.closeButton = Button("Close", panel, UiAnchor::Bottom, {0.0f, 40.0f}, {360.0f, 110.0f}, "Close",
+    hud.closeButton = Button("Close", panel, UiAnchor::TopRight, {-24.0f, -24.0f}, T::kCloseSize, "",
                              T::kCloseButtonColor);
-    hud.closeButton->fontSize = T::kObjectiveFont;
+    hud.closeButton->cornerRadius = T::kCloseSize.x * 0.5f;
+    Icon("Cross", hud.closeButton->gameObject().transform, UiAnchor::Center, {0.0f, 0.0f}, 64.0f, UiIcon::Cross,
+         Palette::kPaper);
     hud.closeButton->onClick.Add(screen, &UiScreen::Hide);
     screenObject->SetActive(false);
     return screen;
@@ -198,7 +216,14 @@ DailyEventsHud BuildDailyEventsHud(Transform* hudParent, IntScriptableData& cash
         ->SetText("Daily");
 
     hud.panel = BuildPanel(hud.root->transform, hud, *controller);
+    // The level only changes with a scene reload, so the note is settled whenever the panel opens.
+    hud.openButton->onClick.Add(hud.panel, [note = hud.firstWorldNote, level = &currentLevel] {
+        note->gameObject().SetActive(level->Value() == 0);
+    });
     hud.openButton->onClick.Add(hud.panel, &UiScreen::Show);
+    hud.escape = hud.root->AddComponent<ScreenHotkey>();
+    hud.escape->screen = hud.panel;
+    hud.escape->opens = false;
     hud.popup = BuildPopup(hud.root->transform, *controller);
     return hud;
 }

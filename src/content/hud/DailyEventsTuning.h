@@ -35,22 +35,28 @@ inline constexpr std::array<Mission, 12> kMissions = {{
 /// Game seconds the completion popup stays up.
 inline constexpr float kPopupSeconds = 3.0f;
 
-// Layout, reference pixels of the 1080 x 1920 canvas (+y up).
+// Layout, reference pixels of the canvas (+y up). The panel fits a 1080-high landscape canvas
+// above its 150-high ad banner, and a portrait phone.
 inline constexpr glm::vec2 kOpenButtonPosition{40.0f, -330.0f};  // from the top-left corner
 inline constexpr glm::vec2 kOpenButtonSize{150.0f, 150.0f};
-inline constexpr glm::vec2 kPanelSize{940.0f, 1120.0f};
-inline constexpr glm::vec2 kRowSize{860.0f, 230.0f};
-inline constexpr float kFirstRowY = 190.0f;  // centre of row 0 above the panel's centre
-inline constexpr float kRowSpacing = 260.0f;
+inline constexpr glm::vec2 kPanelPosition{0.0f, 60.0f};  // centre above the screen's centre
+inline constexpr glm::vec2 kPanelSize{900.0f, 820.0f};
+inline constexpr glm::vec2 kCloseSize{110.0f, 110.0f};  // the cross in the top-right corner
+inline constexpr glm::vec2 kRowSize{840.0f, 170.0f};
+inline constexpr float kFirstRowY = 95.0f;  // centre of row 0 above the panel's centre
+inline constexpr float kRowSpacing = 185.0f;
 inline constexpr glm::vec2 kPopupPosition{0.0f, -300.0f};  // from the top edge
 inline constexpr glm::vec2 kPopupSize{900.0f, 230.0f};
-inline constexpr float kTitleFont = 84.0f;
-inline constexpr float kObjectiveFont = 54.0f;
-inline constexpr float kRewardFont = 58.0f;
-inline constexpr float kSmallFont = 40.0f;
+inline constexpr float kTitleFont = 76.0f;
+inline constexpr float kObjectiveFont = 48.0f;
+inline constexpr float kRewardFont = 54.0f;
+inline constexpr float kSmallFont = 36.0f;
 inline constexpr float kCorner = 32.0f;
 /// Above the HUD, below ad overlays and the loading screen.
 inline constexpr int kCanvasSortOrder = 20;
+
+/// Shown on the panel while missions cannot count (the first world).
+inline constexpr const char* kFirstWorldNote = "Missions count from the second world";
 
 // Colours, linear RGBA.
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
@@ -63,5 +69,6 @@ inline constexpr glm::vec4 kCoinColor{1.0f, 0.80f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kPopupColor{0.20f, 0.62f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kOpenButtonColor{0.94f, 0.45f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kCloseButtonColor{0.86f, 0.28f, 0.26f, 1.0f};
+inline constexpr glm::vec4 kNoteColor{1.0f, 0.62f, 0.45f, 1.0f};
 
 }  // namespace korvex::DailyEventsTuning

@@ -14,6 +14,7 @@
 #include "platform/ui/UiIcon.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiShapePlacement.h"
 #include "ui/SignalTint.h"
 
 namespace korvex {
@@ -45,6 +46,9 @@ TextLabel* Label(GameObject& element, float fontSize) {
 LevelProgressHud BuildLevelProgressHud(Transform* hudParent, GameCells& cells) {
     LevelProgressHud hud;
     hud.root = Element("Level Progress", hudParent, UiAnchor::Top, T::kBarPosition, T::kBarSize);
+    auto* shape = hud.root->AddComponent<UiShapePlacement>();
+    shape->landscape = {UiAnchor::Top, T::kBarPosition, T::kBarSize};
+    shape->portrait = {UiAnchor::Top, T::kBarPositionPortrait, T::kBarSize};
     hud.progressBar = hud.root->AddComponent<ProgressBarController>();
 
     // First child: what pops and disappears when the boss is called in.

@@ -5,6 +5,8 @@
 namespace korvex::LevelProgressTuning {
 
 inline constexpr glm::vec2 kBarPosition{0.0f, -190.0f};  // from the top centre
+/// On a tall window the bar sits lower, clear of the fuel gauge and the carried cash beside it.
+inline constexpr glm::vec2 kBarPositionPortrait{0.0f, -320.0f};
 inline constexpr glm::vec2 kBarSize{620.0f, 58.0f};
 inline constexpr float kBarCorner = 29.0f;
 inline constexpr float kBadgeSize = 120.0f;

@@ -24,8 +24,12 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiShapePlacement.h"
+#include "ui/DriveHint.h"
 #include "ui/FuelGaugeFill.h"
 #include "ui/SignalTint.h"
+#include "ui/ScreenHotkey.h"
+#include "ui/StackCountText.h"
 
 namespace korvex {
 
@@ -33,17 +37,45 @@ namespace {
 
 using namespace HudWidgets;
 
+constexpr glm::vec4 kStackGreen{0.45f, 0.90f, 0.40f, 1.0f};
+constexpr glm::vec2 kCashPanelSize{340, 110};
+
 void BuildBankedCash(Transform& hud, GameCells& cells) {
-    GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, {340, 110});
+    GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, kCashPanelSize);
     Image("Panel", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 55.0f)->SetAlpha(0.75f);
-    Image("Coin", panel->transform, UiAnchor::Left, {60, 0}, {80, 80}, Palette::kTitleYellow, UiIcon::Cash);
-    TextLabel* amount = Label("Amount", panel->transform, UiAnchor::Right, {-30, 0}, {220, 90}, 64.0f, Palette::kPaper);
+    Image("Coin", panel->transform, UiAnchor::Left, {20, 0}, {80, 80}, Palette::kTitleYellow, UiIcon::Cash);
+    // Right of the icon, shrinking to fit: seven digits still clear it.
+    TextLabel* amount = Label("Amount", panel->transform, UiAnchor::Right, {-20, 0}, {205, 90}, 64.0f, Palette::kPaper);
     auto* shown = panel->AddComponent<UpdateTextBasedOnScriptableData>();
     shown->text = amount;
     shown->data = &cells.cashInBank;
     auto* listener = panel->AddComponent<IntScriptableDataListener>();
     listener->m_data = &cells.cashInBank;
     listener->OnChanged.Add(shown, &UpdateTextBasedOnScriptableData::UpdateText);
+}
+
+// Under the banked cash: the bills on the vehicle against what the stack holds.
+void BuildStackCount(Transform& hud) {
+    GameObject* panel = Element("Carried Cash", hud, UiAnchor::TopRight, {-40, -165}, {kCashPanelSize.x, 90});
+    Image("Panel", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 45.0f)->SetAlpha(0.75f);
+    Image("Bills", panel->transform, UiAnchor::Left, {26, 0}, {68, 68}, kStackGreen, UiIcon::Cash);
+    TextLabel* count = Label("Count", panel->transform, UiAnchor::Right, {-20, 0}, {205, 74}, 52.0f, kStackGreen);
+    count->SetText("0/0");
+    panel->AddComponent<StackCountText>()->text = count;
+}
+
+// Until the player first steers: under the vehicle on a wide window, right of the section list on a
+// tall one; clear of the ad banner, the resting stick and the vehicle itself.
+void BuildDriveHint(Transform& hud) {
+    GameObject* hint = Element("Drive Hint", hud, UiAnchor::Bottom, {0, 232}, {640, 110});
+    auto* shape = hint->AddComponent<UiShapePlacement>();
+    shape->landscape = {UiAnchor::Bottom, {0, 232}, {640, 110}};
+    shape->portrait = {UiAnchor::TopRight, {-40, -560}, {560, 110}};
+    Image("Panel", hint->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 36.0f)->SetAlpha(0.6f);
+    Label("Touch", hint->transform, UiAnchor::TopStretch, {0, -6}, {-40, 54}, 48.0f, Palette::kPaper)->SetText("Drag to drive");
+    Label("Keys", hint->transform, UiAnchor::BottomStretch, {0, 8}, {-40, 40}, 34.0f, Palette::kTitleYellow)
+        ->SetText("or WASD, arrow keys, a gamepad stick");
+    hint->AddComponent<DriveHint>();
 }
 
 void BuildFuelGauge(Transform& hud, GameCells& cells) {
@@ -76,6 +108,8 @@ void BuildFuelGauge(Transform& hud, GameCells& cells) {
 void BuildJoystick(Transform& hud, GameCells& cells) {
     GameObject* stickArea = GameObject::Create("Joystick", &hud);
     auto* joystick = stickArea->AddComponent<Joystick>();
+    joystick->showAtRest = true;
+    joystick->restPosition = {0.78f, 0.3f};  // lower right: clear of the vehicle, the hint and the banner
     auto* hide = stickArea->AddComponent<BoolScriptableDataListener>();
     hide->m_data = &cells.hideJoystick;
     hide->OnChanged.Add(joystick, [joystick](bool hidden) { joystick->hidden = hidden; });
@@ -83,23 +117,27 @@ void BuildJoystick(Transform& hud, GameCells& cells) {
 
 }  // namespace
 
-void BuildGameHud(GameCells& cells, UiScreen& settings, PurchaseManager& purchases) {
+void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseManager& purchases) {
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
     BuildJoystick(hud->transform, cells);
     BuildBankedCash(hud->transform, cells);
+    BuildStackCount(hud->transform);
     BuildFuelGauge(hud->transform, cells);
-    BuildSettingsButton(hud->transform, settings);
+    BuildDriveHint(hud->transform);
+    BuildSettingsButton(hud->transform, *settings.panel);
     BuildLevelProgressHud(&hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
     BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
-    BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
+    const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
+    settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
     BuildRVPickupScreen(&hud->transform, cells);
     BuildBankFirstMessage(hud->transform, cells);
-    BuildUpgradesScreen(hud->transform, cells);
-    BuildWeaponsScreen(hud->transform, cells, purchases);
-    BuildGarageScreen(hud->transform, cells);
+    // Escape on an open shop closes it and opens nothing else.
+    for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
+                           BuildGarageScreen(hud->transform, cells)})
+        settings.escape->yieldTo.push_back(shop);
     BuildLoseScreen(&hud->transform, cells);
     BuildAds(nullptr, cells);
 }

@@ -75,7 +75,7 @@ void BuildGameScene(Scene&) {
     GameObject* vehicle = BuildPlayerVehicle(cells);
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
-    BuildGameHud(cells, *settings.panel, *built.purchases);
+    BuildGameHud(cells, settings, *built.purchases);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -32,13 +33,28 @@ constexpr glm::vec3 kShirt{0.20f, 0.55f, 0.95f};
 constexpr glm::vec3 kSkin{1.0f, 0.80f, 0.62f};
 constexpr glm::vec3 kHelmet{0.98f, 0.97f, 0.93f};
 
+// A bill that reads as one from the chase camera: a green note (tinted by the material, so the full
+// stack's flash reaches it) with a pale band and a dark seal printed on top.
+MeshId StackedBillMesh() {
+    MeshBuilder mesh;
+    mesh.Box(VehicleTuning::kStackedBillSize, MeshPart::At({0.0f, 0.0f, 0.0f}).Color(glm::vec3(1.0f), 1.0f));
+    const float top = VehicleTuning::kStackedBillSize.y * 0.5f;
+    mesh.Box({0.40f, 0.004f, 0.62f}, MeshPart::At({0.0f, top, 0.0f}).Color(VehicleTuning::kBillBand, 0.0f));
+    mesh.Box({0.18f, 0.006f, 0.18f}, MeshPart::At({0.0f, top + 0.002f, 0.0f}, {0.0f, 45.0f, 0.0f})
+                                         .Color(VehicleTuning::kBillSeal, 0.0f));
+    return Graphics::Get().Meshes().Register("Vehicles/Stacked Bill", mesh.Build());
+}
+
 void RegisterStackedBill() {
     auto material = Material::Make(ShaderKind::Lit, "Stacked Bill");
     material->SetColor(VehicleTuning::kBillGreen);
-    Engine::Get().Templates().Register(VehicleTemplates::kStackedBill, [material](Transform* parent) {
+    // A dark green edge: the default black outline swallows a thin bill whole.
+    material->SetColor(MaterialProperty::OutlineColor, VehicleTuning::kBillEdge);
+    const MeshId mesh = StackedBillMesh();
+    Engine::Get().Templates().Register(VehicleTemplates::kStackedBill, [material, mesh](Transform* parent) {
         GameObject* bill = GameObject::Create("Stacked Bill", parent);
         bill->transform.SetLocalScale(VehicleTuning::kStackedBillScale);
-        bill->AddComponent<MeshRenderer>(MeshLibrary::Builtin(MeshKind::Bill), material);
+        bill->AddComponent<MeshRenderer>(mesh, material);
         auto* trail = bill->AddComponent<TrailRenderer>();
         trail->time = VehicleTuning::kBillTrailSeconds;
         trail->startWidth = VehicleTuning::kBillTrailWidth;

@@ -19,7 +19,11 @@ inline constexpr std::array<float, kCapacityLevels> kMoneyVacuumRadius = {6.0f, 
 
 // ---- Cash stack
 inline constexpr float kMoneyStackOffset = 0.05f;  // metres between two bills of a stack
-inline constexpr glm::vec3 kStackedBillScale{0.75f, 1.0f, 0.75f};  // of the 0.5 x 1 built-in bill
+inline constexpr glm::vec3 kStackedBillScale{0.75f, 1.0f, 0.75f};
+inline constexpr glm::vec3 kStackedBillSize{0.5f, 0.04f, 1.0f};  // metres before the scale; under the stack step
+inline constexpr glm::vec3 kBillBand{0.80f, 0.96f, 0.72f};        // the pale band across the note
+inline constexpr glm::vec3 kBillSeal{0.08f, 0.36f, 0.12f};        // the dark mark at its centre
+inline constexpr glm::vec4 kBillEdge{0.10f, 0.35f, 0.10f, 1.0f};  // outline
 inline constexpr glm::vec4 kBillGreen{0.40f, 0.85f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kFlashingRed{1.0f, 0.12f, 0.12f, 1.0f};
 inline constexpr float kColorLerpSpeed = 10.0f;

@@ -79,7 +79,11 @@ void Joystick::Sample() {
 }
 
 void Joystick::DrawStick(UiPainter& painter) const {
-    if (hidden || !dragging) return;
+    if (hidden) return;
+    if (!dragging) {
+        if (showAtRest) DrawAtRest(painter);
+        return;
+    }
     // The overlay frame is the screen in reference pixels from the bottom-left corner.
     const float scale = UiSystem::Get().ScaleFactor();
     const glm::vec2 center = dragOrigin / scale;
@@ -87,6 +91,18 @@ void Joystick::DrawStick(UiPainter& painter) const {
     painter.FillCircle(center, reach, baseColor);
     painter.StrokeCircle(center, reach, ringColor, ringWidth);
     painter.FillCircle(center + pointerAxes * reach, reach * knobRadius, knobColor);
+}
+
+void Joystick::DrawAtRest(UiPainter& painter) const {
+    const glm::vec2 spot = UiSystem::Get().ScreenSize() * restPosition;
+    if (UiSystem::Get().HitTest(spot).object) return;  // a panel is open over it: the stick is idle
+    const float scale = UiSystem::Get().ScaleFactor();
+    const glm::vec2 center = spot / scale;
+    const float reach = radius * UiSystem::Get().ScaleFactorFor(gameObject()) / scale;
+    const auto faint = [this](glm::vec4 color) { return glm::vec4(glm::vec3(color), color.a * restAlpha); };
+    painter.FillCircle(center, reach, faint(baseColor));
+    painter.StrokeCircle(center, reach, faint(ringColor), ringWidth);
+    painter.FillCircle(center, reach * knobRadius, faint(knobColor));
 }
 
 }  // namespace korvex

@@ -32,6 +32,11 @@ public:
     glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.85f};
     float ringWidth = 6.0f;    // reference pixels
     float knobRadius = 0.42f;  // share of `radius`
+    /// While nobody drags, a faint stick at `restPosition` shows where the stick works (not while
+    /// an interface element, such as an open panel, covers that spot).
+    bool showAtRest = false;
+    glm::vec2 restPosition{0.5f, 0.3f};  // share of the screen from the bottom-left corner
+    float restAlpha = 0.35f;              // multiplies the colours of the resting stick
 
     /// -1..1, with (Horizontal, Vertical) always inside the unit circle; +x right, +y up (forward).
     float Horizontal() const { return axes.x; }
@@ -52,6 +57,7 @@ public:
 
 private:
     void DrawStick(UiPainter& painter) const;
+    void DrawAtRest(UiPainter& painter) const;
 
     glm::vec2 axes{0.0f};
     glm::vec2 pointerAxes{0.0f};

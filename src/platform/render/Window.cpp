@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace korvex {
@@ -11,8 +13,25 @@ namespace {
 
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+constexpr glm::ivec2 kWideWindow{1280, 720};
+constexpr float kScreenShare = 0.9f;  // of the usable area, so the title bar and edges still show
+
+glm::ivec2 OpeningSize(const WindowSettings& settings) {
+    if (settings.width > 0 && settings.height > 0) return {settings.width, settings.height};
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Log::Write(std::string("no display bounds: ") + SDL_GetError());
+    return Window::FitToScreen({usable.w, usable.h});
+}
 
 }  // namespace
+
+glm::ivec2 Window::FitToScreen(const glm::ivec2& usable) {
+    if (usable.x <= 0 || usable.y <= 0) return kWideWindow;
+    const glm::ivec2 preferred = usable.y > usable.x ? glm::ivec2(kWideWindow.y, kWideWindow.x) : kWideWindow;
+    const glm::vec2 room = glm::vec2(usable) * kScreenShare;
+    const float shrink = std::min({1.0f, room.x / static_cast<float>(preferred.x), room.y / static_cast<float>(preferred.y)});
+    return glm::max(glm::ivec2(glm::vec2(preferred) * shrink), glm::ivec2(1));
+}
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -41,8 +60,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const glm::ivec2 size = OpeningSize(settings);
     SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!handle) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -12,8 +12,9 @@ namespace korvex {
 
 struct WindowSettings {
     std::string title = "Korvex";
-    int width = 1280;  // points
-    int height = 720;  // points
+    /// Points; 0 x 0 opens at FitToScreen's size for the display the window opens on.
+    int width = 0;
+    int height = 0;
     bool vsync = true;
     bool fullscreen = false;  // desktop-sized borderless
     bool resizable = true;
@@ -25,6 +26,10 @@ class Window {
 public:
     /// nullptr with `error` set (one line, the SDL reason) when there is no display or no GL 3.3.
     static std::unique_ptr<Window> Create(const WindowSettings& settings, std::string& error);
+    /// The size a window opens at on a screen whose usable area is `usable` points: 1280 x 720 on a
+    /// wide screen, 720 x 1280 on a tall one, shrunk (keeping its shape) to 90 % of the area when that
+    /// is smaller. An unknown area (a side of 0 or less) gives 1280 x 720.
+    static glm::ivec2 FitToScreen(const glm::ivec2& usable);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -30,6 +30,8 @@ public:
     glm::vec3 worldOffset{0.0f};
     /// World mode: extra scale on top of the canvas scaler's.
     float worldScale = 1.0f;
+    /// 0..1, multiplies the colours of the whole tree (a label fading out of the way).
+    float groupAlpha = 1.0f;
 
     void OnEnable() override;
     void OnDisable() override;

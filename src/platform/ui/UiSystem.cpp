@@ -253,12 +253,12 @@ void UiSystem::CollectNodes(std::vector<Node>& nodes) const {
             if (!frame) continue;
             // The canvas object itself sits in its full frame; its children lay out inside it.
             UiFrame own = *frame;
-            float alpha = 1.0f;
+            float alpha = std::clamp(root.canvas->groupAlpha, 0.0f, 1.0f);
             bool interactable = true;
             if (const UiScreen* screen = root.object->GetComponent<UiScreen>();
                 screen && screen->IsActiveAndEnabled()) {
                 own = Scaled(own, screen->GroupScale());
-                alpha = screen->GroupAlpha();
+                alpha *= screen->GroupAlpha();
                 interactable = screen->IsInteractable();
             }
             nodes.push_back({root.object, own, alpha, interactable, root.layer});

@@ -9,6 +9,7 @@
 #include "content/hud/DailyEventsTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/clock/LocalClock.h"
+#include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/TextLabel.h"
@@ -79,6 +80,50 @@ TEST_F(DailyEventsHudContent, TheButtonsOpenAndCloseThePanelWithItsCountdown) {
     hud.closeButton->Click();
     Seconds(1.0);
     EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(DailyEventsHudContent, EscapeOrATapOutsideClosesThePanelAndEscapeNeverOpensIt) {
+    const auto pressEscape = [this] {
+        Input::Get().InjectKey(SDL_SCANCODE_ESCAPE, true);
+        Frames(1);
+        Input::Get().InjectKey(SDL_SCANCODE_ESCAPE, false);
+        Seconds(0.5);
+    };
+    const auto tap = [this](const glm::vec2& at) {
+        Input::Get().InjectPointer(true, at);
+        Frames(1);
+        Input::Get().InjectPointer(false, at);
+        Seconds(0.5);
+    };
+    pressEscape();
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf()) << "Escape only leaves the panel";
+
+    hud.openButton->Click();
+    Seconds(0.5);
+    pressEscape();
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+
+    hud.openButton->Click();
+    Seconds(0.5);
+    glm::vec2 low, high;
+    UiSystem::Get().FrameOf(hud.controller->slots[0]->gameObject()).ScreenBounds(low, high);
+    tap((low + high) * 0.5f);
+    EXPECT_TRUE(hud.panel->IsShown()) << "a tap on a mission row is not a tap outside";
+    tap({20.0f, UiSystem::Get().ScreenSize().y * 0.5f});
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(DailyEventsHudContent, OpenedInTheFirstWorldThePanelSaysMissionsCountFromTheSecond) {
+    for (const int level : {0, 2, 0}) {
+        SCOPED_TRACE(level);
+        GameCells::Get().currentLevel.SetValue(level);
+        hud.openButton->Click();
+        Seconds(0.5);
+        EXPECT_EQ(hud.firstWorldNote->gameObject().ActiveInHierarchy(), level == 0);
+        EXPECT_EQ(hud.firstWorldNote->Text(), "Missions count from the second world");
+        hud.closeButton->Click();
+        Seconds(0.5);
+    }
 }
 
 TEST_F(DailyEventsHudContent, CompletingAMissionFillsItsRowPaysTheBankAndShowsThePopup) {

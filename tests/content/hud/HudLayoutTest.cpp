@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "app/GameServices.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScreen.h"
+#include "platform/ui/UiSystem.h"
+
+namespace korvex::test {
+namespace {
+
+/// The window sizes every screen of the game must fit, landscape and portrait.
+const glm::vec2 kWindows[] = {{640, 360}, {1280, 720}, {1920, 1080}, {3840, 2160}, {720, 1280}};
+
+struct Box {
+    glm::vec2 low{0.0f}, high{0.0f};
+    glm::vec2 Centre() const { return (low + high) * 0.5f; }
+    float OverlapArea(const Box& other) const {
+        const glm::vec2 size = glm::min(high, other.high) - glm::max(low, other.low);
+        return size.x > 0.0f && size.y > 0.0f ? size.x * size.y : 0.0f;
+    }
+};
+
+Box BoundsOf(const GameObject& object) {
+    Box box;
+    UiSystem::Get().FrameOf(object).ScreenBounds(box.low, box.high);
+    return box;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const Transform* up = object.transform.Parent(); up; up = up->Parent())
+        path = up->gameObject().Name() + "/" + path;
+    return path;
+}
+
+GameObject* FindBelow(GameObject& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (Transform* child : root.transform.Children())
+        if (GameObject* found = FindBelow(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
+const GameObject* CanvasOf(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->transform.Parent()) root = &root->transform.Parent()->gameObject();
+    return root;
+}
+
+bool IsAncestor(const GameObject& maybeAncestor, const GameObject& object) {
+    for (const Transform* up = object.transform.Parent(); up; up = up->Parent())
+        if (&up->gameObject() == &maybeAncestor) return true;
+    return false;
+}
+
+/// Walks every screen canvas of the real game scene: the HUD as it starts, then each of its panels
+/// (every UiScreen, so panels added later are checked too) opened one at a time, at every window
+/// size, and names each button that leaves the window, overlaps another, is covered, or sits under
+/// the ad banner.
+class HudLayout : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+        AdService::Instance().Reset({});
+        GameServices::InstallHooks();
+        GameContent::Install();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(1);
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects()) {
+                const UiCanvas* canvas = root->GetComponent<UiCanvas>();
+                if (canvas && canvas->mode == UiCanvas::Mode::Screen) canvases.push_back(root);
+                if (!banner) banner = FindBelow(*root, "Banner");
+            }
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+
+    std::vector<UiScreen*> Panels() const {
+        std::vector<UiScreen*> panels;
+        for (GameObject* canvas : canvases)
+            for (UiScreen* screen : canvas->GetComponentsInChildren<UiScreen>(true)) panels.push_back(screen);
+        return panels;
+    }
+
+    /// Buttons the player can see and press now.
+    std::vector<UiButton*> LiveButtons() const {
+        std::vector<UiButton*> live;
+        for (GameObject* canvas : canvases)
+            for (UiButton* button : canvas->GetComponentsInChildren<UiButton>())
+                if (button->IsActiveAndEnabled()) live.push_back(button);
+        return live;
+    }
+
+    bool IsBackdrop(const GameObject& object, const glm::vec2& window) const {
+        const Box box = BoundsOf(object);
+        return box.low.x <= 1.0f && box.low.y <= 1.0f && box.high.x >= window.x - 1.0f &&
+               box.high.y >= window.y - 1.0f;
+    }
+
+    /// A panel whose backdrop takes every tap around it: what lies under it is out of play.
+    bool IsModal(const UiScreen& panel, const glm::vec2& window) const {
+        for (UiGraphic* graphic : panel.gameObject().GetComponentsInChildren<UiGraphic>())
+            if ((graphic->blocksPointer || dynamic_cast<UiButton*>(graphic)) && graphic->IsActiveAndEnabled() &&
+                IsBackdrop(graphic->gameObject(), window))
+                return true;
+        return false;
+    }
+
+    /// Every fault of what is on screen now, one line each, naming the elements. With `open`
+    /// modal, only its own buttons are in play.
+    std::vector<std::string> Faults(const glm::vec2& window, const UiScreen* open = nullptr) const {
+        std::vector<std::string> faults;
+        std::vector<UiButton*> buttons;
+        const bool modal = open && IsModal(*open, window);
+        const GameObject* bannerCanvas = banner ? CanvasOf(*banner) : nullptr;
+        for (UiButton* button : LiveButtons()) {
+            const GameObject& object = button->gameObject();
+            if (IsBackdrop(object, window)) continue;  // a panel's tap-outside area
+            if (modal && !IsAncestor(open->gameObject(), object)) continue;
+            const Box box = BoundsOf(object);
+            const UiSystem::Hit hit = UiSystem::Get().HitTest(box.Centre());
+            if (!hit.object) continue;  // not interactable now (a panel fading)
+            if (hit.object != &object && !IsAncestor(object, *hit.object)) {
+                // Under an open panel's backdrop: out of play, not covered.
+                if (!IsBackdrop(*hit.object, window))
+                    faults.push_back(PathOf(object) + " is covered by " + PathOf(*hit.object));
+                continue;
+            }
+            if (box.low.x < -0.5f || box.low.y < -0.5f || box.high.x > window.x + 0.5f || box.high.y > window.y + 0.5f)
+                faults.push_back(PathOf(object) + " leaves the window");
+            // The banner's own overlays draw over it.
+            if (banner && CanvasOf(object) != bannerCanvas && BoundsOf(*banner).OverlapArea(box) > 1.0f)
+                faults.push_back(PathOf(object) + " is under the ad banner");
+            buttons.push_back(button);
+        }
+        for (size_t a = 0; a < buttons.size(); ++a)
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                const GameObject& first = buttons[a]->gameObject();
+                const GameObject& second = buttons[b]->gameObject();
+                if (IsAncestor(first, second) || IsAncestor(second, first)) continue;
+                if (BoundsOf(first).OverlapArea(BoundsOf(second)) > 1.0f)
+                    faults.push_back(PathOf(first) + " overlaps " + PathOf(second));
+            }
+        return faults;
+    }
+
+    void Check(const glm::vec2& window, const std::string& state, const UiScreen* open = nullptr) {
+        for (const std::string& fault : Faults(window, open)) ADD_FAILURE() << state << ": " << fault;
+    }
+
+    std::vector<GameObject*> canvases;
+    GameObject* banner = nullptr;
+};
+
+TEST_F(HudLayout, TheHudAndEveryPanelFitEveryWindowWithNoButtonOverlappedCoveredOrUnderTheBanner) {
+    ASSERT_FALSE(canvases.empty());
+    ASSERT_NE(banner, nullptr) << "the ad banner is part of every check";
+    const std::vector<UiScreen*> panels = Panels();
+    ASSERT_GE(panels.size(), 3u) << "at least the settings, the missions and the lose screen";
+    banner->SetActive(true);  // the banner may be up at any time
+    for (const glm::vec2& window : kWindows) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UiSystem::Get().SetScreenSize(window);
+        Frames(1);  // elements that follow the window's shape re-place themselves
+        banner->SetActive(true);
+        Check(window, size + " HUD");
+        EXPECT_FALSE(LiveButtons().empty());
+        for (UiScreen* panel : panels) {
+            if (panel->IsShown()) continue;
+            panel->ShowInstantly();
+            if (panel->gameObject().ActiveInHierarchy())
+                Check(window, size + " " + PathOf(panel->gameObject()) + " open", panel);
+            panel->HideInstantly();
+        }
+    }
+}
+
+TEST_F(HudLayout, TheCheckNamesTwoOverlappingButtons) {
+    // A stray copy of a HUD button laid on top of it must be caught, with both names.
+    UiButton* first = LiveButtons().front();
+    GameObject* stray = GameObject::Create("Stray", first->transform().Parent());
+    auto* rect = stray->AddComponent<UiRect>();
+    const UiRect& original = *first->gameObject().GetComponent<UiRect>();
+    rect->SetAnchors(original.AnchorMin(), original.AnchorMax());
+    rect->SetPivot(original.Pivot());
+    rect->SetAnchoredPosition(original.AnchoredPosition() + glm::vec2(10.0f, 0.0f));
+    rect->SetSizeDelta(original.SizeDelta());
+    stray->AddComponent<UiButton>();
+    UiSystem::Get().SetScreenSize({1280, 720});
+    const std::vector<std::string> faults = Faults({1280, 720});
+    const bool named = std::any_of(faults.begin(), faults.end(), [&](const std::string& fault) {
+        return fault.find("Stray") != std::string::npos && fault.find(first->gameObject().Name()) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << "faults found: " << faults.size();
+}
+
+}  // namespace
+}  // namespace korvex::test
