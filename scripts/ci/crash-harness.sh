@@ -44,5 +44,6 @@ for ((i = 1; i <= kills; i++)); do
   now="${now:-0}"
   ((now >= bank)) || fail "$i" "the bank went back from $bank to $now"
   bank=$now
+  ((i % 100 == 0)) && echo "crash harness: $i kills survived so far, bank at $bank"
 done
 echo "crash harness: $kills kills survived, save whole, bank never went back (ended at $bank)"
