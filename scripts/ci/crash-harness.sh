@@ -2,7 +2,8 @@
 # Kills the headless autopilot game (SIGKILL) at random moments, KILLS times (default 50), all on
 # one save, restarting it after each kill. After every kill the save must be whole (SQLite's
 # integrity check), never moved aside as damaged, and its bank ("CashInBank") never lower than
-# after the kill before: the autopilot only earns, so a drop means lost progress.
+# after the kill before unless a purchase shows for it (a bought level, an unlock, a tile payment,
+# a vehicle): a drop with nothing bought means lost progress.
 #   crash-harness.sh [KILLS] [BUILD_FOLDER] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,7 +23,15 @@ fail() {
   exit 1
 }
 
+# What the bank pays for: upgrade and capacity levels, unlocks, tile payments, the vehicle owned.
+purchases() {
+  sqlite3 -readonly "$save" "SELECT group_concat(key || '=' || value, ';') FROM (SELECT key, value FROM entries
+    WHERE key LIKE '%Level' OR key LIKE 'Unlocked %' OR key LIKE 'Buy_%' OR key LIKE 'Vehicle%'
+    OR key LIKE 'TimesWatchedRV%' ORDER BY key);"
+}
+
 bank=0
+bought=""
 for ((i = 1; i <= kills; i++)); do
   # 0.2 to 3 s: from before the save opens to deep into a run.
   delay_ms=$((200 + RANDOM % 2801))
@@ -42,8 +51,10 @@ for ((i = 1; i <= kills; i++)); do
   [[ "$integrity" == "ok" ]] || fail "$i" "integrity check: $integrity"
   now="$(sqlite3 -readonly "$save" "SELECT value FROM entries WHERE key = 'CashInBank';")"
   now="${now:-0}"
-  ((now >= bank)) || fail "$i" "the bank went back from $bank to $now"
+  owned="$(purchases)"
+  ((now >= bank)) || [[ "$owned" != "$bought" ]] || fail "$i" "the bank went back from $bank to $now with nothing bought"
   bank=$now
+  bought=$owned
   ((i % 100 == 0)) && echo "crash harness: $i kills survived so far, bank at $bank"
 done
-echo "crash harness: $kills kills survived, save whole, bank never went back (ended at $bank)"
+echo "crash harness: $kills kills survived, save whole, bank never went back unspent (ended at $bank)"
