@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "SavedGameFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -42,31 +42,9 @@ Unlock_Tile* DearestTile() {
     return dearest;
 }
 
-class SavedProgress : public EngineFixture {
+class SavedProgress : public SavedGameFixture {
 protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        AudioDevice::Close();
-    }
-    /// Starts the game scene on the save in `folder`, as a launch does.
-    void Launch() {
-        Engine::Reset();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceAt(folder.Path());
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(3);
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
-        Frames(1);
-    }
-    const StoreTempFolder folder;  // each test its own: ctest runs them side by side
+    void Launch() { LaunchOnSave(3); }
 };
 
 TEST_F(SavedProgress, ARestartKeepsTheBankAndWhatWasPaidIntoATile) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "EngineFixture.h"
+#include "SavedGameFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -44,30 +44,9 @@ struct Purchases {
     }
 };
 
-class ShoppingScenario : public EngineFixture {
+class ShoppingScenario : public SavedGameFixture {
 protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-    }
-    /// Starts the game scene on the save in `folder`, as a launch does.
-    void Launch() {
-        Engine::Reset();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceAt(folder.Path());
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(1);
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
-        Frames(1);
-    }
-    const StoreTempFolder folder;
+    void Launch() { LaunchOnSave(1); }
 };
 
 TEST_F(ShoppingScenario, TheAutopilotBuysTheGunAndUpgradesAndASecondLaunchKeepsEveryPurchaseAndTheBank) {

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "EngineFixture.h"
+#include "SavedGameFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -26,15 +26,8 @@ namespace korvex::test {
 namespace {
 
 /// The game scene on a save in which the gun and the rocket launcher were bought.
-class WeaponsInPlay : public EngineFixture {
+class WeaponsInPlay : public SavedGameFixture {
 protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-    }
     void Launch(int gunDamageLevel) {
         {
             KeyValueStore::OpenInstanceAt(folder.Path());
@@ -44,17 +37,7 @@ protected:
             store.SetInt(SaveKeys::kGunDamageLevel, gunDamageLevel);
             KeyValueStore::ResetInstance();
         }
-        Engine::Reset();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceAt(folder.Path());
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(5);
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
-        Frames(1);
+        LaunchOnSave(5);
     }
     static GunController* TheGun() {
         GameObject* gun = KorvexController::instance ? KorvexController::instance->gun : nullptr;
@@ -75,7 +58,6 @@ protected:
         return glm::distance(DetectZombiesWithinGunRange::instance->transform().Position(),
                              KorvexController::instance->transform().Position());
     }
-    const StoreTempFolder folder;
 };
 
 TEST_F(WeaponsInPlay, TheZombiesGunDamageFollowsTheBoughtDamageLevel) {
