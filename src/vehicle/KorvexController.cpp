@@ -36,7 +36,6 @@ constexpr const char* kSurvivorStandTag = "SurvivorStand";
 
 void KorvexController::Awake() {
     instance = this;
-    if (!joystick) joystick = Joystick::instance;
 
     const std::string equipped = KeyValueStore::Instance().GetString(SaveKeys::kVehicleEquipped);
     if (equipped == SaveKeys::kVehicleEquippedFlying) {

@@ -133,7 +133,7 @@ public:
     // ---- Run-time state: vehicle
     VehicleType currentVehicleType = VehicleType::Car;
     VehicleTypeProgression currentVehicle;      // copy of the equipped type's record
-    Joystick* joystick = nullptr;
+    Ref<Joystick> joystick;                     // weak: a reloaded scene destroys the old stick first
     Ref<GameObject> currentVehicleInstance;     // the instantiated model
     Transform* survivorPos = nullptr;           // the model's "Survivor Pos", where rescued survivors ride
 

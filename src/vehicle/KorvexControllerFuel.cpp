@@ -26,7 +26,7 @@
 namespace korvex {
 
 float KorvexController::StickMagnitude() const {
-    const Joystick* stick = joystick ? joystick : Joystick::instance;
+    const Joystick* stick = joystick ? joystick.Get() : Joystick::instance;
     return stick ? std::min(1.0f, glm::length(stick->Direction())) : 0.0f;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
-#include "platform/input/Joystick.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Graphics.h"
@@ -192,7 +191,6 @@ KorvexControllerParts AddKorvexController(GameObject& vehicle, Rigidbody& body, 
     controller->coll = parts.bodyCollider;
     controller->rb = &body;
     controller->detectionTarget = detectionTarget;
-    controller->joystick = Joystick::instance;
 
     controller->cashInBank = &cells.cashInBank;
     controller->cashInCart = &cells.cashInCart;
