@@ -67,12 +67,27 @@ void Autopilot::Update() {
         replanTimer = replanInterval;
         Choose(car);
     }
-    UpdateStuck(car);
+    // Parked in a depot or at the bank, a player lets go of the stick until the visit is done.
+    if (ParkedForVisit()) {
+        ResetStuckAnchor(car);
+        Input::Get().InjectAxes({0.0f, 0.0f});
+        return;
+    }
+    UpdateStuck(car, vehicle->transform().Forward());
     if (unstickLeft > 0.0f) {
         Input::Get().InjectAxes(unstickDirection);
         return;
     }
     Input::Get().InjectAxes(target ? SteerToward(car, *target) : glm::vec2(0.0f));
+}
+
+bool Autopilot::ParkedForVisit() const {
+    KorvexController* vehicle = KorvexController::instance;
+    if (goal == Goal::Refuel) return GameCells::Get().fuelingUp.Value() && vehicle->gasFillAmount < refuelUntil;
+    if (goal != Goal::Bank || vehicle->StackedCashCount() == 0) return false;
+    for (GameObject* object : Engine::Get().Objects())
+        if (BankBuilding* bank = object->GetComponent<BankBuilding>(); bank && bank->stashingCash) return true;
+    return false;
 }
 
 void Autopilot::Choose(const glm::vec3& car) {
@@ -173,26 +188,34 @@ glm::vec2 Autopilot::SteerToward(const glm::vec3& car, const glm::vec3& goalPoin
     return length > 1e-3f ? direction / length * throttle : glm::vec2(0.0f);
 }
 
-void Autopilot::UpdateStuck(const glm::vec3& car) {
+// Progress is measured from an anchor, not frame to frame: a car jittering against a wall moves a little
+// every frame yet goes nowhere.
+void Autopilot::UpdateStuck(const glm::vec3& car, const glm::vec3& facing) {
     const float dt = Time::DeltaTime();
     if (unstickLeft > 0.0f) {
         unstickLeft -= dt;
-        lastPosition = car;
+        ResetStuckAnchor(car);
         return;
     }
     const bool parked = goal != Goal::Hunt && target && Flat(car, *target) < 4.0f;
-    if (!parked && Flat(car, lastPosition) < 0.5f * dt) {
-        stillFor += dt;
-        if (stillFor > stuckSeconds) {
-            stillFor = 0.0f;
-            unstickLeft = unstickSeconds;
-            float angle = Random::Range(0.0f, 6.2831853f);
-            unstickDirection = {std::cos(angle), std::sin(angle)};
-        }
-    } else {
-        stillFor = 0.0f;
+    if (parked || Flat(car, stuckAnchor) > stuckRadius) {
+        ResetStuckAnchor(car);
+        return;
     }
-    lastPosition = car;
+    stillFor += dt;
+    if (stillFor <= stuckSeconds) return;
+    ResetStuckAnchor(car);
+    unstickLeft = unstickSeconds;
+    // Back the way it came, swung to one side so the car turns off whatever holds it.
+    const float swing = Random::Range(-unstickSwingRadians, unstickSwingRadians);
+    const glm::vec2 back = -glm::normalize(glm::vec2(facing.x, facing.z) + glm::vec2(1e-6f, 0.0f));
+    unstickDirection = {back.x * std::cos(swing) - back.y * std::sin(swing),
+                        back.x * std::sin(swing) + back.y * std::cos(swing)};
+}
+
+void Autopilot::ResetStuckAnchor(const glm::vec3& car) {
+    stuckAnchor = car;
+    stillFor = 0.0f;
 }
 
 // With driving stopped a screen waits for the player: the lose screen's "Go On", or a boost pickup's

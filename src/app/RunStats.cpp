@@ -18,30 +18,34 @@ RunStats& RunStats::Get() {
 void RunStats::Begin() {
     deaths = 0;
     stuckSeconds = 0.0f;
-    hasLastPosition = false;
+    windowSeconds = 0.0f;
     GameCells& cells = GameCells::Get();
     cells.killPlayer.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.ranOutOfGas.OnInvoked.Add(this, &RunStats::OnRunStopped);
     Engine::Get().AddHook(FramePhase::LateFrame, [this] { SampleDriving(); });
 }
 
+// Physics steps at its own rate, so some frames move the car not at all and the next ones twice:
+// the speed is judged over a window of frames, never from one frame.
 void RunStats::SampleDriving() {
     KorvexController* vehicle = KorvexController::instance;
-    if (!vehicle) {
-        hasLastPosition = false;
-        return;
-    }
-    const glm::vec3 position = vehicle->transform().Position();
-    const glm::vec3 last = hasLastPosition ? lastPosition : position;
-    lastPosition = position;
-    hasLastPosition = true;
     const float dt = Time::DeltaTime();
     if (dt <= 0.0f) return;  // paused: nobody is driving
     const PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     const Joystick* stick = Joystick::instance;
-    if (!driving || !driving->canWalk || !stick || glm::length(stick->Direction()) < kHeldStick) return;
-    const float speed = glm::length(glm::vec2(position.x - last.x, position.z - last.z)) / dt;
-    if (speed < kStuckSpeed) stuckSeconds += dt;
+    const bool steering = vehicle && driving && driving->canWalk && stick &&
+                          glm::length(stick->Direction()) >= kHeldStick;
+    if (!steering) {
+        windowSeconds = 0.0f;
+        return;
+    }
+    const glm::vec3 position = vehicle->transform().Position();
+    if (windowSeconds == 0.0f) windowStart = position;
+    windowSeconds += dt;
+    if (windowSeconds < kWindowSeconds) return;
+    const float speed = glm::length(glm::vec2(position.x - windowStart.x, position.z - windowStart.z)) / windowSeconds;
+    if (speed < kStuckSpeed) stuckSeconds += windowSeconds;
+    windowSeconds = 0.0f;
 }
 
 }  // namespace korvex

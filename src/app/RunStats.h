@@ -14,11 +14,13 @@ public:
     /// at the end of every frame.
     void Begin();
     int Deaths() const { return deaths; }
-    /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`.
+    /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`, judged
+    /// over windows of `kWindowSeconds` of steering.
     float StuckSeconds() const { return stuckSeconds; }
 
     static constexpr float kStuckSpeed = 0.5f;  // metres per second over the ground
     static constexpr float kHeldStick = 0.2f;   // stick deflection, 0..1, that counts as steering
+    static constexpr float kWindowSeconds = 0.25f;  // the speed is judged over this much steering
 
 private:
     RunStats() : Object("Run Stats") {}
@@ -27,8 +29,8 @@ private:
 
     int deaths = 0;
     float stuckSeconds = 0.0f;
-    bool hasLastPosition = false;
-    glm::vec3 lastPosition{0.0f};
+    float windowSeconds = 0.0f;  // steering time in the window being measured; 0 = none open
+    glm::vec3 windowStart{0.0f};  // where the car stood when the window opened
 };
 
 }  // namespace korvex

@@ -23,6 +23,8 @@
 #include "platform/StoreTempFolder.h"
 #include "platform/ads/AdService.h"
 #include "platform/clock/LocalClock.h"
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
 #include "vehicle/KorvexController.h"
@@ -152,6 +154,47 @@ TEST_F(AutopilotScenario, TheSameSeedTwiceGivesTheSameStateHashAndAnotherSeedAno
     ASSERT_NE(first, 0);
     EXPECT_EQ(Fields(Play(1200, 5))["hash"], first);
     EXPECT_NE(Fields(Play(1200, 6))["hash"], first);
+}
+
+// Ten minutes of play spend only moments held against a wall, and a depot visit is waited out with the
+// stick let go, as a player would.
+TEST_F(AutopilotScenario, TenMinutesOfPlayRarelySitStuckAndParkWithTheStickLetGo) {
+    Launch(1);
+    int fuellingFrames = 0, fuellingWithTheStickHeld = 0;
+    for (int frame = 0; frame < 36000; ++frame) {
+        Frames();
+        const Joystick* stick = Joystick::instance;
+        const KorvexController* vehicle = KorvexController::instance;
+        if (!stick || !vehicle || !GameCells::Get().fuelingUp.Value() || vehicle->gasFillAmount > 0.9f) continue;
+        ++fuellingFrames;
+        if (glm::length(stick->Direction()) >= RunStats::kHeldStick) ++fuellingWithTheStickHeld;
+    }
+    const std::string summary = HeadlessLoop::Summary();
+    EXPECT_LT(RunStats::Get().StuckSeconds(), 18.0f) << summary;
+    ASSERT_GT(fuellingFrames, 0) << "the run never refuelled: " << summary;
+    // The frame the car rolls in still has the stick held: the autopilot sees the filling a frame later.
+    EXPECT_LT(fuellingWithTheStickHeld * 5, fuellingFrames) << "of " << fuellingFrames << " refuelling frames";
+}
+
+// The physics steps at its own rate, so some frames do not move the car at all: that is not stuck.
+TEST_F(AutopilotScenario, DrivingFreelyCountsNoStuckTimeThoughSomeFramesHaveNoPhysicsStep) {
+    Launch(1);
+    Seconds(10.0);  // past the loading screen, out in the streets
+    GameObject* autopilot = GameObject::Find("Autopilot");
+    ASSERT_NE(autopilot, nullptr);
+    autopilot->SetActive(false);
+    KorvexController* vehicle = KorvexController::instance;
+    ASSERT_NE(vehicle, nullptr);
+    const glm::vec3 forward = vehicle->transform().Forward();
+    const glm::vec3 start = vehicle->transform().Position();
+    const float stuckBefore = RunStats::Get().StuckSeconds();
+    for (int frame = 0; frame < 60; ++frame) {
+        Input::Get().InjectAxes({forward.x, forward.z});
+        Frames();
+    }
+    const glm::vec3 end = vehicle->transform().Position();
+    ASSERT_GT(glm::length(glm::vec2(end.x - start.x, end.z - start.z)), 5.0f) << "the car did not drive on";
+    EXPECT_LT(RunStats::Get().StuckSeconds() - stuckBefore, 0.01f);
 }
 
 std::vector<glm::vec3> ZombiePositions() {
