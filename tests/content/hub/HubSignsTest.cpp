@@ -82,22 +82,64 @@ protected:
         const Transform* parent = sign.transform.Parent();
         return (parent ? parent->gameObject().Name() + "/" : std::string()) + sign.Name();
     }
+    /// Every sign that covers a price tag on screen now, one line each; a tag off screen counts as seen.
+    std::vector<std::string> Covered(const std::string& where) const {
+        std::vector<std::string> faults;
+        for (const GameObject* tag : tags) {
+            const Box tagBox = BoundsOf(*tag);
+            for (const GameObject* sign : signs)
+                if (BoundsOf(*sign).Overlaps(tagBox)) faults.push_back(where + ": " + NameOf(*sign) + " covers " + NameOf(*tag));
+        }
+        return faults;
+    }
+    /// Tags whose box lies on the screen of `window`.
+    int TagsOnScreen(const glm::vec2& window) const {
+        int seen = 0;
+        for (const GameObject* tag : tags) {
+            const Box box = BoundsOf(*tag);
+            seen += box.high.x > box.low.x && box.low.x < window.x && box.high.x > 0.0f && box.low.y < window.y && box.high.y > 0.0f;
+        }
+        return seen;
+    }
     std::vector<GameObject*> tags, signs;
 };
 
-TEST_F(HubSigns, NoSignCoversATilesPriceTagFromTheGameplayCameraAtTheStart) {
+// From the establishing shot, the gameplay camera at the start, and on each tile, where the player
+// reads its price while paying.
+TEST_F(HubSigns, NoSignCoversATilesPriceTagFromTheEstablishingShotOrTheGameplayCamera) {
     ASSERT_EQ(tags.size(), 2u) << "both tiles' price tags";
     ASSERT_GE(signs.size(), 5u) << "the bank, the fuel depot and the three shops";
-    for (const glm::vec2& window : kWindows) {
-        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+    GameObject* vehicle = GameObject::FindWithTag("Player");
+    ASSERT_NE(vehicle, nullptr);
+    std::vector<std::pair<std::string, glm::vec3>> stands = {{"start", vehicle->transform.Position()}};
+    for (const GameObject* tag : tags) {
+        const Transform& tile = *tag->transform.Parent();
+        stands.push_back({"on " + tile.gameObject().Name(), tile.Position()});
+    }
+    int tagsSeen = 0;
+    const auto setWindow = [](const glm::vec2& window) {
         Graphics::Get().SetHeadlessScreenSize(glm::ivec2(window));
         UiSystem::Get().SetScreenSize(window);
-        Seconds(2.0);  // the camera settles behind the vehicle at its start
-        for (const GameObject* tag : tags)
-            for (const GameObject* sign : signs)
-                EXPECT_FALSE(BoundsOf(*sign).Overlaps(BoundsOf(*tag)))
-                    << size << ": " << NameOf(*sign) << " covers " << NameOf(*tag);
+        return std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+    };
+    // The establishing shot over the hub while the loading screen lifts: the first look at the prices.
+    for (const glm::vec2& window : kWindows) {
+        const std::string size = setWindow(window);
+        Frames(2);
+        tagsSeen += TagsOnScreen(window);
+        for (const std::string& fault : Covered(size + " establishing shot")) ADD_FAILURE() << fault;
     }
+    GameCells::Get().triggerUITransition.Invoke();
+    Seconds(4.0);  // down to the gameplay camera
+    for (const glm::vec2& window : kWindows)
+        for (const auto& [where, at] : stands) {
+            const std::string size = setWindow(window);
+            vehicle->transform.SetPosition(at);
+            Seconds(1.5);  // the camera follows
+            tagsSeen += TagsOnScreen(window);
+            for (const std::string& fault : Covered(size + " " + where)) ADD_FAILURE() << fault;
+        }
+    EXPECT_GT(tagsSeen, 0) << "the check must see the tags somewhere";
 }
 
 }  // namespace
