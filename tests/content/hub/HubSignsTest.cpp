@@ -31,8 +31,8 @@ struct Box {
     }
 };
 
-/// The hub as the real game scene builds it, seen through the gameplay camera with the vehicle at
-/// its start: every shop or building sign must leave each tile's price tag readable.
+/// The hub as the real game scene builds it, seen through its cameras as they come: every shop or
+/// building sign must leave each tile's price tag readable.
 class HubSigns : public EngineFixture {
 protected:
     void SetUp() override {
