@@ -11,6 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "retention/InterstitialManager.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
@@ -38,15 +39,50 @@ bool BackToHubPointer::IsOffScreen(const glm::vec2& p, const glm::vec2& size) {
            p.y >= size.y - kScreenMargin;
 }
 
+namespace {
+
+// Moves `position` (inside the box `low`..`high`) out of `clear` along the edge it sits on: a side
+// edge moves it up or down, the top or bottom edge sideways.
+glm::vec2 SlideClear(glm::vec2 position, const glm::vec2& low, const glm::vec2& high,
+                     const ScreenClearZone& clear) {
+    if (clear.radius <= 0.0f || glm::distance(position, clear.centre) >= clear.radius) return position;
+    const bool onSideEdge = position.x <= low.x || position.x >= high.x;
+    const int along = onSideEdge ? 1 : 0;
+    const float across = position[1 - along] - clear.centre[1 - along];
+    const float reach = std::sqrt(std::max(0.0f, clear.radius * clear.radius - across * across));
+    const float before = clear.centre[along] - reach;
+    const float after = clear.centre[along] + reach;
+    const bool fitsBefore = before >= low[along];
+    const bool fitsAfter = after <= high[along];
+    const bool leansAfter = position[along] >= clear.centre[along];
+    if (fitsAfter && (leansAfter || !fitsBefore))
+        position[along] = after;
+    else if (fitsBefore)
+        position[along] = before;
+    else  // the zone spans the whole edge: as far from it as the edge goes
+        position[along] = high[along] - clear.centre[along] > clear.centre[along] - low[along] ? high[along] : low[along];
+    return position;
+}
+
+}  // namespace
+
 glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2& size, bool bannerUp, float scale,
-                                            float topClearance) {
+                                            float topClearance, const ScreenClearZone& clear) {
     const float margin = kScreenMargin;
     const float bottom = bannerUp ? kBannerMargin : kScreenMargin;
     const float top = std::max(kScreenMargin, topClearance * scale);
     // On a screen too small for the margins, the pointer keeps to the lower-left limit.
-    const float x = std::clamp(p.x, margin, std::max(margin, size.x - margin));
-    const float y = std::clamp(p.y, bottom, std::max(bottom, size.y - top));
-    return {x, y};
+    const glm::vec2 low{margin, bottom};
+    const glm::vec2 high{std::max(margin, size.x - margin), std::max(bottom, size.y - top)};
+    return SlideClear(glm::clamp(p, low, high), low, high, clear);
+}
+
+ScreenClearZone BackToHubPointer::VehicleZone(const Camera& camera, float scale) {
+    const KorvexController* vehicle = KorvexController::instance;
+    if (!vehicle) return {};
+    const glm::vec3 onScreen = camera.WorldToScreenPoint(vehicle->transform().Position());
+    if (onScreen.z <= 0.0f) return {};
+    return {glm::vec2(onScreen), kVehicleClearance * scale};
 }
 
 float BackToHubPointer::ArrowAngle(const glm::vec2& p, const glm::vec2& size) {
@@ -80,8 +116,9 @@ void BackToHubPointer::Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& scre
     if (!pointer) return;
     pointer->gameObject().SetActive(true);
     const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
-    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp,
-                                               UiSystem::Get().ScaleFactorFor(pointer->gameObject()), topClearance));
+    const float scale = UiSystem::Get().ScaleFactorFor(pointer->gameObject());
+    const ScreenClearZone vehicle = Camera::Main() ? VehicleZone(*Camera::Main(), scale) : ScreenClearZone{};
+    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp, scale, topClearance, vehicle));
     Transform& placed = pointer->transform();
     const glm::vec3 local = placed.LocalPosition();
     placed.SetLocalPosition({local.x, local.y, 0.0f});

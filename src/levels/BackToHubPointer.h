@@ -14,6 +14,13 @@ class Transform;
 class UiImage;
 class UiRect;
 
+/// A circle on screen, in screen pixels, an edge pointer's centre keeps out of. A zero radius keeps
+/// nothing clear.
+struct ScreenClearZone {
+    glm::vec2 centre{0.0f};
+    float radius = 0.0f;
+};
+
 /// An arrow with a home icon at the screen edge that points toward the hub (or another target)
 /// whenever the target is off screen and the vehicle is away from the hub. Runs each frame.
 class BackToHubPointer : public Component {
@@ -25,6 +32,9 @@ public:
     static constexpr float kBannerMargin = 300.0f;
     /// A target behind the camera is moved along the camera's forward by this many times its depth.
     static constexpr float kBehindCameraFactor = 1.01f;
+    /// Reference pixels from the vehicle's screen position inside which no pointer's centre sits:
+    /// half the disc and about half the vehicle at the gameplay camera's distance.
+    static constexpr float kVehicleClearance = 300.0f;
 
     // Authored tuning
     bool getTargetByName = false;
@@ -58,13 +68,18 @@ public:
     /// Where the pointer sits for a target at `screenPoint`: clamped inside the margins, and above
     /// the banner while one is up. `topClearance` (reference pixels, `scale` screen pixels each) keeps
     /// it under the HUD along the top where the screen has room; the bottom limit wins otherwise.
+    /// A position inside `clear` slides along its edge out of it, to the side it already leans to
+    /// while that side has room, else to the other; where neither fits, to the limit farther away.
     static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp,
-                                     float scale = 1.0f, float topClearance = 0.0f);
+                                     float scale = 1.0f, float topClearance = 0.0f, const ScreenClearZone& clear = {});
+    /// The player's vehicle on screen with `kVehicleClearance` around it, `scale` screen pixels per
+    /// reference pixel; nothing when there is no vehicle or it lies behind the camera.
+    static ScreenClearZone VehicleZone(const Camera& camera, float scale);
     /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
-    /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it. Either
-    /// may be null.
+    /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it, clear of
+    /// the vehicle. Either may be null.
     static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
                     const glm::vec2& screenSize, float topClearance = 0.0f);
     void RequiredReferences(ReferenceCheck& check) const override;

@@ -15,7 +15,7 @@ class UiRect;
 /// An arrow with a skull at the screen edge that points toward the nearest zombie still left in
 /// the level whenever no zombie is on screen, so that a cleared stretch of the map never leaves the
 /// player without a lead. Reads SectionCrowdCensus::instance each frame; sits like the back-to-hub
-/// pointer (same margins, same banner clearance).
+/// pointer (same margins, same banner clearance, clear of the vehicle).
 class NearestCrowdPointer : public Component {
 public:
     // Authored tuning

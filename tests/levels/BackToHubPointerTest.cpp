@@ -10,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
+#include "retention/DormantVehicle.h"
 #include "retention/InterstitialManager.h"
 
 namespace korvex::test {
@@ -46,6 +47,31 @@ TEST(BackToHubPointerEdges, TheTopClearanceKeepsThePointerUnderTheHudWhereTheScr
     EXPECT_FLOAT_EQ(BackToHubPointer::PointerPosition({300, 900}, {640, 360}, true, 1.0f / 3.0f, 500.0f).y, 300.0f);
     EXPECT_EQ(BackToHubPointer::PointerPosition({5000, 5000}, kScreen, false, 1.0f, 0.0f), glm::vec2(900, 700))
         << "no clearance: the usual margin";
+}
+
+TEST(BackToHubPointerEdges, ThePointerSlidesAlongItsEdgeOutOfTheVehiclesCircle) {
+    // 1000 x 800: x in 100..900, y in 100..700 without a banner.
+    struct Case {
+        const char* what;
+        glm::vec2 target;
+        ScreenClearZone clear;
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {"outside the circle: left alone", {1500, 400}, {{500, 400}, 200}, {900, 400}},
+        {"right edge, leaning up: slides up", {1500, 420}, {{880, 400}, 100}, {900, 400 + std::sqrt(100.f * 100 - 20 * 20)}},
+        {"right edge, leaning down: slides down", {1500, 380}, {{880, 400}, 100}, {900, 400 - std::sqrt(100.f * 100 - 20 * 20)}},
+        {"bottom edge, leaning left: slides left", {450, -300}, {{500, 120}, 150}, {500 - std::sqrt(150.f * 150 - 20 * 20), 100}},
+        {"top edge, no room on its side: the other side", {880, 1200}, {{850, 690}, 100}, {850 - std::sqrt(100.f * 100 - 10 * 10), 700}},
+        {"corner: slides along the side edge", {2000, 2000}, {{900, 700}, 50}, {900, 650}},
+        {"the circle spans the edge: the farther end", {1500, 300}, {{880, 350}, 1000}, {900, 700}},
+        {"no radius: nothing kept clear", {1500, 400}, {{900, 400}, 0}, {900, 400}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 placed = BackToHubPointer::PointerPosition(c.target, kScreen, false, 1.0f, 0.0f, c.clear);
+        EXPECT_NEAR(placed.x, c.expected.x, 1e-3f) << c.what;
+        EXPECT_NEAR(placed.y, c.expected.y, 1e-3f) << c.what;
+    }
 }
 
 TEST(BackToHubPointerEdges, TheArrowAngleRunsCounterClockwiseFromScreenRight) {
@@ -119,6 +145,22 @@ TEST_F(Pointer, SitsAtTheEdgeTowardAnOffScreenTarget) {
     EXPECT_NEAR(pointerRect->ScreenPosition().x, 900.0f, 0.5f);
     EXPECT_NEAR(pointerRect->ScreenPosition().y, 400.0f, 0.5f);
     EXPECT_NEAR(ArrowDegrees(), 0.0f, 0.01f);
+}
+
+TEST_F(Pointer, KeepsClearOfTheVehicleOnScreen) {
+    target->transform.SetPosition({100, 0, 10});  // straight right: the pointer sits at (900, 400)
+    DormantVehicle vehicle;
+    const glm::vec3 world{5.5f, -0.3f, 10.0f};
+    vehicle.object->transform.SetPosition(world);
+    const glm::vec2 car(Camera::Main()->WorldToScreenPoint(world));
+    ASSERT_GT(car.x, 850.0f) << "the vehicle sits by the right edge";
+    Frames(2);
+    ASSERT_TRUE(Shown());
+    const float radius = BackToHubPointer::kVehicleClearance * UiSystem::Get().ScaleFactorFor(pointerRect->gameObject());
+    const glm::vec2 placed = pointerRect->ScreenPosition();
+    EXPECT_NEAR(placed.x, 900.0f, 0.5f) << "still on the right edge";
+    EXPECT_GT(placed.y, car.y) << "moved up, away from the vehicle below the target's line";
+    EXPECT_GE(glm::distance(placed, car), radius - 0.5f);
 }
 
 TEST_F(Pointer, ATargetBehindTheCameraIsPointedAtOnItsOwnSide) {

@@ -10,6 +10,7 @@
 #include "economy/SaveKeys.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/DepotPointerSwitch.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UiImage.h"
 #include "vehicle/FuelDepot.h"
 #include "platform/render/Camera.h"
@@ -59,6 +60,12 @@ protected:
         capture.reset();
         CellStores::ResetAll();
         GameCells::Get().Reload();
+    }
+    void PressEscape() {
+        Input::Get().InjectKey(SDL_SCANCODE_ESCAPE, true);
+        Frames(1);
+        Input::Get().InjectKey(SDL_SCANCODE_ESCAPE, false);
+        Frames(1);
     }
     /// What the vehicle does on touching a pickup of `type`.
     void TouchPickup(RVPickupScreenHud& hud, BoostType type) {
@@ -121,6 +128,19 @@ TEST_F(RetentionHud, ANeverTakenKindAfterASeenOneOffersTheFreeButtonAgain) {
     EXPECT_FALSE(hud.watchButton->gameObject().ActiveSelf());
 }
 
+TEST_F(RetentionHud, EscapeOnThePickupOfferDeclinesItAndGrantsNothing) {
+    RVPickupScreenHud hud = BuildRVPickupScreen(nullptr, cells);
+    Frames();
+    TouchPickup(hud, BoostType::Speed);
+    ASSERT_TRUE(hud.panel->IsShown());
+    PressEscape();
+    Seconds(1.0);
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+    EXPECT_FALSE(vehicle->controller->speedBoostEnabled) << "Escape is \"No Thanks\", not \"Collect\"";
+    TouchPickup(hud, BoostType::MoneyMagnet);
+    EXPECT_TRUE(hud.panel->IsShown()) << "the next pickup offers again";
+}
+
 class LoseScreen : public RetentionHud {
 protected:
     void SetUp() override {
@@ -152,6 +172,21 @@ TEST_F(LoseScreen, RunningDryAnnouncesHalfTheStackAndGoingOnKeepsTheOtherHalf) {
     EXPECT_EQ(vehicle->object->transform.Position(), glm::vec3(4, 0, 9));
     Seconds(1.0);
     EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(LoseScreen, EscapeGoesOnAsTheButtonDoes) {
+    vehicle->Stack(8);
+    cells.ranOutOfGas.Invoke();
+    Frames();
+    ASSERT_TRUE(hud.panel->IsShown());
+    PressEscape();
+    EXPECT_FALSE(Car().playerDead);
+    EXPECT_EQ(vehicle->Stacked(), 4);
+    EXPECT_FALSE(cells.outOfFuel.Value());
+    Seconds(1.0);
+    EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+    PressEscape();
+    EXPECT_EQ(vehicle->Stacked(), 4) << "a hidden lose screen takes no key";
 }
 
 TEST_F(LoseScreen, AKillerShowsTheKilledTitle) {

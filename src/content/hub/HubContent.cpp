@@ -124,7 +124,7 @@ BankBuilding* BuildBank(Transform& hub, const Looks& looks, GameCells& cells) {
     bank->cashStashPos = &stashPoint->transform;
     bank->cashInCart = &cells.cashInCart;
 
-    GameObject* sign = FloatingSign("Bank Sign", pad->transform, {0, 2.6f, 0}, {360, 120});
+    GameObject* sign = FloatingSign("Bank Sign", pad->transform, {0, HubTuning::kBuildingSignHeight, 0}, {360, 120});
     Image("Backdrop", sign->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kTagBackdrop, UiIcon::None, 40.0f);
     Image("Cash", sign->transform, UiAnchor::Left, {25, 0}, {90, 90}, kFillGreen, UiIcon::Cash);
     Label("Text", sign->transform, UiAnchor::Right, {-20, 0}, {220, 90}, 64.0f, Palette::kPaper)->SetText("BANK");
@@ -257,7 +257,7 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
     parts.bank = BuildBank(hub, looks, cells);
     parts.fuelDepot = BuildFuelDepot(&hub, HubTuning::kFuelDepotPosition, cells);
     parts.fuelDepot->transform.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    GameObject* fuelSign = FloatingSign("Fuel Sign", parts.fuelDepot->transform, {0, 2.6f, 0}, {360, 120});
+    GameObject* fuelSign = FloatingSign("Fuel Sign", parts.fuelDepot->transform, {0, HubTuning::kBuildingSignHeight, 0}, {360, 120});
     Image("Backdrop", fuelSign->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kTagBackdrop, UiIcon::None, 40.0f);
     Image("Can", fuelSign->transform, UiAnchor::Left, {25, 0}, {90, 90}, kVehicleOrange, UiIcon::FuelCan);
     Label("Text", fuelSign->transform, UiAnchor::Right, {-20, 0}, {220, 90}, 64.0f, Palette::kPaper)->SetText("FUEL");

@@ -54,7 +54,11 @@ inline constexpr std::array<TileSpec, 2> kTiles = {{
     {"1", "Survivor Camp", TileLook::SurvivorCamp, 250, {11.0f, 0.0f, -10.0f}},
 }};
 inline constexpr glm::vec3 kPayZoneSize{4.5f, 3.0f, 4.5f};
-inline constexpr float kPriceTagHeight = 3.2f;  // metres above the tile
+/// Metres above the tile: high enough that from the camera at the start the tag rides over the
+/// signs of the bank, the fuel depot and the side shops, which stand farther back.
+inline constexpr float kPriceTagHeight = 7.5f;
+/// Metres above the bank's and the fuel depot's pads, low enough to stay under the tiles' tags.
+inline constexpr float kBuildingSignHeight = 1.6f;
 /// The unlocked building stands this far behind the pad (toward the fence), clear of a parked vehicle.
 inline constexpr float kUnlockedSetBack = 4.5f;
 /// World-canvas signs over the hub, as a share of the screen interface's scale.

@@ -11,6 +11,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScreen.h"
+#include "ui/CloseOnEscape.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
@@ -56,6 +57,7 @@ LoseScreenHud BuildLoseScreen(Transform* hudParent, GameCells& cells) {
     hud.lostCash = Label("Lost Cash", inside, UiAnchor::Center, {60, -110}, {260, 110}, 96.0f, kDanger);
     hud.lostCash->SetText(LoseScreenTexts::LostCash(0));
     hud.goOnButton = Button("Go On", inside, UiAnchor::Bottom, {0, 55}, {600, 160}, "Go On", kGoOnGreen);
+    panel->AddComponent<CloseOnEscape>()->closeButton = hud.goOnButton;  // the only way out, so Escape goes on too
     panel->SetActive(false);
 
     TextLabel* title = hud.title;

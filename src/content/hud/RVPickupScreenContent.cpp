@@ -13,6 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScreen.h"
 #include "retention/RVCollectibleController.h"
+#include "ui/CloseOnEscape.h"
 
 namespace korvex {
 
@@ -58,6 +59,7 @@ RVPickupScreenHud BuildRVPickupScreen(Transform* hudParent, GameCells& cells) {
     Image("Play", hud.watchButton->transform(), UiAnchor::Left, {30, 0}, {80, 80}, Palette::kPaper, UiIcon::Play);
     hud.watchButton->gameObject().SetActive(false);
     hud.closeButton = Button("No Thanks", inside, UiAnchor::Bottom, {300, 55}, {300, 120}, "No Thanks", kCloseGrey);
+    panel->AddComponent<CloseOnEscape>()->closeButton = hud.closeButton;  // Escape declines, never collects
     panel->SetActive(false);
 
     auto* controller = hud.root->AddComponent<RVCollectibleController>();

@@ -132,13 +132,14 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
-    BuildRVPickupScreen(&hud->transform, cells);
+    // Escape on the pickup offer or the lose screen leaves it by its own button and opens nothing else.
+    settings.escape->yieldTo.push_back(BuildRVPickupScreen(&hud->transform, cells).panel);
     BuildBankFirstMessage(hud->transform, cells);
     // Escape on an open shop closes it and opens nothing else.
     for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
-    BuildLoseScreen(&hud->transform, cells);
+    settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     BuildAds(nullptr, cells);
 }
 
