@@ -22,20 +22,26 @@ std::vector<std::string> Split(const uint8_t* data, size_t size) {
 }
 
 std::vector<std::string> FlagsOf(const LaunchOptions& options) {
-    std::vector<std::string> flags = {"--frames", std::to_string(options.frames), "--seed",
-                                      std::to_string(options.seed)};
+    std::vector<std::string> flags = {"--seed", std::to_string(options.seed)};
+    if (options.frames > 0) flags.insert(flags.end(), {"--frames", std::to_string(options.frames)});
     if (options.headless) flags.push_back("--headless");
     if (options.creative) flags.push_back("--creative");
     if (options.autopilot) flags.push_back("--autopilot");
+    if (options.noSave) flags.push_back("--no-save");
     if (options.showHelp) flags.push_back("--help");
+    if (options.showVersion) flags.push_back("--version");
     if (!options.screenshotPath.empty()) flags.insert(flags.end(), {"--screenshot", options.screenshotPath});
+    if (options.windowWidth > 0)
+        flags.insert(flags.end(), {"--window", std::to_string(options.windowWidth) + "x" +
+                                                   std::to_string(options.windowHeight)});
     return flags;
 }
 
 bool Same(const LaunchOptions& a, const LaunchOptions& b) {
     return a.headless == b.headless && a.frames == b.frames && a.seed == b.seed &&
            a.screenshotPath == b.screenshotPath && a.creative == b.creative &&
-           a.autopilot == b.autopilot && a.showHelp == b.showHelp;
+           a.autopilot == b.autopilot && a.noSave == b.noSave && a.showHelp == b.showHelp &&
+           a.showVersion == b.showVersion && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight;
 }
 
 }  // namespace
