@@ -7,9 +7,6 @@
 
 namespace korvex {
 
-/// The version `--version` prints.
-inline constexpr std::string_view kGameVersion = "0.1.0";
-
 /// What the player or a script asked for on the command line.
 struct LaunchOptions {
     bool headless = false;

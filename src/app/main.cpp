@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Version.h"
 #include "app/GameLaunch.h"
 
 int main(int argc, char** argv) {
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options->showVersion) {
-        std::printf("korvex %.*s\n", static_cast<int>(korvex::kGameVersion.size()),
-                    korvex::kGameVersion.data());
+        std::printf("korvex %.*s\n", static_cast<int>(korvex::kVersion.size()),
+                    korvex::kVersion.data());
         return 0;
     }
     return korvex::RunGame(*parsed.options);
