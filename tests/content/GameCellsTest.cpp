@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "GameSceneOnMemorySave.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "cells/DataAccessor.h"
@@ -74,13 +75,7 @@ class GameSceneCells : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        AdService::Instance().Reset({});
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        LoadGameSceneOnMemorySave();
         Frames(1);
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "GameSceneOnMemorySave.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/EffectTemplates.h"
@@ -43,13 +44,7 @@ class GameSceneWiring : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        AdService::Instance().Reset({});
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        LoadGameSceneOnMemorySave();
         Frames(1);
         ASSERT_NE(SpawnParticleEffects::instance, nullptr);
         ASSERT_NE(ZombieTracker::instance, nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "GameSceneOnMemorySave.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -76,13 +77,7 @@ class HudLayout : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        AdService::Instance().Reset({});
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        LoadGameSceneOnMemorySave();
         Frames(1);
         for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
             for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects()) {

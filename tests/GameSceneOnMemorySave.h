@@ -1,0 +1,24 @@
+#pragma once
+#include "app/GameServices.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex::test {
+
+/// Loads the real game scene as a launch does, on a fresh save in memory; the caller runs its frames.
+inline void LoadGameSceneOnMemorySave() {
+    CellStores::ResetAll();
+    GameCells::Get().Reload();
+    KeyValueStore::OpenInstanceInMemory();
+    AdService::Instance().Reset({});
+    GameServices::InstallHooks();
+    GameContent::Install();
+    Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+}
+
+}  // namespace korvex::test
