@@ -33,6 +33,11 @@ std::string CombinationError(const LaunchOptions& options) {
     if (options.headless && !options.screenshotPath.empty())
         return "--screenshot draws a window; drop --headless (use xvfb-run without a display)";
     if (options.headless && options.frames == 0) return "--headless needs --frames N";
+    if (!options.recordFolder.empty()) {
+        if (options.headless) return "--record draws a window; drop --headless (use xvfb-run without a display)";
+        if (!options.screenshotPath.empty()) return "give --record or --screenshot, not both";
+        if (options.frames == 0) return "--record needs --frames N";
+    }
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
     return {};
 }
@@ -45,6 +50,8 @@ std::string UsageText() {
            "  --frames N           run N frames (1 or more), then print a summary and exit\n"
            "  --seed S             seed of the random source (default 1)\n"
            "  --screenshot FILE    render N frames (--frames, default 1), write a PNG and exit\n"
+           "  --record DIR         record N frames (--frames) into DIR: PNG frames, audio.wav and,\n"
+           "                       with ffmpeg installed, clip.mp4; then exit\n"
            "  --window WxH         open the window at W x H points (e.g. 720x1280 for portrait)\n"
            "  --creative           show the creative console\n"
            "  --autopilot          let the built-in driver play\n"
@@ -85,6 +92,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshotPath = *text;
+        } else if (flag == "--record") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--record needs a folder"};
+            options.recordFolder = *text;
         } else if (flag == "--window") {
             const std::string* text = value();
             if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))

@@ -15,6 +15,8 @@ struct LaunchOptions {
     uint64_t seed = 1;
     /// Write a PNG of the last frame here and exit.
     std::string screenshotPath;
+    /// Record --frames frames into this folder (PNG frames, audio.wav, clip.mp4 with ffmpeg) and exit.
+    std::string recordFolder;
     bool creative = false;
     /// The built-in driver plays.
     bool autopilot = false;

@@ -55,6 +55,19 @@ bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lo
     return true;
 }
 
+// The recording folder is made if missing; a file in its place or an unwritable one is refused
+// before anything runs.
+bool PrepareRecordFolder(const std::filesystem::path& folder) {
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    return std::filesystem::is_directory(folder, code) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+SoundOutput SoundFor(const LaunchOptions& options) {
+    if (options.headless) return SoundOutput::Silent;
+    return options.recordFolder.empty() ? SoundOutput::Speakers : SoundOutput::Mix;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
@@ -62,11 +75,15 @@ int RunGame(const LaunchOptions& options) {
         std::fprintf(stderr, "korvex: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
         return 2;
     }
+    if (!options.recordFolder.empty() && !PrepareRecordFolder(options.recordFolder)) {
+        std::fprintf(stderr, "korvex: cannot record into %s\n", options.recordFolder.c_str());
+        return 2;
+    }
     std::unique_ptr<DataFolderLock> lock;
     if (!OpenStore(options, lock)) return 1;
     Random::Seed(options.seed);
     const bool windowed = !options.headless;
-    GameServices::Start(/*silentAudio=*/!windowed);
+    GameServices::Start(SoundFor(options));
     GameContent::Install();
     RunStats::Get().Begin();
     SceneManager& scenes = Engine::Get().Scenes();
@@ -80,7 +97,8 @@ int RunGame(const LaunchOptions& options) {
 
     int status = 0;
     if (windowed) {
-        status = WindowLoop::Run({options.frames, options.screenshotPath, options.windowWidth, options.windowHeight});
+        status = WindowLoop::Run({options.frames, options.screenshotPath, options.recordFolder, options.windowWidth,
+                                  options.windowHeight});
     } else {
         std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
         Engine::Reset();

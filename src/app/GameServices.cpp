@@ -9,11 +9,13 @@
 
 namespace korvex {
 
-void GameServices::Start(bool silentAudio) {
+void GameServices::Start(SoundOutput sound) {
     KeyValueStore& store = KeyValueStore::Instance();
     // Analytics go beside the save, and nowhere when the save itself runs in memory.
     AdService::Instance().Reset(store.IsPersistent() ? store.FilePath().parent_path() : std::filesystem::path());
-    AudioDevice::Open(silentAudio ? AudioMode::Silent : AudioMode::Device);
+    AudioDeviceOptions options;
+    options.loopback = sound == SoundOutput::Mix;
+    AudioDevice::Open(sound == SoundOutput::Silent ? AudioMode::Silent : AudioMode::Device, options);
     InstallHooks();
 }
 

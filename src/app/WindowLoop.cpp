@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include <memory>
+
+#include "app/AdvertRecording.h"
 #include "app/HeadlessLoop.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
@@ -61,7 +64,7 @@ void WindowLoop::ForwardFocusLoss(const SDL_Event& event) {
 int WindowLoop::Run(const Settings& settings) {
     Graphics& graphics = Graphics::Get();
     std::string error;
-    const bool capturing = !settings.screenshotPath.empty();
+    const bool capturing = !settings.screenshotPath.empty() || !settings.recordFolder.empty();
     WindowSettings windowSettings;
     windowSettings.title = "Korvex";
     windowSettings.width = settings.windowWidth;
@@ -83,6 +86,8 @@ int WindowLoop::Run(const Settings& settings) {
     if (!capturing) window.AddEventListener(&WindowLoop::ForwardFocusLoss);
 
     const int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    std::unique_ptr<AdvertRecording> recording;
+    if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
@@ -96,10 +101,13 @@ int WindowLoop::Run(const Settings& settings) {
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
         Engine::Get().RunFrame(deltaSeconds);
         DrawInterface(graphics, deltaSeconds);
-        if (capturing && frame + 1 == frames && !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
+        if (recording) recording->CaptureFrame(window.DrawableSize());
+        if (!settings.screenshotPath.empty() && frame + 1 == frames &&
+            !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
             status = 1;
         graphics.Present();
     }
+    if (recording && !recording->Finish()) status = 1;
     std::printf("%s\n", HeadlessLoop::Summary().c_str());
     Engine::Reset();
     graphics.CloseWindow();

@@ -5,13 +5,14 @@ typedef union SDL_Event SDL_Event;
 
 namespace korvex {
 
-/// Runs the game in a window: real frame time, or, when a screenshot is asked for, a fixed
-/// 1/60 s per frame for `frames` frames and then a PNG of the last one.
+/// Runs the game in a window: real frame time, or, when a screenshot or a recording is asked for, a
+/// fixed 1/60 s per frame for `frames` frames, then a PNG of the last one or the recording.
 class WindowLoop {
 public:
     struct Settings {
         int frames = 0;               // 0: until the window closes
         std::string screenshotPath;   // empty: no screenshot
+        std::string recordFolder;     // empty: no recording; else every frame, the sound and a clip
         int windowWidth = 0;          // points; 0 x 0 fits the window to the screen
         int windowHeight = 0;
     };

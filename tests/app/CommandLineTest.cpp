@@ -32,6 +32,10 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--windowed"}, "unknown option: --windowed"},
         {{"--window", "800"}, "--window needs a size WxH"},
         {{"--window", "0x600"}, "--window needs a size WxH"},
+        {{"--record", "clip"}, "--record needs --frames N"},
+        {{"--record", ""}, "--record needs a folder"},
+        {{"--record", "clip", "--frames", "5", "--headless"}, "--record draws a window"},
+        {{"--record", "clip", "--frames", "5", "--screenshot", "x.png"}, "--record or --screenshot, not both"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;
@@ -58,6 +62,10 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     EXPECT_EQ(parsed.options->screenshotPath, "shot.png");
     EXPECT_EQ(parsed.options->frames, 1);
     EXPECT_EQ(parsed.options->seed, 0u);
+
+    parsed = ParseCommandLine({"--record", "clip", "--frames", "600", "--autopilot"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->recordFolder, "clip");
 
     parsed = ParseCommandLine({"--version"});
     ASSERT_TRUE(parsed.options) << parsed.error;

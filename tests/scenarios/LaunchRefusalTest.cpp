@@ -44,7 +44,12 @@ TEST(LaunchRefusal, EveryRefusedLaunchStopsBeforeAnythingIsCreatedOnDisk) {
         "--seed -1 --headless --frames 5",
         "--screenshot '" + (root / "missing" / "shot.png").string() + "' --frames 1",
         "--screenshot '" + root.Path().string() + "' --frames 1",
+        "--record '" + (root / "taken").string() + "' --frames 1",
     };
+    // A file where the recording folder should be.
+    std::FILE* blocker = std::fopen((root / "taken").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
     for (const std::string& arguments : refused) {
         Outcome outcome = RunGame(dataFolder, arguments);
         EXPECT_EQ(outcome.status, 2) << arguments << "\n" << outcome.output;

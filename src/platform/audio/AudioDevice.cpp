@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,7 @@ struct AudioDevice::Hardware {
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  // loopback devices only
     std::string deviceName;
     std::unordered_map<const AudioClip*, Buffer> buffers;
 
@@ -133,10 +135,14 @@ std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
     }
     g_openAlStarted = true;
     auto state = std::make_unique<Hardware>();
-    state->device = alcOpenDevice(options.deviceName.empty() ? nullptr : options.deviceName.c_str());
-    if (!state->device)
-        return options.deviceName.empty() ? "no default device" : "cannot open '" + options.deviceName + "'";
-    state->context = alcCreateContext(state->device, nullptr);
+    if (options.loopback) {
+        if (std::string error = OpenLoopback(*state); !error.empty()) return error;
+    } else {
+        state->device = alcOpenDevice(options.deviceName.empty() ? nullptr : options.deviceName.c_str());
+        if (!state->device)
+            return options.deviceName.empty() ? "no default device" : "cannot open '" + options.deviceName + "'";
+        state->context = alcCreateContext(state->device, nullptr);
+    }
     if (!state->context) {
         alcCloseDevice(state->device);
         return "cannot create a context";
@@ -169,6 +175,32 @@ std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
     }
     hardware = std::move(state);
     return {};
+}
+
+std::string AudioDevice::OpenLoopback(Hardware& state) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return "OpenAL has no loopback devices";
+    auto openLoopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    state.renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!openLoopback || !state.renderSamples) return "OpenAL's loopback functions are missing";
+    state.device = openLoopback(nullptr);
+    if (!state.device) return "cannot open a loopback device";
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY, kLoopbackRate, 0};
+    state.context = alcCreateContext(state.device, attributes);
+    return {};
+}
+
+bool AudioDevice::IsLoopback() const { return hardware && hardware->renderSamples; }
+
+void AudioDevice::RenderMix(int sampleFrames, std::vector<int16_t>& out) {
+    if (sampleFrames <= 0) return;
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(sampleFrames) * kLoopbackChannels, 0);
+    if (!IsLoopback()) return;
+    hardware->Bind();
+    hardware->renderSamples(hardware->device, out.data() + start, sampleFrames);
 }
 
 AudioDevice::~AudioDevice() {

@@ -24,6 +24,9 @@ struct AudioDeviceOptions {
     /// Device mode: route the output into this .wav file through OpenAL Soft's wave driver. OpenAL
     /// reads its configuration once per process, so this only works for the first device opened.
     std::string waveCaptureFile;
+    /// Device mode: mix into memory instead of a sound card, `RenderMix` samples at a time, so a
+    /// recording at a fixed frame step gets its sound in step with its pictures.
+    bool loopback = false;
 };
 
 /// The audio output and its fixed pool of sources. Every clip plays on a pooled source: `Play` hands
@@ -81,6 +84,14 @@ public:
     /// Once a frame, with unscaled real seconds: a silent device advances its voices; both modes return
     /// the sources of ended clips to the pool and free the buffers of clips nobody holds any more.
     void Update(float deltaSeconds);
+    /// Loopback devices: mixes the next `sampleFrames` frames of interleaved stereo 16-bit sound at
+    /// kLoopbackRate and appends them to `out`. Any other device appends silence, so a recording
+    /// keeps its length.
+    void RenderMix(int sampleFrames, std::vector<int16_t>& out);
+    bool IsLoopback() const;
+    static constexpr int kLoopbackRate = 48000;
+    static constexpr int kLoopbackChannels = 2;
+
     /// Scales every source, 0..1.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume; }
@@ -114,6 +125,7 @@ private:
     struct Hardware;
 
     std::string OpenHardware(const AudioDeviceOptions& options);
+    static std::string OpenLoopback(Hardware& state);
     Slot* Resolve(Voice voice);
     const Slot* Resolve(Voice voice) const;
     bool SlotPlaying(const Slot& slot) const;

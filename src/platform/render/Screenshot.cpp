@@ -15,16 +15,23 @@ glm::u8vec4 Image::At(int x, int yFromBottom) const {
     return glm::u8vec4(rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]);
 }
 
-Image Screenshot::ReadBackBuffer(const glm::ivec2& size) {
+Image Screenshot::ReadBackBuffer(const glm::ivec2& size) { return FromBottomUpRows(size, ReadBackBufferRows(size)); }
+
+std::vector<uint8_t> Screenshot::ReadBackBufferRows(const glm::ivec2& size) {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(std::max(size.x, 0)) * std::max(size.y, 0) * 4);
+    if (bottomUp.empty()) return bottomUp;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    return bottomUp;
+}
+
+Image Screenshot::FromBottomUpRows(const glm::ivec2& size, const std::vector<uint8_t>& bottomUp) {
     Image image;
     image.width = std::max(size.x, 0);
     image.height = std::max(size.y, 0);
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * image.height);
-    if (bottomUp.empty()) return image;
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (bottomUp.empty() || bottomUp.size() != rowBytes * image.height) return image;
     // GL rows start at the bottom; image files start at the top.
     image.rgba.resize(bottomUp.size());
     for (int row = 0; row < image.height; ++row) {

@@ -21,6 +21,11 @@ class Screenshot {
 public:
     /// Reads the current GL back buffer (call after drawing, before swapping).
     static Image ReadBackBuffer(const glm::ivec2& size);
+    /// The back buffer's RGBA rows as GL gives them, bottom row first: only the read, so a recorder
+    /// can turn them into an image off the frame loop.
+    static std::vector<uint8_t> ReadBackBufferRows(const glm::ivec2& size);
+    /// An image from bottom-up rows of `size`, opaque; empty when the rows do not fill the size.
+    static Image FromBottomUpRows(const glm::ivec2& size, const std::vector<uint8_t>& bottomUp);
     /// False, with one log line, when the file cannot be written or the image is empty.
     static bool WritePng(const std::string& path, const Image& image);
 };
