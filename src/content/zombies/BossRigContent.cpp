@@ -23,6 +23,9 @@ namespace {
 
 namespace T = BossTuning;
 
+/// Where the boss waits until its start sequence takes it to "Boss Pos": far below the level, so its
+/// limbs cannot touch the saws of a vehicle standing at the origin in the frame it wakes.
+constexpr glm::vec3 kParkedPosition{0.0f, -200.0f, 0.0f};
 constexpr float kFloorRadius = 30.0f;
 constexpr int kFloorSides = 24;
 constexpr int kPillars = 6;
@@ -103,6 +106,7 @@ BossRig BuildBossRig(GameCells& cells, LevelManager& levels, Transform* parent) 
     rig.boss = Engine::Get().Templates().Instantiate(T::kTemplatePath, &root->transform);
     if (!rig.boss) return rig;
     rig.boss->SetActive(false);
+    rig.boss->transform.SetPosition(kParkedPosition);
     auto* boss = rig.boss->GetComponent<BossController>();
 
     for (ScriptableEvent* call : {static_cast<ScriptableEvent*>(&cells.activateBossEvent),
