@@ -19,10 +19,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// One frame of a boss fight in the first world: the boss called in, chasing the vehicle while the
-// autopilot drives its saws into the limbs, with the level's crowd around. The limbs are made
-// tough enough to outlast the measurement, so every measured frame has limbs taking hits.
-void BM_FrameBossFight(benchmark::State& state) {
+void FreshGame() {
     Engine::Reset();
     CellStores::ResetAll();
     GameCells::Get().Reload();
@@ -31,6 +28,13 @@ void BM_FrameBossFight(benchmark::State& state) {
     Random::Seed(1);
     GameServices::InstallHooks();
     GameContent::Install();
+}
+
+// One frame of a boss fight in the first world: the boss called in, chasing the vehicle while the
+// autopilot drives its saws into the limbs, with the level's crowd around. The limbs are made
+// tough enough to outlast the measurement, so every measured frame has limbs taking hits.
+void BM_FrameBossFight(benchmark::State& state) {
+    FreshGame();
     SceneManager& scenes = Engine::Get().Scenes();
     scenes.LoadScene(GameContent::kGameScene);
     GameObject* driver = GameObject::Create("Autopilot");
@@ -45,16 +49,36 @@ void BM_FrameBossFight(benchmark::State& state) {
     if (boss)
         for (BossLimb* limb : bossObject->GetComponentsInChildren<BossLimb>()) limb->limbHealth = 1.0e9f;
     for (int i = 0; i < 900; ++i) engine.RunFrame(kFrame);  // the intro, the chase, the first limbs touched
-    for (auto _ : state) engine.RunFrame(kFrame);
+    int chasingFrames = 0;
+    for (auto _ : state) {
+        engine.RunFrame(kFrame);
+        chasingFrames += boss && boss->chasingPlayer ? 1 : 0;
+    }
+    state.counters["chasingFrames"] = chasingFrames;
     if (boss && bossObject) {
         int hit = 0;
         for (BossLimb* limb : bossObject->GetComponentsInChildren<BossLimb>()) hit += limb->hittingLimb ? 1 : 0;
         state.counters["limbsBeingHit"] = hit;
-        state.counters["chasing"] = boss->chasingPlayer ? 1 : 0;
     }
     Engine::Reset();
 }
 BENCHMARK(BM_FrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The frame the boss is called in: the boss and its arena switch on, and the arena lays its floor
+// and pillars into the first world's navigation surface (a rebuild of the tiles it covers).
+void BM_FrameBossCalledIn(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshGame();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        for (int i = 0; i < 3; ++i) Engine::Get().RunFrame(kFrame);
+        state.ResumeTiming();
+        GameCells::Get().activateBossEvent.Invoke();
+        Engine::Get().RunFrame(kFrame);
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameBossCalledIn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace korvex

@@ -17,7 +17,8 @@ void BossHealthBarController::UpdateProgress() {
     Tweens::Kill(bar);
     Tweens::To<float>([bar] { return bar->FillAmount(); }, [bar](float value) { bar->SetFillAmount(value); },
                       fillvalue, lerpFillSpeed, bar)
-        .SetSpeedBased();
+        .SetSpeedBased()
+        .SetEase(Ease::Linear);  // a constant speed all the way
 }
 
 void BossHealthBarController::RequiredReferences(ReferenceCheck& check) const {
