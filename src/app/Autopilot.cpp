@@ -67,6 +67,9 @@ void Autopilot::Update() {
         replanTimer = replanInterval;
         Choose(car);
     }
+    // A boss's slam is read the moment the arms go up, not at the next replan.
+    if (goal == Goal::Hunt)
+        if (auto bossTarget = bossFight.Target(car)) target = bossTarget;
     // Parked in a depot or at the bank, a player lets go of the stick until the visit is done.
     if (ParkedForVisit()) {
         ResetStuckAnchor(car);
@@ -123,6 +126,10 @@ void Autopilot::Choose(const glm::vec3& car) {
         return;
     }
     goal = Goal::Hunt;
+    if (bossFight.Fighting()) {
+        target = bossFight.Target(car);
+        return;
+    }
     // With no zombie awake nearby, a player follows the crowd pointer to the next section.
     target = NearestZombie(car);
     if (!target) target = CrowdPointerTarget();

@@ -14,6 +14,8 @@ public:
     /// at the end of every frame.
     void Begin();
     int Deaths() const { return deaths; }
+    /// Bosses of the newest unlocked world killed (each unlocked the next world).
+    int BossesBeaten() const { return bossesBeaten; }
     /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`, judged
     /// over windows of `kWindowSeconds` of steering.
     float StuckSeconds() const { return stuckSeconds; }
@@ -25,9 +27,11 @@ public:
 private:
     RunStats() : Object("Run Stats") {}
     void OnRunStopped() { ++deaths; }
+    void OnBossBeaten() { ++bossesBeaten; }
     void SampleDriving();
 
     int deaths = 0;
+    int bossesBeaten = 0;
     float stuckSeconds = 0.0f;
     float windowSeconds = 0.0f;  // steering time in the window being measured; 0 = none open
     glm::vec3 windowStart{0.0f};  // where the car stood when the window opened

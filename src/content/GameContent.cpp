@@ -10,6 +10,7 @@
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "content/zombies/BossTemplate.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
@@ -28,6 +29,7 @@ void GameContent::Install() {
     RegisterSawRackTemplate();
     RegisterWeaponTemplates();
     RegisterZombieTemplates();
+    RegisterBossTemplate();
     RegisterHubTemplate();
     InstallFirstWorldLevel();
 }

@@ -39,4 +39,10 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 bool Animator::HasParameter(std::string_view name) const { return Find(name) != nullptr; }
 
+bool Animator::ConsumeTrigger(std::string_view name) {
+    if (!GetBool(name)) return false;
+    SetBool(name, false);
+    return true;
+}
+
 }  // namespace korvex

@@ -26,6 +26,10 @@ public:
     int GetInteger(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     bool HasParameter(std::string_view name) const;
+    /// A trigger: set until the pose that reacts to it consumes it.
+    void SetTrigger(std::string_view name) { SetBool(name, true); }
+    /// True once per SetTrigger: reads the trigger and clears it.
+    bool ConsumeTrigger(std::string_view name);
 
 private:
     struct Parameter {

@@ -2,15 +2,23 @@
 
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "zombies/BossLimb.h"
 #include "zombies/ZombieController.h"
 #include "zombies/ZombieLookup.h"
 
 namespace korvex {
 
+namespace {
+constexpr const char* kHitMarkerTag = "HitMarker";
+}  // namespace
+
 void HurtZombie::OnTriggerEnter(Collider& other) {
-    if (ZombieController* zombie = LiveZombieOf(other.gameObject())) zombie->StartHittingZombie();
-    // limbs: StartHittingBossLimb on objects tagged "HitMarker" (and on a solid touch of one) joins
-    // here once boss limbs exist.
+    GameObject& touched = other.gameObject();
+    if (touched.CompareTag(kHitMarkerTag)) {
+        if (BossLimb* limb = touched.GetComponent<BossLimb>()) limb->StartHittingBossLimb();
+        return;
+    }
+    if (ZombieController* zombie = LiveZombieOf(touched)) zombie->StartHittingZombie();
 }
 
 void HurtZombie::OnTriggerExit(Collider& other) {

@@ -11,6 +11,7 @@
 #include "content/hud/BackToHubPointerContent.h"
 #include "content/hud/DailyEventsContent.h"
 #include "content/hud/HudWidgets.h"
+#include "content/hud/BossHealthBarContent.h"
 #include "content/hud/LevelProgressContent.h"
 #include "content/hud/LoseScreenContent.h"
 #include "content/hud/NearestCrowdContent.h"
@@ -128,6 +129,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildDriveHint(hud->transform);
     BuildSettingsButton(hud->transform, *settings.panel);
     BuildLevelProgressHud(&hud->transform, cells);
+    BuildBossHealthBar(hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
     BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);

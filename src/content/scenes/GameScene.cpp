@@ -8,6 +8,7 @@
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/vehicles/CameraControllerContent.h"
+#include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "zombies/ZombieManager.h"
@@ -76,6 +77,7 @@ void BuildGameScene(Scene&) {
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells, settings, *built.purchases);
+    if (systems.levelManager) BuildBossRig(cells, *systems.levelManager, &levelSystems->transform);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 
