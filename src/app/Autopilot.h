@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AutopilotShopping.h"
+#include "app/AutopilotWorldMap.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -17,7 +18,7 @@ class UiButton;
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
 /// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
 /// when none is awake around it, banks a full stack, refuels when low, shops with its savings, takes
-/// the boosts it drives into and goes on after a failed run.
+/// the boosts it drives into, goes on after a failed run and travels to each world it unlocks.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
@@ -68,6 +69,7 @@ private:
     glm::vec2 unstickDirection{1.0f, 0.0f};
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
+    AutopilotWorldMap worldMap;
 };
 
 }  // namespace korvex
