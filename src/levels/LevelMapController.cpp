@@ -42,6 +42,7 @@ void LevelMapController::SetIslandUnlocked() {
     unlocked = true;
     if (levelIslandImage) levelIslandImage->SetActive(true);
     if (levelName) levelName->SetActive(true);
+    if (trail) trail->SetActive(true);
     if (!alreadyPopped) Pop();
     alreadyPopped = true;
     RefreshState();
@@ -51,6 +52,7 @@ void LevelMapController::SetIslandLocked() {
     unlocked = false;
     if (levelIslandImage) levelIslandImage->SetActive(false);
     if (levelName) levelName->SetActive(false);
+    if (trail) trail->SetActive(false);
 }
 
 void LevelMapController::Pop() {

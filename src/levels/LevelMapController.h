@@ -29,6 +29,8 @@ public:
     UiButton* islandButton = nullptr;
     /// Optional: a line under the name saying whether the world is cleared or being played.
     TextLabel* stateLabel = nullptr;
+    /// Optional: the dotted trail from the previous island, shown and hidden with the island.
+    GameObject* trail = nullptr;
     /// The burst played on the island during its unlock.
     GameObject* uiParticles = nullptr;
 

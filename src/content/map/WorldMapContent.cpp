@@ -50,18 +50,19 @@ GameObject* CanvasRoot(const char* name, int sortOrder) {
     return root;
 }
 
-// A dotted trail from each island to the next, drawn under the islands.
-void BuildPath(Transform& content) {
-    constexpr int kDots = 5;
-    for (int world = 0; world + 1 < kWorldCount; ++world) {
-        const glm::vec2 from = IslandPosition(world);
-        const glm::vec2 to = IslandPosition(world + 1);
-        for (int dot = 1; dot <= kDots; ++dot) {
-            const float t = static_cast<float>(dot) / static_cast<float>(kDots + 1);
-            Image("Path", content, UiAnchor::Bottom, from + (to - from) * t - glm::vec2(0, 15), {30, 30},
-                  T::kPathDot, UiIcon::None, 15.0f);
-        }
+// A dotted trail from the previous island to `world`'s, under `island`: it shows and hides with the
+// island, so the column never gives away a locked world.
+GameObject* BuildTrail(Transform& island, int world) {
+    // Only the open water between the two islands: a dot nearer either end would sit on its shore.
+    constexpr float kDotSpots[] = {0.41f, 0.5f, 0.59f};
+    GameObject* trail = Element("Trail", island, UiAnchor::Center, {0, 0}, {0, 0});
+    const glm::vec2 to = IslandPosition(world);
+    const glm::vec2 from = IslandPosition(world - 1);
+    for (const float t : kDotSpots) {
+        Image("Dot", trail->transform, UiAnchor::Center, from + (to - from) * t - to, {30, 30}, T::kPathDot,
+              UiIcon::None, 15.0f);
     }
+    return trail;
 }
 
 // The island's picture: sand, the world's ground (the button), a few bumps and the world's number.
@@ -85,17 +86,20 @@ UiButton* BuildPicture(Transform& island, int world, GameObject*& picture) {
 LevelMapController* BuildIsland(Transform& content, int world, GameCells& cells) {
     GameObject* island = Element("Island " + std::to_string(world + 1), content, UiAnchor::Bottom,
                                  IslandPosition(world), T::kIslandSize + T::kShoreMargin);
-    // The burst first, so it is drawn under the island it celebrates.
+    // The trail and the burst first, so they are drawn under the island.
+    GameObject* trail = world > 0 ? BuildTrail(island->transform, world) : nullptr;
     auto* sparkles = Element("Sparkles", island->transform, UiAnchor::Center, {0, 0}, T::kSparkleSize)
                          ->AddComponent<UiParticles>();
     sparkles->SetColor(T::kSparkGold);
     sparkles->secondColor = T::kSparkWhite;
-    sparkles->sparkCount = 28;
-    sparkles->sparkRadius = 18.0f;
+    sparkles->sparkCount = 40;
+    sparkles->sparkRadius = 22.0f;
+    sparkles->reach = 1.0f;
 
     auto* controller = island->AddComponent<LevelMapController>();
     controller->levelNum = world;
     controller->uiParticles = &sparkles->gameObject();
+    controller->trail = trail;
     controller->islandButton = BuildPicture(island->transform, world, controller->levelIslandImage);
     GameObject* name = Element("Name", island->transform, UiAnchor::Bottom, {0, -96}, {560, 96});
     Label("Text", name->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, 72.0f, Palette::kPaper)
@@ -124,7 +128,6 @@ void BuildScroller(WorldMapHud& hud, Transform& panel, GameCells& cells) {
     hud.scrollLimits->maxY = 0.0f;
     hud.scrollLimits->minY = IslandPosition(0).y - IslandPosition(kWorldCount - 1).y;
 
-    BuildPath(content->transform);
     for (int world = 0; world < kWorldCount; ++world)
         hud.islands.push_back(BuildIsland(content->transform, world, cells));
 
@@ -154,12 +157,11 @@ void BuildMapButton(WorldMapHud& hud) {
                            T::kMapButtonBlue);
     hud.mapButton->fontSize = 40.0f;
     hud.mapButton->cornerRadius = 60.0f;
-    UiScreen* screen = hud.screen;
-    hud.mapButton->onClick.Add(hud.root, [screen] { screen->Show(); });
 }
 
 void WireOpenAndClose(WorldMapHud& hud, GameCells& cells, LevelManager& manager) {
     UiScreen* screen = hud.screen;
+    hud.mapButton->onClick.Add(hud.root, [screen] { screen->Show(); });
     hud.closeButton->onClick.Add(hud.root, [screen] { screen->Hide(); });
     hud.screen->gameObject().AddComponent<CloseOnEscape>()->closeButton = hud.closeButton;
     // A world change runs on the game clock, which the open map holds: the map gives it back.
@@ -201,6 +203,7 @@ WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const Setting
     BuildScope build;
     WorldMapHud hud;
     hud.root = CanvasRoot("World Map", T::kCanvasSortOrder);
+    BuildMapButton(hud);  // first, so the open map covers it
     GameObject* panel = Element("World Map Panel", hud.root->transform, UiAnchor::Stretch, {0, 0}, {0, 0});
     hud.screen = panel->AddComponent<UiScreen>();
     // A fade only: a scale-in would move the islands while the map works out where they are.
@@ -211,7 +214,6 @@ WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const Setting
     BuildScroller(hud, panel->transform, cells);
     BuildTitleBar(hud, panel->transform);
     panel->SetActive(false);
-    BuildMapButton(hud);
     WireOpenAndClose(hud, cells, manager);
     if (settings.escape) settings.escape->yieldTo.push_back(hud.screen);
     hud.transition = BuildWorldChangeScreen(cells);
