@@ -152,8 +152,10 @@ void BuildTitleBar(WorldMapHud& hud, Transform& panel) {
 }
 
 void BuildMapButton(WorldMapHud& hud) {
-    // Top left, right of the settings button.
-    hud.mapButton = Button("Map Button", hud.root->transform, UiAnchor::TopLeft, {180, -40}, {120, 120}, "Map",
+    // Top left, right of the settings button, on a canvas just under the play screen's, so the shops
+    // and the lose screen cover it as they cover the rest of the play screen.
+    GameObject* canvas = CanvasRoot("Map Button Canvas", T::kButtonSortOrder);
+    hud.mapButton = Button("Map Button", canvas->transform, UiAnchor::TopLeft, {180, -40}, {120, 120}, "Map",
                            T::kMapButtonBlue);
     hud.mapButton->fontSize = 40.0f;
     hud.mapButton->cornerRadius = 60.0f;
@@ -203,7 +205,6 @@ WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const Setting
     BuildScope build;
     WorldMapHud hud;
     hud.root = CanvasRoot("World Map", T::kCanvasSortOrder);
-    BuildMapButton(hud);  // first, so the open map covers it
     GameObject* panel = Element("World Map Panel", hud.root->transform, UiAnchor::Stretch, {0, 0}, {0, 0});
     hud.screen = panel->AddComponent<UiScreen>();
     // A fade only: a scale-in would move the islands while the map works out where they are.
@@ -214,6 +215,7 @@ WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const Setting
     BuildScroller(hud, panel->transform, cells);
     BuildTitleBar(hud, panel->transform);
     panel->SetActive(false);
+    BuildMapButton(hud);
     WireOpenAndClose(hud, cells, manager);
     if (settings.escape) settings.escape->yieldTo.push_back(hud.screen);
     hud.transition = BuildWorldChangeScreen(cells);

@@ -22,7 +22,7 @@ struct WorldMapHud {
     std::vector<LevelMapController*> islands;  // one per world, in play order
     UiScrollView* scrollView = nullptr;
     MinMaxScrollView* scrollLimits = nullptr;
-    UiButton* mapButton = nullptr;    // on the play screen
+    UiButton* mapButton = nullptr;    // on the play screen, on its own canvas under the HUD's panels
     UiButton* closeButton = nullptr;
     UiScreen* transition = nullptr;   // "World Change": covers the two seconds before the reload
 };

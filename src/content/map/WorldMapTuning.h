@@ -7,6 +7,8 @@ namespace korvex::WorldMapTuning {
 
 /// Above the play screen, its shops and lose screen; below the settings panel and the ads.
 inline constexpr int kCanvasSortOrder = 25;
+/// The map button: just under the play screen's canvas (10), with the rest of the play screen.
+inline constexpr int kButtonSortOrder = 9;
 /// The screen that covers a world change.
 inline constexpr int kTransitionSortOrder = 90;
 
