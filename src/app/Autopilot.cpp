@@ -45,6 +45,10 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec
 void Autopilot::OnDisable() { Input::Get().InjectAxes({0.0f, 0.0f}); }
 
 void Autopilot::Update() {
+    if (worldMap.Step()) {
+        Input::Get().InjectAxes({0.0f, 0.0f});
+        return;
+    }
     KorvexController* vehicle = KorvexController::instance;
     if (!vehicle) return;
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;

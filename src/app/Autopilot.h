@@ -5,6 +5,7 @@
 
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotShopping.h"
+#include "app/AutopilotWorldMap.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -18,7 +19,7 @@ class UiButton;
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
 /// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
 /// when none is awake around it, banks a full stack, refuels when low, shops with its savings, takes
-/// the boosts it drives into and goes on after a failed run.
+/// the boosts it drives into, goes on after a failed run and travels to each world it unlocks.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
@@ -70,6 +71,7 @@ private:
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
     AutopilotBoss bossFight;
+    AutopilotWorldMap worldMap;
 };
 
 }  // namespace korvex

@@ -79,7 +79,8 @@ std::string HeadlessLoop::Summary() {
            " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher) +
            " stuckSeconds=" + SecondsText(RunStats::Get().StuckSeconds()) +
            " hash=" + std::to_string(StateHash::Compute()) +
-           " bossesBeaten=" + std::to_string(RunStats::Get().BossesBeaten());
+           " bossesBeaten=" + std::to_string(RunStats::Get().BossesBeaten()) +
+           " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value());
 }
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "levels/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/SaveKeys.h"
@@ -22,8 +23,9 @@ LevelManager* LevelManager::instance = nullptr;
 void LevelManager::Awake() {
     if (totalAmountOfZombiesInLevel) totalAmountOfZombiesInLevel->SetValue(0);
     if (levelsUnlocked)
+        // One past the last world is what beating the last boss stores: every world cleared.
         levelsUnlocked->SetValue(SavedNumbers::ReadInt(KeyValueStore::Instance(), SaveKeys::kLevelsUnlocked,
-                                                       0, SavedNumbers::kMaxLevel, "LevelManager"));
+                                                       0, std::max(0, maxLevels), "LevelManager"));
     instance = this;
 }
 
@@ -55,16 +57,26 @@ void LevelManager::ApplySky() {
     Graphics::Get().SetSky(skyboxPerLevel[static_cast<size_t>(index)]);
 }
 
+int LevelManager::LatestPlayableWorld() const {
+    const int unlocked = levelsUnlocked ? levelsUnlocked->Value() : 0;
+    return std::clamp(unlocked, 0, std::max(0, maxLevels - 1));
+}
+
 void LevelManager::GoToWorld(int worldNo) {
     if (loadingLevel && loadingLevel->Value()) return;
     if (worldNo == CurrentLevelIndex()) return;
+    if (worldNo < 0 || worldNo > LatestPlayableWorld()) {
+        Log::Write("LevelManager: world " + std::to_string(worldNo) + " is locked (newest unlocked is " +
+                   std::to_string(LatestPlayableWorld()) + "); staying in world " +
+                   std::to_string(CurrentLevelIndex()));
+        return;
+    }
     ChangeWorld(worldNo);
 }
 
 void LevelManager::GoToLatestWorld() {
-    const int latest = levelsUnlocked ? levelsUnlocked->Value() : 0;
     if (levelJustUnlocked) levelJustUnlocked->SetValue(false);
-    ChangeWorld(latest);
+    ChangeWorld(LatestPlayableWorld());
 }
 
 void LevelManager::ChangeWorld(int worldNo) {
@@ -86,11 +98,16 @@ Sequence LevelManager::WaitAndLoadLevel() {
 }
 
 void LevelManager::UnlockedNewWorld() {
-    if (levelJustUnlocked) levelJustUnlocked->SetValue(true);
     if (!levelsUnlocked) {
         Log::Write("LevelManager: no levelsUnlocked cell; the unlock is not recorded");
         return;
     }
+    // One past the last world means every world is cleared; there is nothing further to unlock.
+    if (levelsUnlocked->Value() >= maxLevels) {
+        Log::Write("LevelManager: every world is already unlocked; nothing more to unlock");
+        return;
+    }
+    if (levelJustUnlocked) levelJustUnlocked->SetValue(true);
     levelsUnlocked->Add(1);
     const int unlocked = levelsUnlocked->Value();
     AdService& service = AdService::Instance();

@@ -23,7 +23,7 @@ public:
     static constexpr float kWorldChangeDelay = 2.0f;
 
     // Authored
-    /// Worlds that have a boss; a boss is called in only while `levelsUnlocked` is below it.
+    /// Worlds in the game, each with a boss; a boss is called in only while `levelsUnlocked` is below it.
     int maxLevels = kDefaultMaxLevels;
     /// Sky per world index; worlds past the list wrap around to its start.
     std::vector<MaterialPtr> skyboxPerLevel;
@@ -35,7 +35,8 @@ public:
     // Cells
     /// Zeroed when the manager is created; the zombie spawners count it up.
     IntScriptableData* totalAmountOfZombiesInLevel = nullptr;
-    /// Index of the newest unlocked world (0: only the first).
+    /// Index of the newest unlocked world (0: only the first; `maxLevels`: every world cleared). Read
+    /// from the save clamped to 0..`maxLevels` (a correction is logged).
     IntScriptableData* levelsUnlocked = nullptr;
     /// Index of the world being played.
     IntScriptableData* currentLevel = nullptr;
@@ -49,17 +50,22 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Changes to world `worldNo` (0-based); ignored during a change or for the world being played.
+    /// Changes to world `worldNo` (0-based); ignored during a change, for the world being played and
+    /// for a locked world (past `levelsUnlocked`, or past the last world; logged).
     void GoToWorld(int worldNo);
-    /// Changes to the newest unlocked world, even when it is already being played.
+    /// Changes to the newest unlocked world, even when it is already being played. With every world
+    /// cleared (`levelsUnlocked` == `maxLevels`) that is the last world.
     void GoToLatestWorld();
-    /// Records that the next world is unlocked; the player stays in this one.
+    /// Records that the next world is unlocked; the player stays in this one. `levelsUnlocked` stops at
+    /// `maxLevels` (every world cleared); a further call is logged and changes nothing.
     void UnlockedNewWorld();
     /// Writes the banked cash to the store.
     void SaveCashInBank();
 
     /// The world index the cells hold now (0 without a `currentLevel` cell).
     int CurrentLevelIndex() const;
+    /// The newest world that can be entered: `levelsUnlocked`, kept inside 0..`maxLevels` - 1.
+    int LatestPlayableWorld() const;
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:

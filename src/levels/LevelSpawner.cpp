@@ -18,31 +18,32 @@
 namespace korvex {
 
 void LevelSpawner::Awake() {
-    bool stored = false;
-    const int world = ReadCurrentLevel(stored);
+    const int world = ReadCurrentLevel();
     if (currentLevel) currentLevel->SetValue(world);
 
     const int count = static_cast<int>(levels.size());
     if (count == 0) {
         Log::Write("LevelSpawner: the list of level templates is empty; no level is loaded");
     } else {
-        spawnedLevel = InstantiateLevel(stored ? WrapLevelIndex(world, count) : 0);
+        spawnedLevel = InstantiateLevel(world);
     }
     AdService::Instance().ReportLevelStarted(world + 1);
     if (levelSpawnEvent) levelSpawnEvent->Invoke();
 }
 
-int LevelSpawner::ReadCurrentLevel(bool& stored) const {
+int LevelSpawner::ReadCurrentLevel() const {
     const KeyValueStore& store = KeyValueStore::Instance();
-    stored = store.HasKey(SaveKeys::kCurrentLevel);
     // The lowest int stays: it only wraps, and the wrap below is safe for every int.
     const int world = SavedNumbers::ReadInt(store, SaveKeys::kCurrentLevel, INT_MIN, SavedNumbers::kMaxLevel,
                                             "LevelSpawner");
-    if (world >= 0) return world;
-    // Worlds are numbered from 0: a negative index plays the template it wraps to.
-    const int wrapped = std::max(0, WrapLevelIndex(world, static_cast<int>(levels.size())));
+    const int count = static_cast<int>(levels.size());
+    if (world >= 0 && (world < count || count == 0)) return world;
+    // Past the worlds or negative (a hand-edited save, the console): the world its template wraps to,
+    // so every per-world list reads a real entry. The stored row is left as it is.
+    const int wrapped = std::max(0, WrapLevelIndex(world, count));
     Log::Write("LevelSpawner: stored \"Current Level\" " + std::to_string(world) +
-               " is negative; playing world " + std::to_string(wrapped));
+               (world < 0 ? " is negative" : " is past the last world") + "; playing world " +
+               std::to_string(wrapped));
     return wrapped;
 }
 

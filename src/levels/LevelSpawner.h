@@ -16,7 +16,8 @@ public:
     static constexpr const char* kLevelFolder = "Levels/";
 
     // Authored
-    /// Level template names under "Levels/", one per world; worlds past the list wrap to its start.
+    /// Level template names under "Levels/", one per world index. A stored world past the list (or
+    /// negative) wraps into it, logged; a template that cannot be loaded falls back to the first.
     std::vector<std::string> levels;
     /// Raised once the level is in the scene.
     ScriptableEvent* levelSpawnEvent = nullptr;
@@ -32,8 +33,9 @@ public:
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
-    /// Reads "Current Level" into the cell; a negative value is bad input and wraps (logged).
-    int ReadCurrentLevel(bool& stored) const;
+    /// Reads "Current Level": a world of the list as stored; a negative value or one past the list is
+    /// bad input and wraps into it (logged once). 0 when absent.
+    int ReadCurrentLevel() const;
     GameObject* InstantiateLevel(int templateIndex);
 };
 

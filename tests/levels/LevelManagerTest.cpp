@@ -2,6 +2,7 @@
 
 #include "LevelTestSupport.h"
 #include "levels/LevelManager.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Tweens.h"
@@ -90,6 +91,7 @@ TEST_F(WorldChanges, AWorldWithoutSkiesKeepsTheCurrentSkyWithOneLogLine) {
 }
 
 TEST_F(WorldChanges, GoingToAnotherWorldSavesItAndReloadsTheGameSceneTwoSecondsLater) {
+    Store().SetInt("Levels Unlocked", 2);
     LevelManager* manager = LoadGame();
     Frames(1);
     manager->GoToWorld(2);
@@ -107,6 +109,7 @@ TEST_F(WorldChanges, GoingToAnotherWorldSavesItAndReloadsTheGameSceneTwoSecondsL
 }
 
 TEST_F(WorldChanges, GoingToTheWorldBeingPlayedOrDuringAChangeDoesNothing) {
+    Store().SetInt("Levels Unlocked", 2);
     LevelManager* manager = LoadGame();
     Seconds(0.6);  // past the start sequence, which clears loadingLevel
     manager->GoToWorld(0);
@@ -125,6 +128,7 @@ TEST_F(WorldChanges, GoingToTheWorldBeingPlayedOrDuringAChangeDoesNothing) {
 }
 
 TEST_F(WorldChanges, AWorldChangeKillsEveryRunningTween) {
+    Store().SetInt("Levels Unlocked", 1);
     LevelManager* manager = LoadGame();
     Object target{"tweened"};
     float value = 0.0f;
@@ -157,6 +161,77 @@ TEST_F(WorldChanges, UnlockingTheSecondWorldStoresOneAndReportsWorldTwo) {
     EXPECT_EQ(Cells().currentLevel.Value(), 0) << "the player stays in the beaten world";
     Seconds(3.0);
     EXPECT_EQ(gameBuilds, 1);
+}
+
+TEST_F(WorldChanges, ALockedWorldOrOnePastTheLastCannotBeEntered) {
+    struct Case {
+        int unlocked;
+        int world;
+        bool entered;
+    };
+    const Case cases[] = {
+        {1, 2, false}, {1, -1, false}, {1, 1, true}, {10, 10, false}, {10, 9, true}, {3, 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("unlocked " + std::to_string(c.unlocked) + ", world " + std::to_string(c.world));
+        TearDown();
+        SetUp();
+        Store().SetInt("Levels Unlocked", c.unlocked);
+        gameBuilds = transitions = 0;
+        LevelManager* manager = LoadGame();
+        Seconds(0.6);
+        const int refusals = Log::Count("is locked");
+        manager->GoToWorld(c.world);
+        EXPECT_EQ(transitions, c.entered ? 1 : 0);
+        EXPECT_EQ(Cells().currentLevel.Value(), c.entered ? c.world : 0);
+        EXPECT_EQ(Store().HasKey("Current Level"), c.entered);
+        EXPECT_EQ(Log::Count("is locked") - refusals, c.entered ? 0 : 1);
+        Seconds(2.1);
+        EXPECT_EQ(gameBuilds, c.entered ? 2 : 1);
+    }
+}
+
+TEST_F(WorldChanges, WithEveryWorldClearedTheLatestWorldIsTheLastAndNothingMoreUnlocks) {
+    Store().SetInt("Levels Unlocked", 9);
+    Store().SetInt("Current Level", 9);
+    Cells().currentLevel.SetValue(9);
+    LevelManager* manager = LoadGame();
+    Seconds(0.6);
+    manager->UnlockedNewWorld();  // the last world's boss
+    EXPECT_EQ(Cells().levelsUnlocked.Value(), 10);
+    EXPECT_EQ(Store().GetInt("Levels Unlocked"), 10);
+    EXPECT_EQ(AnalyticsCount(R"("name":"Unlocked world 11")"), 1);
+
+    Cells().levelJustUnlocked.SetValue(false);
+    manager->UnlockedNewWorld();
+    EXPECT_EQ(Cells().levelsUnlocked.Value(), 10) << "nothing lies past the last world";
+    EXPECT_FALSE(Cells().levelJustUnlocked.Value()) << "no second presentation";
+    EXPECT_EQ(Log::Count("every world is already unlocked"), 1);
+
+    manager->GoToLatestWorld();
+    EXPECT_EQ(Cells().currentLevel.Value(), 9);
+    EXPECT_EQ(Store().GetInt("Current Level"), 9);
+}
+
+TEST_F(WorldChanges, AStoredUnlockOutsideTheWorldsIsReadInsideThemWithOneLogLine) {
+    struct Case {
+        int stored;
+        int unlocked;
+        int logLines;
+    };
+    // 10 is what beating the last boss stores: every world cleared, read as it is.
+    const Case cases[] = {{-5, 0, 1}, {0, 0, 0}, {10, 10, 0}, {11, 10, 1}, {2000000000, 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        Store().SetInt("Levels Unlocked", c.stored);
+        const int before = Log::Count("Levels Unlocked");
+        LoadGame();
+        EXPECT_EQ(Cells().levelsUnlocked.Value(), c.unlocked);
+        EXPECT_EQ(Log::Count("Levels Unlocked") - before, c.logLines);
+        EXPECT_EQ(Store().GetInt("Levels Unlocked"), c.stored) << "the saved row is left as it is";
+    }
 }
 
 TEST_F(WorldChanges, SavingTheBankWritesTheCell) {

@@ -1,7 +1,10 @@
 #include "content/levels/LevelSystemsContent.h"
 
+#include <string>
+
 #include "content/GameCells.h"
 #include "content/levels/LevelTuning.h"
+#include "content/levels/WorldNames.h"
 #include "content/zombies/CrowdAnimationContent.h"
 #include "content/zombies/ZombieManagerTuning.h"
 #include "levels/LevelManager.h"
@@ -52,7 +55,9 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
 
 LevelSpawner* BuildLevelSpawner(GameCells& cells, Transform* parent) {
     auto* spawner = GameObject::Create("Level Spawner", parent)->AddComponent<LevelSpawner>();
-    spawner->levels = {LevelTuning::kFirstWorldName};
+    // One template per world, "Level 1" to "Level 10"; one not yet authored falls back to the first.
+    for (size_t world = 0; world < kWorldNames.size(); ++world)
+        spawner->levels.push_back("Level " + std::to_string(world + 1));
     spawner->currentLevel = &cells.currentLevel;
     spawner->levelSpawnEvent = &cells.levelSpawnEvent;
     return spawner;

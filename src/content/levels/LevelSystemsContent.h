@@ -39,8 +39,8 @@ struct LevelSystems {
 LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent = nullptr);
 
 /// Builds the level spawner under `parent`: when it wakes it reads "Current Level" and
-/// instantiates that world's template ("Levels/Level 1" for every world until more exist), then
-/// raises `levelSpawnEvent`. Build it last among the scene's gameplay objects, inside the scene's
+/// instantiates that world's template ("Levels/Level 1" to "Levels/Level 10"; a world whose template
+/// is not registered plays "Level 1", logged), then raises `levelSpawnEvent`. Build it last among the scene's gameplay objects, inside the scene's
 /// BuildScope, so every manager and the vehicle exist when the level's components wake.
 LevelSpawner* BuildLevelSpawner(GameCells& cells, Transform* parent = nullptr);
 

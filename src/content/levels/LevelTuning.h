@@ -8,11 +8,17 @@ namespace korvex::LevelTuning {
 /// The first world's template, under "Levels/".
 inline constexpr const char* kFirstWorldName = "Level 1";
 
-/// Sky tint per world index; worlds past the list wrap to its start.
-inline constexpr glm::vec4 kSkyTints[] = {{0.36f, 0.62f, 1.0f, 1.0f},
-                                          {0.98f, 0.62f, 0.42f, 1.0f},
-                                          {0.55f, 0.45f, 0.85f, 1.0f},
-                                          {0.40f, 0.80f, 0.75f, 1.0f}};
+/// Sky tint per world index, in play order (see WorldNames.h).
+inline constexpr glm::vec4 kSkyTints[] = {{0.36f, 0.62f, 1.0f, 1.0f},   // Greenfield: clear blue
+                                          {0.98f, 0.62f, 0.42f, 1.0f},  // Dust Flats: hazy orange
+                                          {0.78f, 0.88f, 0.98f, 1.0f},  // Frostpine: pale winter
+                                          {0.40f, 0.55f, 0.42f, 1.0f},  // Mire Bayou: murky green
+                                          {0.45f, 0.25f, 0.70f, 1.0f},  // Neon Strip: violet night
+                                          {0.90f, 0.45f, 0.30f, 1.0f},  // Red Canyon: red dusk
+                                          {0.55f, 0.58f, 0.62f, 1.0f},  // Rust Harbour: overcast
+                                          {0.35f, 0.30f, 0.30f, 1.0f},  // Ashfall: smoke
+                                          {0.40f, 0.80f, 0.75f, 1.0f},  // Jade Ruins: teal
+                                          {0.25f, 0.15f, 0.30f, 1.0f}}; // Necropolis: dead purple
 /// Worlds that have a boss.
 inline constexpr int kMaxLevels = 10;
 

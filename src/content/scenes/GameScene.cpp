@@ -7,6 +7,7 @@
 #include "content/scenes/PlayerVehicle.h"
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
+#include "content/map/WorldMapContent.h"
 #include "content/vehicles/CameraControllerContent.h"
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
@@ -77,7 +78,8 @@ void BuildGameScene(Scene&) {
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells, settings, *built.purchases);
-    if (systems.levelManager) BuildBossRig(cells, *systems.levelManager, &levelSystems->transform);
+    BuildBossRig(cells, &levelSystems->transform);
+    BuildWorldMap(cells, *systems.levelManager, settings);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 

@@ -7,7 +7,6 @@
 #include "content/GameCells.h"
 #include "content/zombies/BossTuning.h"
 #include "levels/BossArena.h"
-#include "levels/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
@@ -98,7 +97,7 @@ GameObject* BuildArena(Transform* parent) {
 
 }  // namespace
 
-BossRig BuildBossRig(GameCells& cells, LevelManager& levels, Transform* parent) {
+BossRig BuildBossRig(GameCells& cells, Transform* parent) {
     BossRig rig;
     GameObject* root = GameObject::Create("Boss Rig", parent);
     rig.arena = BuildArena(&root->transform);
@@ -120,9 +119,6 @@ BossRig BuildBossRig(GameCells& cells, LevelManager& levels, Transform* parent) 
         intro->delay = T::kIntroSeconds;
         intro->OnInvoked.Add(boss, &BossController::StartChasingPlayerAfterIntro);
     }
-    auto* unlock = root->AddComponent<ScriptableEventListener>();
-    unlock->m_event = &cells.destroyedBossEvent;
-    unlock->OnInvoked.Add(&levels, &LevelManager::UnlockedNewWorld);
     return rig;
 }
 

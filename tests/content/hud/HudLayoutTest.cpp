@@ -18,6 +18,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiSystem.h"
@@ -55,6 +56,19 @@ GameObject* FindBelow(GameObject& root, const std::string& name) {
     for (Transform* child : root.transform.Children())
         if (GameObject* found = FindBelow(child->gameObject(), name)) return found;
     return nullptr;
+}
+
+/// The part of `object` a player can see: a scroll view's content shows only inside the view, so a
+/// button scrolled past its edge is partly or wholly out of view (an empty box), not covered.
+Box VisibleBoundsOf(const GameObject& object) {
+    Box box = BoundsOf(object);
+    for (const Transform* up = object.transform.Parent(); up; up = up->Parent()) {
+        if (!up->gameObject().GetComponent<UiScrollView>()) continue;
+        const Box view = BoundsOf(up->gameObject());
+        box.low = glm::max(box.low, view.low);
+        box.high = glm::max(box.low, glm::min(box.high, view.high));
+    }
+    return box;
 }
 
 const GameObject* CanvasOf(const GameObject& object) {
@@ -128,13 +142,15 @@ protected:
     std::vector<std::string> Faults(const glm::vec2& window, const UiScreen* open = nullptr) const {
         std::vector<std::string> faults;
         std::vector<UiButton*> buttons;
+        std::vector<Box> boxes;
         const bool modal = open && IsModal(*open, window);
         const GameObject* bannerCanvas = banner ? CanvasOf(*banner) : nullptr;
         for (UiButton* button : LiveButtons()) {
             const GameObject& object = button->gameObject();
             if (IsBackdrop(object, window)) continue;  // a panel's tap-outside area
             if (modal && !IsAncestor(open->gameObject(), object)) continue;
-            const Box box = BoundsOf(object);
+            const Box box = VisibleBoundsOf(object);
+            if (box.OverlapArea(box) <= 1.0f) continue;  // scrolled out of view
             const UiSystem::Hit hit = UiSystem::Get().HitTest(box.Centre());
             if (!hit.object) continue;  // not interactable now (a panel fading)
             if (hit.object != &object && !IsAncestor(object, *hit.object)) {
@@ -149,13 +165,14 @@ protected:
             if (banner && CanvasOf(object) != bannerCanvas && BoundsOf(*banner).OverlapArea(box) > 1.0f)
                 faults.push_back(PathOf(object) + " is under the ad banner");
             buttons.push_back(button);
+            boxes.push_back(box);
         }
         for (size_t a = 0; a < buttons.size(); ++a)
             for (size_t b = a + 1; b < buttons.size(); ++b) {
                 const GameObject& first = buttons[a]->gameObject();
                 const GameObject& second = buttons[b]->gameObject();
                 if (IsAncestor(first, second) || IsAncestor(second, first)) continue;
-                if (BoundsOf(first).OverlapArea(BoundsOf(second)) > 1.0f)
+                if (boxes[a].OverlapArea(boxes[b]) > 1.0f)
                     faults.push_back(PathOf(first) + " overlaps " + PathOf(second));
             }
         return faults;

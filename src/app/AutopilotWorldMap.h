@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace korvex {
+
+class GameObject;
+class LevelMapController;
+class LevelsInMap;
+class UiButton;
+
+/// How the autopilot travels, as a player does: once a newer world is unlocked than the one it plays,
+/// it taps the map button (or waits for the map that opens after a boss), watches the unlock
+/// presentation, then taps the newest island; scrolled away, it turns the wheel toward it first.
+/// With nothing newer than the world it plays, it closes an open map. It only presses visible, interactable buttons.
+class AutopilotWorldMap {
+public:
+    // Tuning
+    float reactionSeconds = 1.0f;  // real seconds a screen is looked at before a press
+
+    /// Called each frame before driving. True while the map has the player's attention (open, or
+    /// being opened this frame): the caller lets go of the stick.
+    bool Step();
+
+private:
+    /// Finds the map's parts in the loaded scene (again after a reload); false when it has none.
+    bool Find();
+    bool StepOnMap(int newest, int current);
+    /// A tap at the button's middle would reach it: shown, on top (not under the loading screen, say).
+    static bool Reachable(UiButton& button);
+    /// Presses `button` if a tap at its middle would reach it; else scrolls toward it. True when pressed.
+    bool TapOrScrollTo(UiButton& button);
+    bool Read();
+
+    Ref<GameObject> panel;
+    Ref<LevelsInMap> map;
+    Ref<UiButton> mapButton;
+    Ref<UiButton> closeButton;
+    std::vector<Ref<LevelMapController>> islands;
+    float readFor = 0.0f;
+    double nextSearchAt = 0.0;  // real time: a scene without a map is not searched every frame
+};
+
+}  // namespace korvex

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+namespace korvex {
+
+class GameCells;
+class GameObject;
+class LevelManager;
+class LevelMapController;
+class LevelsInMap;
+class MinMaxScrollView;
+class UiButton;
+class UiScreen;
+class UiScrollView;
+struct SettingsPanelHud;
+
+/// What BuildWorldMap made, for the autopilot and for tests.
+struct WorldMapHud {
+    GameObject* root = nullptr;       // "World Map": stays active; holds the map button and the listeners
+    UiScreen* screen = nullptr;       // "World Map Panel": hidden until opened; the game clock stands while open
+    LevelsInMap* map = nullptr;
+    std::vector<LevelMapController*> islands;  // one per world, in play order
+    UiScrollView* scrollView = nullptr;
+    MinMaxScrollView* scrollLimits = nullptr;
+    UiButton* mapButton = nullptr;    // on the play screen, on its own canvas under the HUD's panels
+    UiButton* closeButton = nullptr;
+    UiScreen* transition = nullptr;   // "World Change": covers the two seconds before the reload
+};
+
+/// Builds the world map screen: a scrolling column of ten islands named after the worlds, the map
+/// button on the play screen that opens it, and the screen that covers a world change. Wires the
+/// unlock: `destroyedBossEvent` (raised for the newest world's boss) calls `UnlockedNewWorld` on
+/// `manager` and opens the map a moment later, which then presents the new island. Tapping an
+/// unlocked island travels there; the map closes once the world change begins. Escape closes the map
+/// rather than opening `settings`.
+WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const SettingsPanelHud& settings);
+
+}  // namespace korvex

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.h"
+#include "app/GameServices.h"
+#include "app/RunStats.h"
+#include "app/WindowLoop.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "content/map/WorldMapTuning.h"
+#include "platform/SceneManager.h"
+#include "platform/StoreTempFolder.h"
+#include "platform/Time.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace korvex::test {
+namespace {
+
+/// Stands in for the boss of the newest world: raises its destroyed event once, `atFrame` frames in.
+class BossDiesAt : public Component {
+public:
+    uint64_t atFrame = 0;
+    void Update() override {
+        if (raised || Time::FrameCount() < atFrame) return;
+        raised = true;
+        GameCells::Get().destroyedBossEvent.Invoke();
+    }
+
+private:
+    bool raised = false;
+};
+
+class WorldMapScreenshot : public EngineFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test script provides Xvfb)";
+        EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        GameServices::Stop();
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceInMemory();
+    }
+};
+
+// The game in a real window: two worlds cleared, the boss of the third dies after the loading screen,
+// and the last frame is drawn 1.6 s into the presentation of the fourth island.
+TEST_F(WorldMapScreenshot, MidPresentationTheMapShowsTheSeaTheClearedIslandsAndTheGoldBurst) {
+    const StoreTempFolder folder;
+    KeyValueStore& store = KeyValueStore::OpenInstanceAt(folder.Path());
+    store.SetInt("Levels Unlocked", 2);
+    store.SetInt("Current Level", 2);
+    CellStores::ResetAll();
+    GameCells::Get().Reload();
+    AdService::Instance().Reset({});
+    GameServices::Start(/*silentAudio=*/true);
+    GameContent::Install();
+    RunStats::Get().Begin();
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kLoadingScene);
+    GameObject* boss = GameObject::Create("Boss Stand-In");
+    scenes.MoveGameObjectToScene(boss, scenes.PersistentScene());
+    constexpr int kDeathFrame = 500;  // past the 7.5 s loading screen
+    boss->AddComponent<BossDiesAt>()->atFrame = kDeathFrame;
+    // The map opens two seconds after the death; the burst starts 0.6 s into the presentation.
+    const int frames = kDeathFrame + static_cast<int>((WorldMapTuning::kOpenAfterBossDeath + 1.6f) * 60.0f);
+    const std::string png = (folder / "map.png").string();
+    const char* keep = std::getenv("KORVEX_MAP_SHOT");  // a path to keep the picture at, to look at
+    ASSERT_EQ(WindowLoop::Run({frames, keep ? keep : png, 540, 960}), 0);
+
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(keep ? keep : png.c_str(), &width, &height, &channels, 3),
+                                                           stbi_image_free);
+    ASSERT_TRUE(pixels) << "no screenshot was written";
+    int sea = 0, gold = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels.get() + i * 3;
+        if (p[2] > 150 && p[0] < 80 && p[1] > 90 && p[1] < 150) ++sea;
+        if (p[0] > 220 && p[1] > 180 && p[2] < 110) ++gold;
+    }
+    EXPECT_GT(sea, width * height / 3) << "the map's sea covers the screen";
+    EXPECT_GT(gold, 200) << "the unlock burst is playing";
+    EXPECT_TRUE(GameCells::Get().levelJustUnlocked.Value()) << "the new island is still waiting for its pop";
+    EXPECT_EQ(GameCells::Get().levelsUnlocked.Value(), 3);
+}
+
+}  // namespace
+}  // namespace korvex::test
