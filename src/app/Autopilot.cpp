@@ -47,6 +47,11 @@ void Autopilot::OnDisable() { Input::Get().InjectAxes({0.0f, 0.0f}); }
 void Autopilot::Update() {
     KorvexController* vehicle = KorvexController::instance;
     if (!vehicle) return;
+    // A screen waiting for a tap is answered first; the stick rests meanwhile.
+    if (tutorial.Update()) {
+        Input::Get().InjectAxes({0.0f, 0.0f});
+        return;
+    }
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;

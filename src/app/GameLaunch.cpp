@@ -83,6 +83,7 @@ int RunGame(const LaunchOptions& options) {
         status = WindowLoop::Run({options.frames, options.screenshotPath, options.windowWidth, options.windowHeight});
     } else {
         std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
+        Engine::Get().QuitApplication();
         Engine::Reset();
     }
     GameServices::Stop();

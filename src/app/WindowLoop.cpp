@@ -101,6 +101,7 @@ int WindowLoop::Run(const Settings& settings) {
         graphics.Present();
     }
     std::printf("%s\n", HeadlessLoop::Summary().c_str());
+    Engine::Get().QuitApplication();
     Engine::Reset();
     graphics.CloseWindow();
     HapticsService::Instance().Disconnect();
