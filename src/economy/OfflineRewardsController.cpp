@@ -120,8 +120,10 @@ void OfflineRewardsController::ForceEnableIdleEarningsOnAwake() {
     KeyValueStore& store = KeyValueStore::Instance();
     const int base = cashInBank ? cashInBank->Value() : 0;
     const int amount = std::max(AmountIdleEarningsOnEnable(), 0);
-    if (cashInBank) cashInBank->SetValue(SavedNumbers::ReadInt(store, SaveKeys::kCashInBank, 0, INT_MAX, kReader));
-    store.SetInt(SaveKeys::kCashInBank, ClampToInt(static_cast<double>(base) + amount));
+    const int raised = ClampToInt(static_cast<double>(base) + amount);
+    store.SetInt(SaveKeys::kCashInBank, raised);
+    // The bank shows the raised amount at once, whichever loader of the bank runs first.
+    if (cashInBank) cashInBank->SetValue(raised);
     if (offlineEarningsNumber) offlineEarningsNumber->SetText("+" + std::to_string(amount));
     if (offlineEarningsScreen) offlineEarningsScreen->Show();
 }

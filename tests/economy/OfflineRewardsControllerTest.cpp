@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         store = &KeyValueStore::OpenInstanceInMemory();
+        force.SetValue(false);
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -41,6 +42,7 @@ protected:
         controller->offlineEarningsNumber = amount;
         controller->cashInBank = &bank;
         controller->amountToForceAddOnEnable = &forced;
+        controller->forceEnableIdleEarnings = &force;
         bank.SetValue(store->GetInt(SaveKeys::kCashInBank));  // as the purchase manager loads it
         return *controller;
     }
@@ -64,6 +66,7 @@ protected:
     KeyValueStore* store = nullptr;
     IntScriptableData bank{"cashInBank", 0};
     IntScriptableData forced{"amountToForceAddOnEnable", 0};
+    BoolScriptableData force{"forceEnableIdleEarnings", false};
     UiScreen* screen = nullptr;
     TextLabel* amount = nullptr;
 };
@@ -160,6 +163,18 @@ TEST_F(OfflineRewards, AHugePayoutFillsTheBankToTheTop) {
     EXPECT_EQ(AwayAndBack(SavedNumbers::kMaxLevel, 1.0e6f, At(7, 0, 0), At(9, 0, 0), 1000), INT_MAX - 1000);
     EXPECT_EQ(bank.Value(), INT_MAX);
     EXPECT_EQ(store->GetInt(SaveKeys::kCashInBank), INT_MAX);
+}
+
+TEST_F(OfflineRewards, TheConsolesForcedPayoutRaisesTheSavedBankAndShowsTheAmount) {
+    store->SetInt(SaveKeys::kCashInBank, 100);
+    forced.SetValue(250);
+    force.SetValue(true);
+    Launch(At(7, 10, 0));
+    Frames(1);
+    EXPECT_EQ(store->GetInt(SaveKeys::kCashInBank), 350);
+    EXPECT_EQ(bank.Value(), 350);
+    EXPECT_TRUE(ScreenShown());
+    EXPECT_EQ(amount->Text(), "+250");
 }
 
 TEST(OfflineEarningsArithmetic, MinutesRoundHalvesToEvenAndEarningsStayInTheIntRange) {
