@@ -15,7 +15,8 @@ namespace {
 // The first tutorial panel on the screen, if any.
 UiRect* ShownTutorialPanel() {
     for (GameObject* object : Engine::Get().Objects())
-        if (object->ActiveInHierarchy() && object->GetComponent<TutorialTarget>()) return object->GetComponent<UiRect>();
+        if (object->ActiveInHierarchy() && object->GetComponent<TutorialTarget>())
+            return object->GetComponent<UiRect>();
     return nullptr;
 }
 

@@ -4,7 +4,8 @@ namespace korvex {
 
 /// How the autopilot answers the screens that wait for a tap, as a player does: a tutorial panel on
 /// the screen gets a tap on its card after a moment's reading (the home step a press of the home
-/// button it points at), and the offline-earnings screen gets its Collect button pressed. Reading time runs in real seconds, since the game is frozen meanwhile.
+/// button it points at), and the offline-earnings screen gets its Collect button pressed. Reading time runs
+/// in real seconds, since the game is frozen meanwhile.
 class AutopilotTutorial {
 public:
     // Tuning

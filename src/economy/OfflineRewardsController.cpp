@@ -48,9 +48,11 @@ void OfflineRewardsController::Start() {
 }
 
 void OfflineRewardsController::PayOut(KeyValueStore& store) {
-    const int survivors = SavedNumbers::ReadInt(store, SaveKeys::kSurvivorsSaved, 0, SavedNumbers::kMaxLevel, kReader);
+    const int survivors =
+        SavedNumbers::ReadInt(store, SaveKeys::kSurvivorsSaved, 0, SavedNumbers::kMaxLevel, kReader);
     const int bank = cashInBank ? cashInBank->Value() : 0;
-    const int earned = Earned(cashPerSurvivorPerMinuteOffline, survivors, MinutesSinceQuit(store), INT_MAX - bank);
+    const int earned =
+        Earned(cashPerSurvivorPerMinuteOffline, survivors, MinutesSinceQuit(store), INT_MAX - bank);
     lastEarned = earned;
     if (earned > 0) {
         Log::Write("Add Offline Earnings: " + std::to_string(earned));
@@ -76,8 +78,8 @@ std::optional<LocalDateTime> OfflineRewardsController::StoredQuit(const KeyValue
     int64_t wallMilliseconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wallMilliseconds);
     if (error != std::errc() || end != text.data() + text.size() || wallMilliseconds < 0) {
-        Log::Write("OfflineRewardsController: \"" + std::string(SaveKeys::kLastDateTimeSaved) + "\" holds \"" +
-                   text + "\", not a time; counting the time of day only");
+        Log::Write("OfflineRewardsController: \"" + std::string(SaveKeys::kLastDateTimeSaved) +
+                   "\" holds \"" + text + "\", not a time; counting the time of day only");
         return std::nullopt;
     }
     return LocalDateTime::FromWallMilliseconds(wallMilliseconds);

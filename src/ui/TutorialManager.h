@@ -40,8 +40,8 @@ public:
     GameObject* upgradeCarTutorial = nullptr;
     GameObject* bankPointer = nullptr;
     GameObject* upgradeCarTutorialPointer = nullptr;
-    float startDelay = 1.5f;     // seconds from the start of play to the fuel step
-    float betweenSteps = 2.0f;   // seconds of play between a tap and the next step
+    float startDelay = 1.5f;    // seconds from the start of play to the fuel step
+    float betweenSteps = 2.0f;  // seconds of play between a tap and the next step
 
     // Cells
     BoolScriptableData* usingHomeButton = nullptr;

@@ -15,9 +15,9 @@ class TutorialPointer : public Component {
 public:
     // Authored
     std::string targetName;
-    float height = 6.0f;          // metres above the target
-    float bobHeight = 0.6f;       // metres of the bob
-    float bobsPerSecond = 1.5f;   // real time
+    float height = 6.0f;         // metres above the target
+    float bobHeight = 0.6f;      // metres of the bob
+    float bobsPerSecond = 1.5f;  // real time
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -51,7 +51,8 @@ protected:
         Engine::Get().QuitApplication();
     }
     /// A session that quits at `quit` after a first launch, then a launch at `start`; returns the bank gain.
-    int AwayAndBack(int survivors, float rate, const LocalDateTime& quit, const LocalDateTime& start, int banked = 500) {
+    int AwayAndBack(int survivors, float rate, const LocalDateTime& quit, const LocalDateTime& start,
+                    int banked = 500) {
         store->SetInt(SaveKeys::kSurvivorsSaved, survivors);
         store->SetInt(SaveKeys::kCashInBank, banked);
         Launch(quit, rate);
@@ -114,7 +115,8 @@ TEST_F(OfflineRewards, AQuitStoresTheTimeOfDayAndTheDateAndMarksThePayoutDue) {
     Frames(1);
     Quit(At(7, 23, 50, 15));
     EXPECT_FLOAT_EQ(store->GetFloat(SaveKeys::kLastTimeSaved), 23 * 3600 + 50 * 60 + 15);
-    EXPECT_EQ(store->GetString(SaveKeys::kLastDateTimeSaved), std::to_string(At(7, 23, 50, 15).WallMilliseconds()));
+    EXPECT_EQ(store->GetString(SaveKeys::kLastDateTimeSaved),
+              std::to_string(At(7, 23, 50, 15).WallMilliseconds()));
     EXPECT_EQ(store->GetInt(SaveKeys::kFirstLevelOfSession), 1);
 }
 

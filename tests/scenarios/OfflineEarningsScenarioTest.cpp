@@ -13,7 +13,9 @@ namespace {
 // The whole game on a save of its own: play, quit, and start again later on an injected clock.
 class OfflineEarningsInPlay : public SavedGameFixture {
 protected:
-    static LocalDateTime At(int day, int hour, int minute) { return LocalDateTime::At(2026, 12, day, hour, minute, 0); }
+    static LocalDateTime At(int day, int hour, int minute) {
+        return LocalDateTime::At(2026, 12, day, hour, minute, 0);
+    }
 
     /// Plays a while with the autopilot, with `survivors` rescued, and quits at `quit`; returns the bank.
     int PlayAndQuit(int survivors, const LocalDateTime& quit) {
@@ -31,7 +33,9 @@ protected:
         return bank;
     }
     static GameObject* Root() { return GameObject::Find("Offline Earnings"); }
-    static bool ScreenShown() { return Root()->GetComponentInChildren<UiScreen>(true)->gameObject().ActiveSelf(); }
+    static bool ScreenShown() {
+        return Root()->GetComponentInChildren<UiScreen>(true)->gameObject().ActiveSelf();
+    }
     static TextLabel* Amount() {
         for (TextLabel* label : Root()->GetComponentsInChildren<TextLabel>(true))
             if (label->gameObject().Name() == "Amount") return label;

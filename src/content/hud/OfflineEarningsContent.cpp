@@ -30,17 +30,20 @@ OfflineEarningsHud BuildOfflineEarnings(Transform& hud, GameCells& cells) {
     GameObject* panel = Element("Panel", built.root->transform, UiAnchor::Stretch, {0, 0}, {0, 0});
     built.screen = panel->AddComponent<UiScreen>();
     Image("Dim", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kDim)->blocksPointer = true;
-    UiImage* card = Image("Card", panel->transform, UiAnchor::Center, {0, 40}, {880, 720}, kCard, UiIcon::None, 52.0f);
+    UiImage* card =
+        Image("Card", panel->transform, UiAnchor::Center, {0, 40}, {880, 720}, kCard, UiIcon::None, 52.0f);
     card->borderColor = kCashGreen;
     card->borderWidth = 8.0f;
     Transform& inside = card->transform();
-    Label("Title", inside, UiAnchor::Top, {0, -40}, {820, 110}, 84.0f, Palette::kTitleYellow)->SetText("Welcome back!");
+    Label("Title", inside, UiAnchor::Top, {0, -40}, {820, 110}, 84.0f, Palette::kTitleYellow)
+        ->SetText("Welcome back!");
     Label("Reason", inside, UiAnchor::Top, {0, -160}, {820, 70}, 48.0f, Palette::kPaper)
         ->SetText("Your survivors earned while you were away");
     Image("Cash", inside, UiAnchor::Center, {-200, -20}, {130, 130}, kCashGreen, UiIcon::Cash);
     built.amount = Label("Amount", inside, UiAnchor::Center, {80, -20}, {400, 130}, 110.0f, kCashGreen);
     built.amount->SetText(OfflineRewardsController::ShownAmount(0));
-    built.collectButton = Button("Collect", inside, UiAnchor::Bottom, {0, 55}, {560, 160}, "Collect", kCollectGreen);
+    built.collectButton =
+        Button("Collect", inside, UiAnchor::Bottom, {0, 55}, {560, 160}, "Collect", kCollectGreen);
     built.collectButton->onClick.Add(built.screen, &UiScreen::Hide);
     panel->AddComponent<CloseOnEscape>()->closeButton = built.collectButton;
     panel->SetActive(false);

@@ -12,8 +12,8 @@ class UiScreen;
 
 /// What BuildOfflineEarnings made, for the scene wiring and for tests.
 struct OfflineEarningsHud {
-    GameObject* root = nullptr;  // "Offline Earnings": stays active, holds the controller
-    UiScreen* screen = nullptr;  // hidden until a start pays something
+    GameObject* root = nullptr;   // "Offline Earnings": stays active, holds the controller
+    UiScreen* screen = nullptr;   // hidden until a start pays something
     TextLabel* amount = nullptr;  // "+" and the amount
     UiButton* collectButton = nullptr;
     OfflineRewardsController* controller = nullptr;

@@ -45,15 +45,19 @@ GameObject* Panel(Transform& hud, const PanelSpec& spec, bool waitsForTap = true
     GameObject* panel = Element(spec.name, hud, UiAnchor::Stretch, {0, 0}, {0, 0});
     panel->AddComponent<UiScreen>()->transition = UiScreen::Transition::Fade;
     panel->AddComponent<TutorialTarget>();
-    if (waitsForTap) Image("Dim", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kDim)->blocksPointer = true;
-    UiImage* card = Image("Card", panel->transform, spec.anchor, spec.position, kPanelSize, kCard, UiIcon::None, 40.0f);
+    if (waitsForTap)
+        Image("Dim", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kDim)->blocksPointer = true;
+    UiImage* card =
+        Image("Card", panel->transform, spec.anchor, spec.position, kPanelSize, kCard, UiIcon::None, 40.0f);
     card->borderColor = kCardEdge;
     card->borderWidth = 6.0f;
     Transform& inside = card->transform();
-    Label("Title", inside, UiAnchor::Top, {0, -18}, {700, 80}, 64.0f, Palette::kTitleYellow)->SetText(spec.title);
+    Label("Title", inside, UiAnchor::Top, {0, -18}, {700, 80}, 64.0f, Palette::kTitleYellow)
+        ->SetText(spec.title);
     Label("Text", inside, UiAnchor::Center, {0, -10}, {700, 110}, 44.0f, Palette::kPaper)->SetText(spec.text);
     if (waitsForTap)
-        Label("Tap", inside, UiAnchor::Bottom, {0, 14}, {700, 44}, 34.0f, Palette::kPaper)->SetText("Tap to go on");
+        Label("Tap", inside, UiAnchor::Bottom, {0, 14}, {700, 44}, 34.0f, Palette::kPaper)
+            ->SetText("Tap to go on");
     panel->SetActive(false);
     return panel;
 }
@@ -75,7 +79,8 @@ GameObject* Marker(const std::string& name, const char* targetName) {
 
 // The house that the home step explains. A build that does not use it shows it for that step only.
 UiButton* HomeButton(Transform& hud, TutorialManager& tutorial, BoolScriptableData& usingHomeButton) {
-    UiButton* button = Button("Home Button", hud, UiAnchor::BottomLeft, {40, 190}, {150, 150}, "", Palette::kTitleYellow);
+    UiButton* button =
+        Button("Home Button", hud, UiAnchor::BottomLeft, {40, 190}, {150, 150}, "", Palette::kTitleYellow);
     Image("Home", button->transform(), UiAnchor::Center, {0, 0}, {96, 96}, Palette::kInk, UiIcon::Home);
     tutorial.homeButtonAnimator = button->gameObject().AddComponent<ButtonPulse>();
     button->onClick.Add(&tutorial, &TutorialManager::CheckCloseHomeTutorial);
@@ -107,16 +112,32 @@ TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTarget
     tutorial->disableTutorial = &cells.disableTutorial;
 
     Transform& panels = root->transform;
-    tutorial->fuelTutorial = Panel(panels, {"Fuel Tutorial", UiAnchor::TopLeft, {40, -300}, "Fuel",
+    tutorial->fuelTutorial = Panel(panels, {"Fuel Tutorial",
+                                            UiAnchor::TopLeft,
+                                            {40, -300},
+                                            "Fuel",
                                             "Driving burns fuel. Fill up at the pump before it runs dry!"});
-    tutorial->progressBarTutorial = Panel(panels, {"Progress Bar Tutorial", UiAnchor::Top, {0, -330}, "Clear the level",
+    tutorial->progressBarTutorial = Panel(panels, {"Progress Bar Tutorial",
+                                                   UiAnchor::Top,
+                                                   {0, -330},
+                                                   "Clear the level",
                                                    "Every zombie you take down fills this bar."});
-    tutorial->homeButtonTutorial = Panel(panels, {"Home Button Tutorial", UiAnchor::BottomLeft, {210, 115}, "Home",
-                                                  "Tap the house to drive straight back to base."},
+    tutorial->homeButtonTutorial = Panel(panels,
+                                         {"Home Button Tutorial",
+                                          UiAnchor::BottomLeft,
+                                          {210, 115},
+                                          "Home",
+                                          "Tap the house to drive straight back to base."},
                                          /*waitsForTap=*/false);
-    tutorial->stashCashTutorial = Panel(panels, {"Stash Cash Tutorial", UiAnchor::Center, {0, 300}, "Your car is full!",
+    tutorial->stashCashTutorial = Panel(panels, {"Stash Cash Tutorial",
+                                                 UiAnchor::Center,
+                                                 {0, 300},
+                                                 "Your car is full!",
                                                  "Drive to the bank to stash your cash."});
-    tutorial->upgradeCarTutorial = Panel(panels, {"Upgrade Car Tutorial", UiAnchor::Center, {0, 300}, "Upgrade time!",
+    tutorial->upgradeCarTutorial = Panel(panels, {"Upgrade Car Tutorial",
+                                                  UiAnchor::Center,
+                                                  {0, 300},
+                                                  "Upgrade time!",
                                                   "Drive onto the upgrades pad and spend your cash."});
     tutorial->bankPointer = Marker("Bank Pointer", "Bank Stash Pad");
     tutorial->upgradeCarTutorialPointer = Marker("Upgrade Pointer", "Upgrade Pad");
