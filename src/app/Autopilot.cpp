@@ -51,6 +51,11 @@ void Autopilot::Update() {
     }
     KorvexController* vehicle = KorvexController::instance;
     if (!vehicle) return;
+    // A screen waiting for a tap is answered first; the stick rests meanwhile.
+    if (tutorial.Update()) {
+        Input::Get().InjectAxes({0.0f, 0.0f});
+        return;
+    }
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;

@@ -6,6 +6,7 @@
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotShopping.h"
 #include "app/AutopilotWorldMap.h"
+#include "app/AutopilotTutorial.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -72,6 +73,7 @@ private:
     AutopilotShopping shopping;
     AutopilotBoss bossFight;
     AutopilotWorldMap worldMap;
+    AutopilotTutorial tutorial;
 };
 
 }  // namespace korvex

@@ -101,6 +101,7 @@ int RunGame(const LaunchOptions& options) {
                                   options.windowHeight});
     } else {
         std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
+        Engine::Get().QuitApplication();
         Engine::Reset();
     }
     GameServices::Stop();

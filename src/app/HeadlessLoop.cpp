@@ -80,7 +80,8 @@ std::string HeadlessLoop::Summary() {
            " stuckSeconds=" + SecondsText(RunStats::Get().StuckSeconds()) +
            " hash=" + std::to_string(StateHash::Compute()) +
            " bossesBeaten=" + std::to_string(RunStats::Get().BossesBeaten()) +
-           " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value());
+           " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value()) +
+           " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0);
 }
 
 }  // namespace korvex

@@ -109,6 +109,7 @@ int WindowLoop::Run(const Settings& settings) {
     }
     if (recording && !recording->Finish()) status = 1;
     std::printf("%s\n", HeadlessLoop::Summary().c_str());
+    Engine::Get().QuitApplication();
     Engine::Reset();
     graphics.CloseWindow();
     HapticsService::Instance().Disconnect();

@@ -190,6 +190,8 @@ public:
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};
     ScriptableEvent upgradeEvent{"upgradeEvent"};
+    /// any upgrade card bought a level (the tutorial's first upgrade)
+    ScriptableEvent upgradeBought{"upgradeBought"};
     ScriptableEvent openPanelEvent{"openPanelEvent"};
     ScriptableEvent openFakePanelEvent{"openFakePanelEvent"};
     /// the upgrade pad's and the garage pad's panels (openPanelEvent opens the weapons panel)

@@ -86,6 +86,10 @@ inline constexpr std::string_view kSurvivorsSaved = "Survivors Saved";
 // Offline earnings.
 /// float, absent 0: local time of day at the last quit, seconds since midnight (no date).
 inline constexpr std::string_view kLastTimeSaved = "Last Time Saved";
+/// text, absent = only the time of day is known: the local date and time of the last quit, as the
+/// decimal count of wall-clock milliseconds since 1970-01-01 00:00 (LocalDateTime::WallMilliseconds).
+/// Written beside "Last Time Saved" so that a night away or a clock set back is counted right.
+inline constexpr std::string_view kLastDateTimeSaved = "Last Date Time Saved";
 /// int 1 or 0; absent is taken as 0 and 0 is written. 1 = offline earnings are due at the next start.
 inline constexpr std::string_view kFirstLevelOfSession = "FirstLevelOfSession";
 

@@ -52,6 +52,9 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    /// The application is quitting (Engine::QuitApplication), before anything is torn down; active
+    /// components only. The place to write what a next launch needs to know about this one's end.
+    virtual void OnApplicationQuit() {}
     /// Names each scene reference this component cannot work without (`check.Require("field", field)`),
     /// so a test of the built scene can list the unset ones. Optional references are left out.
     virtual void RequiredReferences(ReferenceCheck& /*check*/) const {}

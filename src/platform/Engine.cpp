@@ -87,6 +87,12 @@ void Engine::ForEachLiveComponent(void (Component::*call)()) {
     }
 }
 
+void Engine::QuitApplication() {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = components[i]; component && component->callbacksLive) component->OnApplicationQuit();
+}
+
 void Engine::RunFixedSteps() {
     const float step = Time::FixedDeltaTime();
     clock.fixedAccumulator += clock.deltaTime;

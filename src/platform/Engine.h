@@ -40,6 +40,9 @@ public:
 
     /// Runs one frame of `deltaSeconds` real time (clamped to Time::kMaxFrameTime).
     void RunFrame(float deltaSeconds);
+    /// The application is closing normally: every active component gets OnApplicationQuit, in
+    /// creation order. A run that is killed never gets here.
+    void QuitApplication();
 
     using HookId = uint64_t;
     HookId AddHook(FramePhase phase, std::function<void()> hook);

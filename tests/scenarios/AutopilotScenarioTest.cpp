@@ -179,6 +179,8 @@ TEST_F(AutopilotScenario, TenMinutesOfPlayRarelySitStuckAndParkWithTheStickLetGo
 // The physics steps at its own rate, so some frames do not move the car at all: that is not stuck.
 TEST_F(AutopilotScenario, DrivingFreelyCountsNoStuckTimeThoughSomeFramesHaveNoPhysicsStep) {
     Launch(1);
+    GameCells::Get().disableTutorial.SetValue(true);  // nothing freezes the drive under test
+    GameCells::Get().disableTutorial.SetValue(true);  // nothing freezes the drive under test
     Seconds(10.0);  // past the loading screen, out in the streets
     GameObject* autopilot = GameObject::Find("Autopilot");
     ASSERT_NE(autopilot, nullptr);

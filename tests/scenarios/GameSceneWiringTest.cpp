@@ -188,6 +188,9 @@ glm::vec2 FuelBarOnScreen() {
 }
 
 TEST_F(GameSceneWiring, TheFuelBarLengthensWithTheTanksCapacityLevel) {
+    Cells().disableTutorial.SetValue(true);  // the tutorial keeps the gauge hidden until its step
+    Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+    Frames(1);
     const glm::vec2 smallTank = FuelBarOnScreen();
     EXPECT_GT(smallTank.x, 3.0f * smallTank.y) << "the bar lies across the screen";
     KeyValueStore::Instance().SetInt(SaveKeys::kFuelAmountLevel, 7);  // bought the biggest tank

@@ -115,7 +115,11 @@ bool IsCarRed(const glm::ivec3& c) { return c.x > 170 && c.y < 110 && c.z < 100;
 
 TEST_F(LaunchScreenshots, OutInTheLevelTheSawBladesSpinAtTheCarsNose) {
     const StoreTempFolder folder;
-    KeyValueStore(folder.Path()).SetInt(SaveKeys::kSawQualityLevel, SawTuning::kQualityLevels - 1);
+    {
+        KeyValueStore store(folder.Path());
+        store.SetInt(SaveKeys::kSawQualityLevel, SawTuning::kQualityLevels - 1);
+        store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);  // a player past the tutorial: no step pauses the drive
+    }
     // By then the autopilot has driven from the hub road into the level and is sawing through it.
     Picture picture = Screenshot(1500, folder, "--autopilot --seed 1");
     ASSERT_TRUE(picture.pixels) << "no screenshot was written";

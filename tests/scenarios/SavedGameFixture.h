@@ -28,14 +28,15 @@ protected:
         KeyValueStore::OpenInstanceInMemory();
         AudioDevice::Close();
     }
-    /// Starts the game scene on the save in `folder` and runs its first frame.
-    void LaunchOnSave(std::uint64_t seed) {
+    /// Starts the game scene on the save in `folder`, with the local clock frozen at `now`, and runs
+    /// its first frame.
+    void LaunchOnSave(std::uint64_t seed, const LocalDateTime& now = LocalDateTime::At(2026, 12, 22, 10, 0, 0)) {
         Engine::Reset();
         CellStores::ResetAll();
         GameCells::Get().Reload();
         KeyValueStore::OpenInstanceAt(folder.Path());
         AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
+        LocalClock::Get().Freeze(now);
         Random::Seed(seed);
         GameServices::InstallHooks();
         GameContent::Install();

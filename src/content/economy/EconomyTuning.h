@@ -10,6 +10,9 @@
 namespace korvex::EconomyTuning {
 
 inline constexpr int kGunPrice = 150;
+
+/// Cash each rescued survivor earns per whole minute the game is closed.
+inline constexpr float kCashPerSurvivorPerMinuteOffline = 2.5f;
 inline constexpr int kRocketLauncherPrice = 450;
 
 // Saws: 5 quantity arrangements, 6 blade qualities.

@@ -67,6 +67,8 @@ UpgradeButtonController* BuildUpgradeCard(Transform& parent, const glm::vec2& po
     button->watchingRV = &cells.currentlyWatchingRV;
     button->upgradeEvent.Add(button, &UpgradeButtonController::TryToPurchaseUpgrade);
     buy->onClick.Add(button, &UpgradeButtonController::TryToPurchaseUpgrade);
+    ScriptableEvent* bought = &cells.upgradeBought;
+    button->onLevelBought.Add(button, [bought] { bought->Invoke(); });
     video->onClick.Add(button, &UpgradeButtonController::UpgradeWithRV);
     return button;
 }

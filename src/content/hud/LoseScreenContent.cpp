@@ -12,6 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScreen.h"
 #include "ui/CloseOnEscape.h"
+#include "ui/UIManager.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
@@ -27,7 +28,7 @@ constexpr glm::vec4 kGoOnGreen{0.25f, 0.75f, 0.30f, 1.0f};
 constexpr float kGoOnWithoutScreenDelay = 0.5f;
 }  // namespace
 
-std::string LoseScreenTexts::LostCash(int stackedBills) { return "-" + std::to_string(stackedBills / 2); }
+std::string LoseScreenTexts::LostCash(int stackedBills) { return UIManager::LostCashText(stackedBills); }
 
 LoseScreenHud BuildLoseScreen(Transform* hudParent, GameCells& cells) {
     using namespace HudWidgets;
@@ -60,14 +61,15 @@ LoseScreenHud BuildLoseScreen(Transform* hudParent, GameCells& cells) {
     panel->AddComponent<CloseOnEscape>()->closeButton = hud.goOnButton;  // the only way out, so Escape goes on too
     panel->SetActive(false);
 
-    TextLabel* title = hud.title;
-    TextLabel* lostCash = hud.lostCash;
+    auto* texts = hud.root->AddComponent<UIManager>();
+    texts->lostCashCount = hud.lostCash;
+    texts->loseText = hud.title;
+    hud.texts = texts;
     UiScreen* screen = hud.panel;
     BoolScriptableData* outOfFuel = &cells.outOfFuel;
 
-    auto open = [lostCash, screen] {
-        const int stacked = KorvexController::instance ? KorvexController::instance->StackedCashCount() : 0;
-        lostCash->SetText(LoseScreenTexts::LostCash(stacked));
+    auto open = [texts, screen] {
+        texts->UpdateLostCashCount();
         if (KorvexController::instance) KorvexController::instance->DisableMovement();
         screen->Show();
     };
@@ -84,12 +86,12 @@ LoseScreenHud BuildLoseScreen(Transform* hudParent, GameCells& cells) {
 
     auto* killed = hud.root->AddComponent<ScriptableEventListener>();
     killed->m_event = &cells.diedByBoss;
-    killed->OnInvoked.Add(hud.root, [title] { title->SetText(LoseScreenTexts::kKilled); });
+    killed->OnInvoked.Add(texts, &UIManager::SetLoseTextToKilledByBoss);
 
     auto* dry = hud.root->AddComponent<ScriptableEventListener>();
     dry->m_event = &cells.ranOutOfGas;
-    dry->OnInvoked.Add(hud.root, [title] {
-        title->SetText(LoseScreenTexts::kRanOutOfGas);
+    dry->OnInvoked.Add(texts, &UIManager::SetLoseTextToRanOutOfGas);
+    dry->OnInvoked.Add(hud.root, [] {
         if (KorvexController::instance) KorvexController::instance->KillPlayerNow();
     });
 

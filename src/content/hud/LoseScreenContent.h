@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "ui/UIManager.h"
+
 namespace korvex {
 
 class GameCells;
@@ -17,11 +19,12 @@ struct LoseScreenHud {
     TextLabel* title = nullptr;     // "You Died!" or "Ran Out Of Gas!"
     TextLabel* lostCash = nullptr;  // "-" and half the stacked bills
     UiButton* goOnButton = nullptr;
+    UIManager* texts = nullptr;  // on the root: writes the title and the lost cash
 };
 
 namespace LoseScreenTexts {
-inline constexpr const char* kKilled = "You Died!";
-inline constexpr const char* kRanOutOfGas = "Ran Out Of Gas!";
+inline constexpr const char* kKilled = UIManager::kKilledByBossText;
+inline constexpr const char* kRanOutOfGas = UIManager::kRanOutOfGasText;
 /// "-" followed by half of `stackedBills`, rounded down: what going on will cost.
 std::string LostCash(int stackedBills);
 }  // namespace LoseScreenTexts

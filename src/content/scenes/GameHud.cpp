@@ -12,11 +12,14 @@
 #include "content/hud/DailyEventsContent.h"
 #include "content/hud/HudWidgets.h"
 #include "content/hud/BossHealthBarContent.h"
+#include "content/hud/InterfaceHelpersContent.h"
 #include "content/hud/LevelProgressContent.h"
 #include "content/hud/LoseScreenContent.h"
 #include "content/hud/NearestCrowdContent.h"
+#include "content/hud/OfflineEarningsContent.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
+#include "content/hud/TutorialContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
@@ -79,7 +82,10 @@ void BuildDriveHint(Transform& hud) {
     hint->AddComponent<DriveHint>();
 }
 
-void BuildFuelGauge(Transform& hud, GameCells& cells) {
+// The can and its bar under one full-screen element, which the tutorial hides until its step.
+GameObject* BuildFuelGauge(Transform& hudRoot, GameCells& cells) {
+    GameObject* meter = Element("Fuel Meter", hudRoot, UiAnchor::Stretch, {0, 0}, {0, 0});
+    Transform& hud = meter->transform;
     GameObject* gauge = Element("Fuel Gauge", hud, UiAnchor::TopLeft, {40, -190}, {90, 90});
     UiImage* can = Image("Can", gauge->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, glm::vec4(1.0f), UiIcon::FuelCan);
     // The bar is an upright gauge turned a quarter clockwise about its foot, so that it fills left to
@@ -104,6 +110,7 @@ void BuildFuelGauge(Transform& hud, GameCells& cells) {
     low->m_data = &cells.lowOnGas;
     low->OnTrue.Add(barTint, &SignalTint::SetSignal, Signal::FuelLow);
     low->OnFalse.Add(barTint, &SignalTint::SetSignal, Signal::FuelOk);
+    return meter;
 }
 
 void BuildJoystick(Transform& hud, GameCells& cells) {
@@ -125,10 +132,11 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildJoystick(hud->transform, cells);
     BuildBankedCash(hud->transform, cells);
     BuildStackCount(hud->transform);
-    BuildFuelGauge(hud->transform, cells);
+    TutorialTargets tutorialTargets;
+    tutorialTargets.fuelGauge = BuildFuelGauge(hud->transform, cells);
     BuildDriveHint(hud->transform);
     BuildSettingsButton(hud->transform, *settings.panel);
-    BuildLevelProgressHud(&hud->transform, cells);
+    tutorialTargets.progressBar = BuildLevelProgressHud(&hud->transform, cells).root;
     BuildBossHealthBar(hud->transform, cells);
     BuildNearestCrowdHud(hud->transform);
     BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
@@ -142,6 +150,9 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
+    settings.escape->yieldTo.push_back(BuildOfflineEarnings(hud->transform, cells).screen);
+    BuildTutorial(hud->transform, cells, tutorialTargets);
+    BuildTransitionScreen(hud->transform, cells);
     BuildAds(nullptr, cells);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/hud/InterfaceHelpersContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/PlayerVehicle.h"
@@ -65,6 +66,7 @@ void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
 void BuildGameScene(Scene&) {
     GameCells& cells = GameCells::Get();
     Graphics::Get().SetSky(Material::MakeSky(Palette::kSkyTint));
+    BuildOutlineSwitch(cells);
     // First: the saved sound and haptics switches load before anything plays as it wakes.
     const SettingsPanelHud settings = BuildSettingsPanel(cells);
     GameObject* services = GameObject::Create("Services");

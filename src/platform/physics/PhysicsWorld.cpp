@@ -60,6 +60,11 @@ void PhysicsWorld::Clear() {
     retiredShapes.clear();
     tracker.Clear();
     collisionBegins.clear();
+    // The broadphase tree's incremental stages and the solver's seed count the steps taken so far:
+    // a run that stepped a different number of times (a frozen tutorial, say) would leave the next
+    // world on the same seed stepping differently.
+    broadphase->resetPool(dispatcher.get());
+    solver->reset();
 }
 
 // Lookup ---------------------------------------------------------------------------------------
