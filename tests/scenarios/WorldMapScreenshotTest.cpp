@@ -12,6 +12,7 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "economy/SaveKeys.h"
 #include "content/map/WorldMapTuning.h"
 #include "platform/SceneManager.h"
 #include "platform/StoreTempFolder.h"
@@ -58,10 +59,11 @@ TEST_F(WorldMapScreenshot, MidPresentationTheMapShowsTheSeaTheClearedIslandsAndT
     KeyValueStore& store = KeyValueStore::OpenInstanceAt(folder.Path());
     store.SetInt("Levels Unlocked", 2);
     store.SetInt("Current Level", 2);
+    store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);  // a player past the tutorial: no step freezes the clock
     CellStores::ResetAll();
     GameCells::Get().Reload();
     AdService::Instance().Reset({});
-    GameServices::Start(/*silentAudio=*/true);
+    GameServices::Start(SoundOutput::Silent);
     GameContent::Install();
     RunStats::Get().Begin();
     SceneManager& scenes = Engine::Get().Scenes();
@@ -74,7 +76,12 @@ TEST_F(WorldMapScreenshot, MidPresentationTheMapShowsTheSeaTheClearedIslandsAndT
     const int frames = kDeathFrame + static_cast<int>((WorldMapTuning::kOpenAfterBossDeath + 1.6f) * 60.0f);
     const std::string png = (folder / "map.png").string();
     const char* keep = std::getenv("KORVEX_MAP_SHOT");  // a path to keep the picture at, to look at
-    ASSERT_EQ(WindowLoop::Run({frames, keep ? keep : png, 540, 960}), 0);
+    WindowLoop::Settings settings;
+    settings.frames = frames;
+    settings.screenshotPath = keep ? keep : png;
+    settings.windowWidth = 540;
+    settings.windowHeight = 960;
+    ASSERT_EQ(WindowLoop::Run(settings), 0);
 
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(keep ? keep : png.c_str(), &width, &height, &channels, 3),
