@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 typedef union SDL_Event SDL_Event;
@@ -14,6 +15,8 @@ public:
         std::string screenshotPath;   // empty: no screenshot
         int windowWidth = 0;          // points; 0 x 0 fits the window to the screen
         int windowHeight = 0;
+        /// Development windows drawn over the interface each frame (the creative console), or empty.
+        std::function<void()> drawTools;
     };
     /// Returns the process exit status; an unopenable window says so in one line.
     static int Run(const Settings& settings);

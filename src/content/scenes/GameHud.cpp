@@ -7,6 +7,7 @@
 #include "content/economy/GarageContent.h"
 #include "content/economy/ShopScreenContent.h"
 #include "content/economy/UpgradeScreensContent.h"
+#include "content/hud/ConsoleUiSwitches.h"
 #include "content/hud/AdsContent.h"
 #include "content/hud/BackToHubPointerContent.h"
 #include "content/hud/DailyEventsContent.h"
@@ -141,6 +142,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
         settings.escape->yieldTo.push_back(shop);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     BuildAds(nullptr, cells);
+    BuildConsoleUiSwitches(*hud, cells);
 }
 
 }  // namespace korvex

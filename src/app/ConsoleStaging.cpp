@@ -1,0 +1,26 @@
+#include "app/ConsoleStaging.h"
+
+#include "console/UAConsoleController.h"
+#include "platform/Log.h"
+
+namespace korvex {
+
+void ConsoleStaging::Update() {
+    UAConsoleController* console = UAConsoleController::instance;
+    if (!console) return;
+    if (console != staged.Get()) {
+        for (const StagedEntry& staging : entries) staging.entry->write(*console, staging.value);
+        staged = console;
+        framesSinceStaged = 0;
+        return;
+    }
+    // One frame on, the level's objects have had their first update.
+    if (actionsRun || ++framesSinceStaged < 1) return;
+    actionsRun = true;
+    for (const ConsoleAction* action : actions) {
+        Log::Write("ConsoleStaging: running " + action->FullPath());
+        (console->*action->run)();
+    }
+}
+
+}  // namespace korvex

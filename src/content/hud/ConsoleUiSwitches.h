@@ -1,0 +1,12 @@
+#pragma once
+
+namespace korvex {
+
+class GameCells;
+class GameObject;
+
+/// The console's TurnOffUI switch on the HUD: while `turnOffUI` is on the HUD is hidden (checked when
+/// the scene starts, since the cell outlives a scene reload, and on every change).
+void BuildConsoleUiSwitches(GameObject& hud, GameCells& cells);
+
+}  // namespace korvex
