@@ -32,6 +32,10 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--windowed"}, "unknown option: --windowed"},
         {{"--window", "800"}, "--window needs a size WxH"},
         {{"--window", "0x600"}, "--window needs a size WxH"},
+        {{"--set", "Camera/CameraTilt"}, "--set needs PATH/Entry=VALUE"},
+        {{"--set"}, "--set needs PATH/Entry=VALUE"},
+        {{"--action"}, "--action needs PATH/Action"},
+        {{"--console-open"}, "add --creative"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;

@@ -44,6 +44,11 @@ TEST(LaunchRefusal, EveryRefusedLaunchStopsBeforeAnythingIsCreatedOnDisk) {
         "--seed -1 --headless --frames 5",
         "--screenshot '" + (root / "missing" / "shot.png").string() + "' --frames 1",
         "--screenshot '" + root.Path().string() + "' --frames 1",
+        "--headless --frames 5 --set Visuals/Sizes/ZombieScale=huge",
+        "--headless --frames 5 --set Visuals/Sizes/ZombieScale=0",
+        "--headless --frames 5 --set Visuals/Sizes/NoSuchEntry=2",
+        "--headless --frames 5 --set Camera/CameraTilt=20 --action Levels/NoSuchAction",
+        "--headless --frames 5 --action Camera/CameraTilt",
     };
     for (const std::string& arguments : refused) {
         Outcome outcome = RunGame(dataFolder, arguments);
