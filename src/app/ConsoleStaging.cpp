@@ -1,7 +1,10 @@
 #include "app/ConsoleStaging.h"
 
 #include "console/UAConsoleController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 
 namespace korvex {
 
@@ -14,8 +17,10 @@ void ConsoleStaging::Update() {
         framesSinceStaged = 0;
         return;
     }
-    // One frame on, the level's objects have had their first update.
+    // One frame on, the level's objects have had their first update; and not under the loading
+    // screen, which still holds the active scene while the play scene loads beside it.
     if (actionsRun || ++framesSinceStaged < 1) return;
+    if (console->gameObject().GetScene() != Engine::Get().Scenes().ActiveScene()) return;
     actionsRun = true;
     for (const ConsoleAction* action : actions) {
         Log::Write("ConsoleStaging: running " + action->FullPath());

@@ -11,7 +11,7 @@ class UAConsoleController;
 
 /// Stages a run from outside: writes its entries into every play scene's console as that scene
 /// starts (a reloaded scene gets them again), and runs its actions once, a frame after the first
-/// play scene has loaded its level. Lives outside the scenes, so it sees each reload.
+/// play scene has loaded its level and become the active scene (the loading screen has gone). Lives outside the scenes, so it sees each reload.
 class ConsoleStaging : public Component {
 public:
     struct StagedEntry {

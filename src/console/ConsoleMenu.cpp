@@ -155,6 +155,7 @@ const std::vector<ConsoleAction>& ConsoleActions() {
         {"General", "ClearPlayerPrefs", &Console::ClearPlayerPrefs, true},
         {"General", "ResetLevel", &Console::ResetLevel},
         {"Levels", "LoadNewLevel", &Console::LoadNewLevel},
+        {"Levels", "StartRunner", &Console::StartRunner},
         {"Gameplay/Boss", "SpawnBoss", &Console::SpawnBoss},
         {"Gameplay/Boss", "SpawnBossAfterFiveSeconds", &Console::SpawnBossAfterFiveSeconds},
     };

@@ -112,6 +112,10 @@ void UAConsoleController::ClearPlayerPrefs() {
 
 void UAConsoleController::ResetLevel() { ReloadActiveScene(); }
 
+void UAConsoleController::StartRunner() {
+    if (runnerDemo && gameObject().GetScene()) runnerDemo(*gameObject().GetScene());
+}
+
 void UAConsoleController::ReloadActiveScene() {
     SceneManager& scenes = Engine::Get().Scenes();
     const Scene* active = scenes.ActiveScene();

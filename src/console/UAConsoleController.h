@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/render/Material.h"
 
 namespace korvex {
+
+class Scene;
 
 /// The creative console: the settings that advert recordings stage (sizes, colours, camera, pickups,
 /// interface switches, upgrade levels) and its actions (spawn a boss, load a level, reset). Its menu
@@ -42,6 +45,8 @@ public:
     std::string cashInStackPrefab, coinInStackPrefab, boneInStackPrefab, skullInStackPrefab;
     /// Worlds `LoadNewLevel` chooses among; a chosen index wraps into 0..worldCount-1.
     int worldCount = 1;
+    /// Places the runner demo in the given scene (StartRunner).
+    std::function<void(Scene&)> runnerDemo;
 
     // Run-time state
     /// World index for `LoadNewLevel`; any int, wrapped when loading.
@@ -121,6 +126,8 @@ public:
     void ClearPlayerPrefs();
     /// Reloads the active scene.
     void ResetLevel();
+    /// Starts the runner demo: the driver figure runs the main road, steered by dragging.
+    void StartRunner();
 
     /// The development keys (arrows, 0, W/S, D/A, O, L) for this frame's key presses; the creative
     /// mode calls it each frame. No bounds: readers of the level lists clamp.

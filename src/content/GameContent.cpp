@@ -5,6 +5,7 @@
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
+#include "content/levels/RunnerDemoContent.h"
 #include "content/scenes/GameScene.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
@@ -29,6 +30,7 @@ void GameContent::Install() {
     RegisterWeaponTemplates();
     RegisterZombieTemplates();
     RegisterHubTemplate();
+    RegisterRunnerDemoTemplate();
     InstallFirstWorldLevel();
 }
 

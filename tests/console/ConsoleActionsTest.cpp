@@ -15,7 +15,7 @@ namespace {
 TEST(ConsoleMenu, ListsEveryEntryAndActionUnderItsMenuPathOnce) {
     const std::set<std::string> expected = {
         "General/TimeScale", "General/ClearPlayerPrefs", "General/ResetLevel", "Levels/CurrentLevel",
-        "Levels/LoadNewLevel", "Gameplay/GasAmount", "Gameplay/CashInBank", "Gameplay/CollectMoneyAutomatically",
+        "Levels/LoadNewLevel", "Levels/StartRunner", "Gameplay/GasAmount", "Gameplay/CashInBank", "Gameplay/CollectMoneyAutomatically",
         "Gameplay/Zombies/FatZombiesEnabled", "Gameplay/Zombies/ChargerZombieEnabled",
         "Gameplay/Zombies/DoubleZombiesEnabled", "Gameplay/Zombies/TurnOffZombieCulling",
         "Gameplay/Survivors/AutoRescueSurvivor", "Gameplay/Pickups/TurnOffRVPickups", "Gameplay/Pickups/TurnOffGasCans",

@@ -20,6 +20,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/render/Graphics.h"
 #include "platform/store/KeyValueStore.h"
 #include "vehicle/KorvexController.h"
@@ -216,6 +217,21 @@ TEST_F(ConsoleInGame, TheFakeInterfaceLeavesOnlyTheWeaponsShopCalledUpgrades) {
     Run("General/ResetLevel");
     Frames(2);
     EXPECT_FALSE(GameObject::Find("Upgrade Pad")) << "a fresh hub built with the switch on";
+}
+
+TEST_F(ConsoleInGame, StartRunnerSendsTheDriverFigureUpTheMainRoadUnderItsOwnCamera) {
+    Run("Levels/StartRunner");
+    Run("Levels/StartRunner");
+    Seconds(4.0);
+    GameObject* figure = GameObject::Find("Runner");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetScene(), Console().gameObject().GetScene()) << "it goes with the play scene";
+    EXPECT_GT(figure->transform.Position().z, 40.0f);
+    EXPECT_LT(std::abs(figure->transform.Position().x), 6.0f) << "on the road";
+    EXPECT_EQ(VirtualCamera::Live()->gameObject().Name(), "Runner Camera");
+    int demos = 0;
+    for (GameObject* object : Engine::Get().Objects()) demos += object->Name() == "Runner Demo";
+    EXPECT_EQ(demos, 1) << "a second press while it runs places no second runner";
 }
 
 class DevelopmentKeys : public ConsoleInGame {

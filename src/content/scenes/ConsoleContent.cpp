@@ -4,6 +4,7 @@
 #include "content/GameCells.h"
 #include "content/MoneyLooks.h"
 #include "content/Palette.h"
+#include "content/levels/RunnerDemoContent.h"
 #include "content/levels/WorldNames.h"
 #include "platform/GameObject.h"
 
@@ -70,6 +71,7 @@ UAConsoleController* BuildConsole(Transform& parent, GameCells& cells) {
     console->whiteMat->SetColor(Palette::kPaper);
     console->worldCount = static_cast<int>(kWorldNames.size());
     WireMoneyLooks(*console);
+    console->runnerDemo = StartRunnerDemo;
     BindGameplayCells(*console, cells);
     BindPresentationCells(*console, cells);
     return console;
