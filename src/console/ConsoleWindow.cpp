@@ -13,6 +13,7 @@ namespace {
 
 const ImVec2 kWindowPosition{12.0f, 12.0f};
 const ImVec2 kWindowSize{470.0f, 620.0f};
+constexpr float kWindowOpacity = 0.92f;  // the game shows through a little while entries change
 constexpr float kDragStepsOverRange = 200.0f;  // a drag across the field's width covers its range
 
 std::vector<std::string> AllPaths() {
@@ -97,6 +98,7 @@ void ConsoleWindow::Draw(UAConsoleController* console, std::vector<const Console
     if (!open) return;
     ImGui::SetNextWindowPos(kWindowPosition, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(kWindowSize, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(kWindowOpacity);
     if (ImGui::Begin("Creative console (F1)", &open)) {
         if (!console) {
             ImGui::TextUnformatted("No play scene is loaded yet.");

@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
@@ -206,17 +207,37 @@ TEST_F(ConsoleInGame, TurnOffUIHidesTheHudButNotTheSteeringAndStaysHiddenAfterAR
     EXPECT_FALSE(stickHidden());
 }
 
+TEST_F(ConsoleInGame, TheFuelMeterAndCashSwitchesPutAwayTheirHudElements) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> switches = {
+        {"UI/TurnOffFuelMeter", {"Fuel Gauge", "Fuel"}}, {"UI/TurnOffCashUI", {"Banked Cash", "Carried Cash"}}};
+    for (const auto& [entry, elements] : switches) {
+        Write(entry, true);
+        for (const std::string& element : elements) {
+            ASSERT_NE(Named(element), nullptr) << element;
+            EXPECT_FALSE(Named(element)->ActiveSelf()) << entry << " " << element;
+        }
+        Write(entry, false);
+        for (const std::string& element : elements) EXPECT_TRUE(Named(element)->ActiveSelf()) << entry << " " << element;
+    }
+}
+
 TEST_F(ConsoleInGame, TheFakeInterfaceLeavesOnlyTheWeaponsShopCalledUpgrades) {
     GameObject* upgradePad = GameObject::Find("Upgrade Pad");
     GameObject* garagePad = GameObject::Find("Vehicle Shop Pad");
     ASSERT_TRUE(upgradePad && garagePad);
     EXPECT_TRUE(upgradePad->ActiveInHierarchy());
+    auto weaponsSign = [] {
+        return GameObject::Find("Weapons Shop Pad")->transform.FindDeep("Text")->gameObject().GetComponent<TextLabel>();
+    };
+    EXPECT_EQ(weaponsSign()->Text(), "WEAPONS");
     GameCells::Get().fakeUIEnabled.SetValue(true);
+    EXPECT_EQ(weaponsSign()->Text(), "Upgrades");
     EXPECT_FALSE(upgradePad->ActiveInHierarchy());
     EXPECT_FALSE(garagePad->ActiveInHierarchy());
     Run("General/ResetLevel");
     Frames(2);
     EXPECT_FALSE(GameObject::Find("Upgrade Pad")) << "a fresh hub built with the switch on";
+    EXPECT_EQ(weaponsSign()->Text(), "Upgrades");
 }
 
 TEST_F(ConsoleInGame, StartRunnerSendsTheDriverFigureUpTheMainRoadUnderItsOwnCamera) {
