@@ -5,7 +5,8 @@
 namespace korvex {
 
 /// A smooth path through world points (Catmull-Rom), measured by arc length: a position fraction
-/// 0..1 runs from the first point to the last at an even pace. Needs two points or more.
+/// 0..1 runs from the first point to the last at an even pace. Needs two points or more; points
+/// spaced about evenly keep the curve from doubling back between them.
 class SplinePath {
 public:
     explicit SplinePath(std::vector<glm::vec3> points);
