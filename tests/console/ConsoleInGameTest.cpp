@@ -91,6 +91,23 @@ TEST_F(ConsoleInGame, EveryEntryReadsBackWhatItWroteOnTheSceneBackingAndEveryRea
     EXPECT_EQ(Graphics::Get().Sky()->GetColor(MaterialProperty::SkyTint), glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
 }
 
+TEST_F(ConsoleInGame, SpawnBossAfterFiveSecondsAtHalfSpeedRaisesTheBossEventAfterTenRealSeconds) {
+    std::vector<double> raisedAt;
+    GameCells::Get().spawnBoss.OnInvoked.Add(&Console(), "note",
+                                             [&raisedAt] { raisedAt.push_back(Time::UnscaledTimeSinceStart()); });
+    Write("General/TimeScale", 0.5f);
+    const double start = Time::UnscaledTimeSinceStart();
+    Run("Gameplay/Boss/SpawnBossAfterFiveSeconds");
+    Seconds(9.9);
+    EXPECT_TRUE(raisedAt.empty()) << "five game seconds are ten real ones at half speed";
+    Seconds(0.2);
+    ASSERT_EQ(raisedAt.size(), 1u);
+    EXPECT_NEAR(raisedAt[0] - start, 10.0, 0.05);
+    Run("Gameplay/Boss/SpawnBoss");
+    EXPECT_EQ(raisedAt.size(), 2u) << "SpawnBoss raises it at once";
+    GameCells::Get().spawnBoss.OnInvoked.Remove(&Console(), "note");
+}
+
 TEST_F(ConsoleInGame, ZombieScaleAndTheBlackAndWhiteLookReachTheZombiesAlreadyStanding) {
     Write("Visuals/Sizes/ZombieScale", 2.0f);
     Write("Visuals/Colors/Zombies/HalfBlackHalfWhite", true);

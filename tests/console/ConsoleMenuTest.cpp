@@ -3,11 +3,7 @@
 #include <set>
 #include <string>
 
-#include "EngineFixture.h"
-#include "cells/ScriptableEvent.h"
 #include "console/ConsoleMenu.h"
-#include "console/UAConsoleController.h"
-#include "platform/Time.h"
 
 namespace korvex::test {
 namespace {
@@ -40,36 +36,6 @@ TEST(ConsoleMenu, ListsEveryEntryAndActionUnderItsMenuPathOnce) {
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(count, expected.size()) << "a path is listed twice";
     EXPECT_TRUE(FindConsoleAction("General/ClearPlayerPrefs")->confirm) << "deleting the save asks first";
-}
-
-class ConsoleActions : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        console = GameObject::Create("Console")->AddComponent<UAConsoleController>();
-        console->spawnBoss = &spawnBoss;
-        spawnBoss.OnInvoked.Add(console, "note", [this] { raisedAt.push_back(Time::UnscaledTimeSinceStart()); });
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        EngineFixture::TearDown();
-    }
-    UAConsoleController* console = nullptr;
-    ScriptableEvent spawnBoss{"test spawnBoss"};
-    std::vector<double> raisedAt;
-};
-
-TEST_F(ConsoleActions, SpawnBossAfterFiveSecondsAtHalfSpeedRaisesTheBossEventAfterTenRealSeconds) {
-    FindConsoleEntry("General/TimeScale")->write(*console, 0.5f);
-    const double start = Time::UnscaledTimeSinceStart();
-    (console->*FindConsoleAction("Gameplay/Boss/SpawnBossAfterFiveSeconds")->run)();
-    Seconds(9.9);
-    EXPECT_TRUE(raisedAt.empty()) << "five game seconds are ten real ones at half speed";
-    Seconds(0.2);
-    ASSERT_EQ(raisedAt.size(), 1u);
-    EXPECT_NEAR(raisedAt[0] - start, 10.0, 0.05);
-    (console->*FindConsoleAction("Gameplay/Boss/SpawnBoss")->run)();
-    EXPECT_EQ(raisedAt.size(), 2u) << "SpawnBoss raises it at once";
 }
 
 }  // namespace
