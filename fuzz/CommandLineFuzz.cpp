@@ -26,6 +26,9 @@ std::vector<std::string> FlagsOf(const LaunchOptions& options) {
     if (options.frames > 0) flags.insert(flags.end(), {"--frames", std::to_string(options.frames)});
     if (options.headless) flags.push_back("--headless");
     if (options.creative) flags.push_back("--creative");
+    if (options.consoleOpen) flags.push_back("--console-open");
+    for (const std::string& set : options.sets) flags.insert(flags.end(), {"--set", set});
+    for (const std::string& action : options.actions) flags.insert(flags.end(), {"--action", action});
     if (options.autopilot) flags.push_back("--autopilot");
     if (options.noSave) flags.push_back("--no-save");
     if (options.showHelp) flags.push_back("--help");
@@ -40,6 +43,7 @@ std::vector<std::string> FlagsOf(const LaunchOptions& options) {
 bool Same(const LaunchOptions& a, const LaunchOptions& b) {
     return a.headless == b.headless && a.frames == b.frames && a.seed == b.seed &&
            a.screenshotPath == b.screenshotPath && a.creative == b.creative &&
+           a.consoleOpen == b.consoleOpen && a.sets == b.sets && a.actions == b.actions &&
            a.autopilot == b.autopilot && a.noSave == b.noSave && a.showHelp == b.showHelp &&
            a.showVersion == b.showVersion && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight;
 }

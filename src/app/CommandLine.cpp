@@ -39,6 +39,7 @@ std::string CombinationError(const LaunchOptions& options) {
         if (options.frames == 0) return "--record needs --frames N";
     }
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
+    if (options.consoleOpen && !options.creative) return "--console-open shows the creative console; add --creative";
     return {};
 }
 
@@ -53,7 +54,10 @@ std::string UsageText() {
            "  --record DIR         record N frames (--frames) into DIR: PNG frames, audio.wav and,\n"
            "                       with ffmpeg installed, clip.mp4; then exit\n"
            "  --window WxH         open the window at W x H points (e.g. 720x1280 for portrait)\n"
-           "  --creative           show the creative console\n"
+           "  --creative           show the creative console (F1) and use its development keys\n"
+           "  --console-open       with --creative: start with the console window open\n"
+           "  --set PATH/Entry=V   set a console entry at start, e.g. --set Camera/CameraTilt=20 (repeatable)\n"
+           "  --action PATH/Name   run a console action once the level has loaded (repeatable)\n"
            "  --autopilot          let the built-in driver play\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
            "  --version            print the version\n"
@@ -65,13 +69,25 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::set<std::string> seen;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        if (!seen.insert(flag == "-h" ? "--help" : flag).second)
+        const bool repeatable = flag == "--set" || flag == "--action";
+        if (!repeatable && !seen.insert(flag == "-h" ? "--help" : flag).second)
             return {std::nullopt, flag + " is given twice; give it once"};
         auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
         if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--creative") {
             options.creative = true;
+        } else if (flag == "--console-open") {
+            options.consoleOpen = true;
+        } else if (flag == "--set") {
+            const std::string* text = value();
+            if (!text || text->find('=') == std::string::npos)
+                return {std::nullopt, "--set needs PATH/Entry=VALUE, e.g. --set Visuals/Sizes/ZombieScale=2"};
+            options.sets.push_back(*text);
+        } else if (flag == "--action") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--action needs PATH/Action, e.g. --action Levels/LoadNewLevel"};
+            options.actions.push_back(*text);
         } else if (flag == "--autopilot") {
             options.autopilot = true;
         } else if (flag == "--no-save") {

@@ -18,6 +18,13 @@ struct LaunchOptions {
     /// Record --frames frames into this folder (PNG frames, audio.wav, clip.mp4 with ffmpeg) and exit.
     std::string recordFolder;
     bool creative = false;
+    /// With --creative: the console window starts open (for a screenshot of it).
+    bool consoleOpen = false;
+    /// --set texts "PATH/Entry=VALUE" in the order given; checked against the console's menu by
+    /// CheckStaging before the game starts.
+    std::vector<std::string> sets;
+    /// --action texts "PATH/Action", run after the level has loaded.
+    std::vector<std::string> actions;
     /// The built-in driver plays.
     bool autopilot = false;
     /// Headless only: play on a store in memory, neither reading nor locking the data folder.

@@ -11,7 +11,9 @@
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunStats.h"
+#include "app/StagingOptions.h"
 #include "app/WindowLoop.h"
+#include "app/CreativeMode.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -95,10 +97,18 @@ int RunGame(const LaunchOptions& options) {
         driver->AddComponent<Autopilot>();
     }
 
+    CreativeMode* creative = InstallStaging(options);
+
     int status = 0;
     if (windowed) {
-        status = WindowLoop::Run({options.frames, options.screenshotPath, options.recordFolder, options.windowWidth,
-                                  options.windowHeight});
+        WindowLoop::Settings settings;
+        settings.frames = options.frames;
+        settings.screenshotPath = options.screenshotPath;
+        settings.recordFolder = options.recordFolder;
+        settings.windowWidth = options.windowWidth;
+        settings.windowHeight = options.windowHeight;
+        if (creative) settings.drawTools = [creative] { creative->DrawWindow(); };
+        status = WindowLoop::Run(settings);
     } else {
         std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
         Engine::Get().QuitApplication();

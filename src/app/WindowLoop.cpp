@@ -39,9 +39,10 @@ void ConnectInput(Window& window) {
 }
 
 // The interface over the 3D frame the Render hook has drawn.
-void DrawInterface(Graphics& graphics, float deltaSeconds) {
+void DrawInterface(Graphics& graphics, float deltaSeconds, const std::function<void()>& drawTools) {
     graphics.Gui().NewFrame(deltaSeconds);
     UiSystem::Get().Draw();
+    if (drawTools) drawTools();
     graphics.Gui().Render();
 }
 
@@ -100,7 +101,7 @@ int WindowLoop::Run(const Settings& settings) {
         Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
         Engine::Get().RunFrame(deltaSeconds);
-        DrawInterface(graphics, deltaSeconds);
+        DrawInterface(graphics, deltaSeconds, settings.drawTools);
         if (recording) recording->CaptureFrame(window.DrawableSize());
         if (!settings.screenshotPath.empty() && frame + 1 == frames &&
             !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))

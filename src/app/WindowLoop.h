@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 typedef union SDL_Event SDL_Event;
@@ -15,6 +16,8 @@ public:
         std::string recordFolder;     // empty: no recording; else every frame, the sound and a clip
         int windowWidth = 0;          // points; 0 x 0 fits the window to the screen
         int windowHeight = 0;
+        /// Development windows drawn over the interface each frame (the creative console), or empty.
+        std::function<void()> drawTools;
     };
     /// Returns the process exit status; an unopenable window says so in one line.
     static int Run(const Settings& settings);

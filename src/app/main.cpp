@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "app/GameLaunch.h"
+#include "app/StagingOptions.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
         std::printf("korvex %.*s\n", static_cast<int>(korvex::kVersion.size()),
                     korvex::kVersion.data());
         return 0;
+    }
+    if (std::string refused = korvex::CheckStaging(*parsed.options); !refused.empty()) {
+        std::fprintf(stderr, "korvex: %s\n", refused.c_str());
+        return 2;
     }
     return korvex::RunGame(*parsed.options);
 }

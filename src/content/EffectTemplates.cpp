@@ -5,6 +5,7 @@
 
 #include "cells/ScalarCells.h"
 #include "content/EffectRecipe.h"
+#include "content/MoneyLooks.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -66,6 +67,7 @@ MaterialPtr EffectMaterial(const char* name, const glm::vec4& color, bool outlin
 void RegisterEffectTemplates() {
     RegisterCombatEffects();
     RegisterRewardEffects();
+    RegisterMoneyLooks();
 }
 
 GameObject* BuildParticleManager(Transform* parent) {

@@ -1,13 +1,12 @@
 #include "content/GameCells.h"
 #include "content/hub/RvPickupBehaviour.h"
-#include "levels/MoneyController.h"
 #include "platform/physics/SphereCollider.h"
 #include "retention/RVCollectibleController.h"
-#include "vehicle/FollowTargetWithEasing.h"
 #include <array>
 
 #include "content/EffectRecipe.h"
 #include "content/EffectTemplates.h"
+#include "content/MoneyLooks.h"
 #include "content/Palette.h"
 #include "feedback/MakeParticleTrackToObject.h"
 #include "feedback/PopUpRise.h"
@@ -18,7 +17,6 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/TrailRenderer.h"
 
 // Upgrade bursts, the stash puff, the gas-can collect, the plus-one pop-up, and the pickups that
 // killed zombies leave behind.
@@ -36,7 +34,6 @@ constexpr glm::vec4 kConfettiPink{1.0f, 0.40f, 0.70f, 1.0f};
 constexpr glm::vec4 kSparkle{1.0f, 0.97f, 0.75f, 1.0f};
 constexpr glm::vec4 kPuffWhite{0.96f, 0.96f, 0.94f, 0.85f};
 constexpr glm::vec4 kCashGreen{0.36f, 0.76f, 0.36f, 1.0f};
-constexpr float kCashCatchRadius = 0.6f;  // metres
 constexpr glm::vec4 kFuelOrange{1.0f, 0.62f, 0.12f, 1.0f};
 constexpr glm::vec3 kCanRed{0.86f, 0.13f, 0.10f};
 constexpr glm::vec3 kCanDark{0.18f, 0.18f, 0.20f};
@@ -47,8 +44,6 @@ constexpr glm::vec3 kSteel{0.80f, 0.82f, 0.86f};
 // Pickups: how far the vehicle reaches them from (metres) and how high the icon floats.
 constexpr float kPickupVolumeRadius = 1.2f;
 constexpr float kIconHeight = 1.1f;
-constexpr float kTrailSeconds = 0.25f;
-constexpr float kTrailWidth = 0.25f;
 
 struct BoostLook {
     const char* name;
@@ -244,26 +239,7 @@ void RegisterPopUpAndPickups() {
 
     MaterialPtr billLook = EffectMaterial("Cash", kCashGreen, true);
     Register(EffectPaths::kCashPickup, [billLook](Transform* parent) {
-        GameObject* root = GameObject::Create("Cash Pickup", parent);
-        root->SetTag("Money");
-        root->AddComponent<MeshRenderer>(MeshLibrary::Builtin(MeshKind::Bill), billLook);
-        auto* trail = root->AddComponent<TrailRenderer>();
-        trail->emitting = false;  // on while the bill flies to the vehicle
-        trail->time = kTrailSeconds;
-        trail->startWidth = kTrailWidth;
-        trail->startColor = kCashGreen;
-        trail->endColor = {glm::vec3(kCashGreen), 0.0f};
-        // What the money attractor catches: the bill then flies to the vehicle and stacks on arrival.
-        auto* catchVolume = root->AddComponent<SphereCollider>();
-        catchVolume->SetTrigger(true);
-        catchVolume->SetRadius(kCashCatchRadius);
-        auto* flight = root->AddComponent<FollowTargetWithEasing>();
-        flight->trail = trail;
-        flight->eventToRaiseOnArrive = &GameCells::Get().eventToRaiseOnArrive;
-        // A bill left lying joins its section's container, so it is culled with that section. The
-        // bill has no idle animation and flies as a whole: no anim, no follow child to reset.
-        root->AddComponent<MoneyController>();
-        return root;
+        return BuildMoneyPickup(parent, "Cash Pickup", MeshLibrary::Builtin(MeshKind::Bill), billLook, kCashGreen);
     });
 
     const MeshId can = BuildGasCanMesh();

@@ -67,7 +67,7 @@ public:
     // Upgrade levels
     /// also sawsLevel (saws), sawQuantityLevel (console)
     Entry<IntScriptableData> currentLevelSawUpgradeQuantity{*this, "currentLevelSawUpgradeQuantity", 0};
-    /// also currentLevelSawUpgradeQuality (purchases)
+    /// also currentLevelSawUpgradeQuality (purchases), sawQualityLevel (console)
     Entry<IntScriptableData> sawQualityLevel{*this, "sawQualityLevel", 0};
     /// also currentLevelGunUpgradeFireRate (purchases), gunFireRateLevel (console)
     Entry<IntScriptableData> fireRateLevel{*this, "fireRateLevel", 0};
@@ -78,7 +78,7 @@ public:
     Entry<IntScriptableData> rocketDamageLevel{*this, "rocketDamageLevel", 0};
     /// also currentLevelRLBoomArea (purchases), rocketBoomAreaLevel, rocketLauncherBlastRadius (console)
     Entry<IntScriptableData> boomRadiusLevel{*this, "boomRadiusLevel", 0};
-    /// also gasFillAmountLevel, fuelCapacityLevel
+    /// also gasFillAmountLevel, fuelCapacityLevel, fuelAmountLevel (console)
     Entry<IntScriptableData> fuelAmountLevel{*this, "fuelAmountLevel", 0};
     /// also fuelRefillSpeedLevel, refillRateLevel (console)
     Entry<IntScriptableData> fuelRefillLevel{*this, "fuelRefillLevel", 0};
@@ -96,6 +96,7 @@ public:
     Entry<FloatScriptableData> speedWhileAttacking{*this, "speedWhileAttacking", 1.0f};
     Entry<FloatScriptableData> speedWhileNotAttacking{*this, "speedWhileNotAttacking", 3.5f};
     Entry<FloatScriptableData> zombieScale{*this, "zombieScale", 1.0f};
+    /// also halfBlackHalfWhite (console)
     Entry<BoolScriptableData> blackAndWhiteTheme{*this, "blackAndWhiteTheme", false};
     /// also doubleZombiesEnabled (console)
     Entry<BoolScriptableData> spawnDoubleZombie{*this, "spawnDoubleZombie", false};

@@ -5,6 +5,7 @@
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
+#include "content/levels/RunnerDemoContent.h"
 #include "content/scenes/GameScene.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
@@ -31,6 +32,7 @@ void GameContent::Install() {
     RegisterZombieTemplates();
     RegisterBossTemplate();
     RegisterHubTemplate();
+    RegisterRunnerDemoTemplate();
     InstallFirstWorldLevel();
 }
 

@@ -36,6 +36,10 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--record", ""}, "--record needs a folder"},
         {{"--record", "clip", "--frames", "5", "--headless"}, "--record draws a window"},
         {{"--record", "clip", "--frames", "5", "--screenshot", "x.png"}, "--record or --screenshot, not both"},
+        {{"--set", "Camera/CameraTilt"}, "--set needs PATH/Entry=VALUE"},
+        {{"--set"}, "--set needs PATH/Entry=VALUE"},
+        {{"--action"}, "--action needs PATH/Action"},
+        {{"--console-open"}, "add --creative"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;

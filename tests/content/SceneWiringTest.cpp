@@ -56,7 +56,6 @@ const std::set<std::string> kNotPlacedYet = {
     "Vector3ScriptableEventListener",
     // No content needs yet a check on enable, a check against a second flag or an int, an event on
     // waking with a check, enabling or disabling, or a delayed raise; the tutorial is the likely user.
-    "BoolCheckOnEnable",
     "BoolDataListenerWithBoolCheck",
     "EventOnAwakeWithBoolCheck",
     "EventOnDisable",

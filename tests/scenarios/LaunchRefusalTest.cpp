@@ -45,6 +45,11 @@ TEST(LaunchRefusal, EveryRefusedLaunchStopsBeforeAnythingIsCreatedOnDisk) {
         "--screenshot '" + (root / "missing" / "shot.png").string() + "' --frames 1",
         "--screenshot '" + root.Path().string() + "' --frames 1",
         "--record '" + (root / "taken").string() + "' --frames 1",
+        "--headless --frames 5 --set Visuals/Sizes/ZombieScale=huge",
+        "--headless --frames 5 --set Visuals/Sizes/ZombieScale=0",
+        "--headless --frames 5 --set Visuals/Sizes/NoSuchEntry=2",
+        "--headless --frames 5 --set Camera/CameraTilt=20 --action Levels/NoSuchAction",
+        "--headless --frames 5 --action Camera/CameraTilt",
     };
     // A file where the recording folder should be.
     std::FILE* blocker = std::fopen((root / "taken").c_str(), "w");

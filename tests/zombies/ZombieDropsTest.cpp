@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ConsoleMenu.h"
 #include "console/UAConsoleController.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "platform/Engine.h"
@@ -93,6 +94,15 @@ TEST_F(ZombieDropsTest, RareDropsComeOnceInAThousandUnlessTheConsoleTurnsThemOff
     KillZombies(kKills);
     EXPECT_EQ(Dropped("Test/GasCan"), gasCans);
     EXPECT_EQ(Dropped("Test/RV"), pickups);
+}
+
+TEST_F(ZombieDropsTest, WithTheConsolesPickupSwitchesOnKilledZombiesDropOnlyCash) {
+    for (const char* entry : {"Gameplay/Pickups/TurnOffRVPickups", "Gameplay/Pickups/TurnOffGasCans"})
+        FindConsoleEntry(entry)->write(*console, true);
+    KillZombies(4000);
+    EXPECT_EQ(Dropped("Test/GasCan"), 0);
+    EXPECT_EQ(Dropped("Test/RV"), 0);
+    EXPECT_GT(Dropped("Test/Money"), 2000);
 }
 
 }  // namespace

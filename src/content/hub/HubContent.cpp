@@ -5,6 +5,7 @@
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/hub/FakeUiContent.h"
 #include "content/hub/HubMeshes.h"
 #include "content/hub/HubTuning.h"
 #include "content/hud/HudWidgets.h"
@@ -287,6 +288,7 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
     parts.hubArea->SetTag(HubTemplates::kHubAreaTag);
     const float side = 2.0f * HubTuning::kHalfSize;
     Box(*parts.hubArea, {side, HubTuning::kAreaHeight, side}, {0, HubTuning::kAreaHeight * 0.5f, 0}, true);
+    BuildFakeUiSwitch(parts, cells);
     return parts;
 }
 

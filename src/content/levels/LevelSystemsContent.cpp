@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cells/components/DataListeners.h"
 #include "content/GameCells.h"
 #include "content/levels/LevelTuning.h"
 #include "content/levels/WorldNames.h"
@@ -43,6 +44,10 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     registry->sawDamageAmountPerLevel = &cells.sawDamageAmountPerLevel;
     registry->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
     registry->zombieScale = &cells.zombieScale;
+    // The console resizes the zombies already standing, not only those set up after the change.
+    auto* rescale = zombies->AddComponent<FloatScriptableDataListener>();
+    rescale->m_data = &cells.zombieScale;
+    rescale->OnChanged.Add(registry, [registry](float) { registry->ChangeZombieScale(); });
     registry->zombiesKilled = &cells.zombiesKilled;
     systems.zombieTracker = zombies->AddComponent<ZombieTracker>();
     systems.crowdAnimation = BuildCrowdAnimation(&zombies->transform);

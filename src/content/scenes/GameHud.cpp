@@ -7,6 +7,7 @@
 #include "content/economy/GarageContent.h"
 #include "content/economy/ShopScreenContent.h"
 #include "content/economy/UpgradeScreensContent.h"
+#include "content/hud/ConsoleUiSwitches.h"
 #include "content/hud/AdsContent.h"
 #include "content/hud/BackToHubPointerContent.h"
 #include "content/hud/DailyEventsContent.h"
@@ -154,6 +155,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildTutorial(hud->transform, cells, tutorialTargets);
     BuildTransitionScreen(hud->transform, cells);
     BuildAds(nullptr, cells);
+    BuildConsoleUiSwitches(*hud, cells);
 }
 
 }  // namespace korvex

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "cells/components/DataListeners.h"
-#include "console/UAConsoleController.h"
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
-#include "content/Palette.h"
 #include "content/SoundManagerContent.h"
+#include "content/scenes/ConsoleContent.h"
 #include "economy/PurchaseManager.h"
 #include "feedback/HapticsController.h"
 #include "feedback/SpawnParticleEffects.h"
@@ -30,14 +29,6 @@ void BuildHaptics(Transform& parent, GameCells& cells) {
     auto* listener = object->AddComponent<BoolScriptableDataListener>();
     listener->m_data = &cells.hapticsOn;
     listener->OnChanged.Add(haptics, &HapticsController::SetHapticsEnabled);
-}
-
-void BuildConsoleSwitches(Transform& parent) {
-    auto* console = GameObject::Create("UA Console", &parent)->AddComponent<UAConsoleController>();
-    console->blackMat = Material::Make(ShaderKind::Lit, "Zombie Black");
-    console->blackMat->SetColor(Palette::kInk);
-    console->whiteMat = Material::Make(ShaderKind::Lit, "Zombie White");
-    console->whiteMat->SetColor(Palette::kPaper);
 }
 
 // The saved bank and upgrade levels go into their cells first, before anything reads them.
@@ -69,7 +60,7 @@ std::vector<int> ZombieLevelsOf(const SpawnParticleEffects& spawner) {
 SceneServices BuildSceneServices(Transform& parent) {
     GameCells& cells = GameCells::Get();
     PurchaseManager& purchases = BuildPurchases(parent, cells);
-    BuildConsoleSwitches(parent);
+    BuildConsole(parent, cells);
     BuildHaptics(parent, cells);
     const SoundLibrary& sounds = GameContent::Sounds();
     BuildSoundManager(sounds, &parent);

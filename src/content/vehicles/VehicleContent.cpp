@@ -5,6 +5,7 @@
 #include "cells/components/DataListeners.h"
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
+#include "content/MoneyLooks.h"
 #include "content/vehicles/VehicleModelKit.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
@@ -51,17 +52,8 @@ void RegisterStackedBill() {
     material->SetColor(MaterialProperty::OutlineColor, VehicleTuning::kBillEdge);
     const MeshId mesh = StackedBillMesh();
     Engine::Get().Templates().Register(VehicleTemplates::kStackedBill, [material, mesh](Transform* parent) {
-        GameObject* bill = GameObject::Create("Stacked Bill", parent);
-        bill->transform.SetLocalScale(VehicleTuning::kStackedBillScale);
-        bill->AddComponent<MeshRenderer>(mesh, material);
-        auto* trail = bill->AddComponent<TrailRenderer>();
-        trail->time = VehicleTuning::kBillTrailSeconds;
-        trail->startWidth = VehicleTuning::kBillTrailWidth;
-        trail->startColor = VehicleTuning::kBillGreen;
-        trail->endColor = glm::vec4(glm::vec3(VehicleTuning::kBillGreen), 0.0f);
-        trail->SetEnabled(false);  // on only while the bill flies to the bank
-        bill->AddComponent<MoneyInStack>();
-        return bill;
+        return BuildStackedMoney(parent, "Stacked Bill", mesh, material, VehicleTuning::kStackedBillScale,
+                                 VehicleTuning::kBillGreen);
     });
 }
 

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "console/ConsoleMenu.h"
+
+namespace korvex::test {
+namespace {
+
+TEST(ConsoleMenu, ListsEveryEntryAndActionUnderItsMenuPathOnce) {
+    const std::set<std::string> expected = {
+        "General/TimeScale", "General/ClearPlayerPrefs", "General/ResetLevel", "Levels/CurrentLevel",
+        "Levels/LoadNewLevel", "Levels/StartRunner", "Gameplay/GasAmount", "Gameplay/CashInBank", "Gameplay/CollectMoneyAutomatically",
+        "Gameplay/Zombies/FatZombiesEnabled", "Gameplay/Zombies/ChargerZombieEnabled",
+        "Gameplay/Zombies/DoubleZombiesEnabled", "Gameplay/Zombies/TurnOffZombieCulling",
+        "Gameplay/Survivors/AutoRescueSurvivor", "Gameplay/Pickups/TurnOffRVPickups", "Gameplay/Pickups/TurnOffGasCans",
+        "Gameplay/Boss/SpawnBoss", "Gameplay/Boss/SpawnBossAfterFiveSeconds",
+        "Gameplay/Upgrades/Fuel/RefillRateLevel", "Gameplay/Upgrades/Fuel/FuelAmountLevel",
+        "Gameplay/Upgrades/Saws/SawQualityLevel", "Gameplay/Upgrades/Saws/SawQuantityLevel",
+        "Gameplay/Upgrades/Gun/GunDamageLevel", "Gameplay/Upgrades/Gun/GunFireRateLevel",
+        "Gameplay/Upgrades/Rocket Launcher/RocketLauncherDamageLevel",
+        "Gameplay/Upgrades/Rocket Launcher/RocketLauncherBlastRadius", "Gameplay/Upgrades/Vehicle/VehicleLoadLevel",
+        "Gameplay/Upgrades/Vehicle/VehicleSpeedLevel", "Camera/FakeUpgradePanelEnabled",
+        "Camera/FakeCameraZoomInOutEnabled", "Camera/CameraDistance", "Camera/CameraTilt", "Camera/CameraSideTilt",
+        "UI/WarpHomeButtonEnabled", "UI/DisableTutorial", "UI/TurnOffFuelMeter", "UI/TurnOffCashUI",
+        "UI/ForceEnableIdleEarnings", "UI/TurnOffUI", "UI/TurnOffFailScreen", "UI/HideJoystick", "Ads/AdsEnabled",
+        "Visuals/Money/MoneyPickupType", "Visuals/VFX/EnableFancyOutlines", "Visuals/VFX/SpawnPlusOneOnDeath",
+        "Visuals/Environment/ToggleWaterOn", "Visuals/Colors/Zombies/HalfBlackHalfWhite", "Visuals/Colors/Sky/SkyColor",
+        "Visuals/Sizes/ZombieScale", "Visuals/Sizes/PlayerScale", "Visuals/Sizes/SawScale", "Visuals/Sizes/GunScale",
+        "Visuals/Sizes/RocketLauncherScale"};
+    std::set<std::string> listed;
+    size_t count = 0;
+    for (const ConsoleEntry& entry : ConsoleEntries()) listed.insert(entry.FullPath()), ++count;
+    for (const ConsoleAction& action : ConsoleActions()) listed.insert(action.FullPath()), ++count;
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(count, expected.size()) << "a path is listed twice";
+    EXPECT_TRUE(FindConsoleAction("General/ClearPlayerPrefs")->confirm) << "deleting the save asks first";
+}
+
+}  // namespace
+}  // namespace korvex::test
