@@ -34,6 +34,7 @@ std::vector<std::string> FlagsOf(const LaunchOptions& options) {
     if (options.showHelp) flags.push_back("--help");
     if (options.showVersion) flags.push_back("--version");
     if (!options.screenshotPath.empty()) flags.insert(flags.end(), {"--screenshot", options.screenshotPath});
+    if (!options.recordFolder.empty()) flags.insert(flags.end(), {"--record", options.recordFolder});
     if (options.windowWidth > 0)
         flags.insert(flags.end(), {"--window", std::to_string(options.windowWidth) + "x" +
                                                    std::to_string(options.windowHeight)});
@@ -42,7 +43,7 @@ std::vector<std::string> FlagsOf(const LaunchOptions& options) {
 
 bool Same(const LaunchOptions& a, const LaunchOptions& b) {
     return a.headless == b.headless && a.frames == b.frames && a.seed == b.seed &&
-           a.screenshotPath == b.screenshotPath && a.creative == b.creative &&
+           a.screenshotPath == b.screenshotPath && a.recordFolder == b.recordFolder && a.creative == b.creative &&
            a.consoleOpen == b.consoleOpen && a.sets == b.sets && a.actions == b.actions &&
            a.autopilot == b.autopilot && a.noSave == b.noSave && a.showHelp == b.showHelp &&
            a.showVersion == b.showVersion && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight;
