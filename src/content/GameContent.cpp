@@ -5,6 +5,7 @@
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
+#include "content/levels/ThemedWorldLevel.h"
 #include "content/scenes/GameScene.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
@@ -30,6 +31,7 @@ void GameContent::Install() {
     RegisterZombieTemplates();
     RegisterHubTemplate();
     InstallFirstWorldLevel();
+    InstallThemedWorldLevels();
 }
 
 const SoundLibrary& GameContent::Sounds() {
