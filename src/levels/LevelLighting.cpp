@@ -16,6 +16,8 @@ void LevelLighting::Awake() {
 void LevelLighting::OnDestroy() {
     if (!applied) return;
     RenderEnvironment& environment = Graphics::Get().Environment();
+    // A level that came after this one has set its own light already: leave it.
+    if (environment.lightColor != sunColor || environment.ambientColor != ambientColor) return;
     environment.lightColor = foundSun;
     environment.ambientColor = foundAmbient;
 }

@@ -6,7 +6,8 @@
 namespace korvex {
 
 /// The level's sunlight and ambient light, set while the level is in the scene: a night world is
-/// lit like night. The light the level found is put back when it goes.
+/// lit like night. The light the level found is put back when it goes, unless a level after it
+/// has set its own.
 class LevelLighting : public Component {
 public:
     // Authored

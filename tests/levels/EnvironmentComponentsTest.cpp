@@ -5,11 +5,13 @@
 #include "LevelTestSupport.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/AutomaticallyChangeMaterials.h"
+#include "levels/LevelLighting.h"
 #include "levels/SetLevelSectionCharacterMat.h"
 #include "levels/SetWater.h"
 #include "levels/SwapMaterialsToTheme.h"
 #include "levels/UpdateGroundMaterial.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "zombies/SpawnZombies.h"
@@ -210,6 +212,33 @@ TEST_F(Environment, ASectionsVariantIsWhatEverySpawnerUnderItSpawns) {
     const auto zombies = section->GetComponentsInChildren<ZombieController>(true);
     ASSERT_GT(zombies.size(), 10u);
     for (ZombieController* zombie : zombies) EXPECT_EQ(zombie->zombieLevel, 3);
+}
+
+TEST_F(Environment, ANightLevelDimsTheLightAndPutsTheDayBackWhenItGoesUnlessTheNextLevelLitItFirst) {
+    RenderEnvironment& environment = Graphics::Get().Environment();
+    const glm::vec3 daySun = environment.lightColor, dayAmbient = environment.ambientColor;
+    const glm::vec3 night{0.3f, 0.28f, 0.48f}, dusk{0.7f, 0.4f, 0.3f};
+    auto light = [](const glm::vec3& colour) {
+        BuildScope build;
+        auto* lighting = GameObject::Create("Environment")->AddComponent<LevelLighting>();
+        lighting->sunColor = lighting->ambientColor = colour;
+        return lighting;
+    };
+    LevelLighting* first = light(night);
+    EXPECT_EQ(environment.lightColor, night);
+    EXPECT_EQ(environment.ambientColor, night);
+    Destroy(&first->gameObject());
+    Frames(1);
+    EXPECT_EQ(environment.lightColor, daySun);
+    EXPECT_EQ(environment.ambientColor, dayAmbient);
+
+    LevelLighting* old = light(night);
+    light(dusk);  // the next level wakes before the old one is gone
+    Destroy(&old->gameObject());
+    Frames(1);
+    EXPECT_EQ(environment.lightColor, dusk);
+    environment.lightColor = daySun;
+    environment.ambientColor = dayAmbient;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "levels/SetLevelSectionCharacterMat.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "zombies/SpawnZombies.h"
 
 namespace korvex {
@@ -84,10 +85,18 @@ void Decorate(LevelBuilder& builder, Transform& props, const WorldTheme& theme, 
             ++slot;
         }
     }
+    MaterialPtr flood;
+    if (theme.floodedFloors) {
+        flood = Material::Make(ShaderKind::Water, "Flood");
+        flood->SetColor(MaterialProperty::WaterSurfaceColor, theme.water);
+        flood->SetColor(MaterialProperty::WaterDepthColor, theme.waterDepth);
+    }
     for (float x : {-1.0f, 1.0f})
-        for (float z : {-1.0f, 1.0f})
-            builder.Patch(props, "Floor", center + glm::vec3(x, 0.0f, z) * T::kAreaOffset,
-                          {T::kAreaSide - 2.0f, T::kAreaSide - 2.0f}, Opaque(theme.floorPatch), 0.01f);
+        for (float z : {-1.0f, 1.0f}) {
+            GameObject* floor = builder.Patch(props, flood ? "Flood" : "Floor", center + glm::vec3(x, 0.0f, z) * T::kAreaOffset,
+                                              {T::kAreaSide - 2.0f, T::kAreaSide - 2.0f}, Opaque(theme.floorPatch), 0.01f);
+            if (flood) floor->GetComponent<MeshRenderer>()->SetSharedMaterial(flood);
+        }
 }
 
 }  // namespace

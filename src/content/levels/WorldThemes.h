@@ -31,6 +31,8 @@ struct WorldTheme {
     std::array<PropKind, 3> smallProps;
     glm::vec4 smallPaint;
     glm::vec4 floorPatch;
+    /// The crowds wade in the world's water instead of standing on floor patches.
+    bool floodedFloors = false;
     std::array<PropKind, 2> scenery;
     glm::vec4 sceneryPaint;
     float sceneryScale;
