@@ -13,12 +13,15 @@
 #include "content/levels/ThemedWorldSections.h"
 #include "content/levels/WorldNames.h"
 #include "content/levels/WorldThemes.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/LevelSpawner.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "zombies/BakedMeshAnimator.h"
 #include "zombies/SpawnZombies.h"
 #include "zombies/ZombieController.h"
 
@@ -196,6 +199,22 @@ TEST_P(LaterWorld, TheLastRowSpawnsOnlyTheWorldsToughestZombie) {
             ++checked;
         }
     EXPECT_GT(checked, 0);
+}
+
+// The player finds their vehicle at a glance: no paint of the world's props is near any of its paints.
+TEST_P(LaterWorld, ThePlayersPaintAtEverySpeedLevelStandsClearOfEveryPropPaint) {
+    constexpr float kClearMargin = 0.25f;  // linear RGB distance
+    int checked = 0;
+    for (MeshRenderer* renderer : level->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (dynamic_cast<BakedMeshAnimator*>(renderer) || !renderer->SharedMaterial()) continue;
+        if (renderer->SharedMaterial()->Kind() != ShaderKind::Lit) continue;
+        const glm::vec3 paint = renderer->SharedMaterial()->Color();
+        ++checked;
+        for (size_t level = 0; level < VehicleTuning::kSpeedLevelPaint.size(); ++level)
+            ASSERT_GE(glm::distance(paint, glm::vec3(VehicleTuning::kSpeedLevelPaint[level])), kClearMargin)
+                << renderer->gameObject().Name() << " is painted near speed level " << level << "'s paint";
+    }
+    EXPECT_GT(checked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorld, ::testing::ValuesIn(std::begin(kWorlds) + 1, std::end(kWorlds)));
