@@ -207,7 +207,7 @@ TEST_P(LaterWorld, ThePlayersPaintAtEverySpeedLevelStandsClearOfEveryPropPaint) 
     int checked = 0;
     for (MeshRenderer* renderer : level->GetComponentsInChildren<MeshRenderer>(true)) {
         if (dynamic_cast<BakedMeshAnimator*>(renderer) || !renderer->SharedMaterial()) continue;
-        if (renderer->SharedMaterial()->Kind() != ShaderKind::Lit) continue;
+        if (renderer->SharedMaterial()->Kind() == ShaderKind::Water) continue;
         const glm::vec3 paint = renderer->SharedMaterial()->Color();
         ++checked;
         for (size_t level = 0; level < VehicleTuning::kSpeedLevelPaint.size(); ++level)

@@ -70,7 +70,12 @@ void Decorate(LevelBuilder& builder, Transform& props, const WorldTheme& theme, 
         for (float z : {-1.0f, 1.0f}) {
             const glm::vec3 at = center + glm::vec3(x, 0.0f, z) * T::kLandmarkOffset;
             const glm::vec4& paint = theme.landmarkPaints[static_cast<size_t>((corner + index) % 2)];
-            builder.Prop(theme.landmark, props, at, 90.0f * ((corner + index) % 4), Opaque(paint));
+            GameObject* landmark = builder.Prop(theme.landmark, props, at, 90.0f * ((corner + index) % 4), Opaque(paint));
+            if (theme.glowingLandmarks) {
+                auto glow = Material::Make(ShaderKind::Unlit, "Glow");
+                glow->SetColor(Opaque(paint));
+                landmark->GetComponent<MeshRenderer>()->SetSharedMaterial(std::move(glow));
+            }
             ++corner;
         }
     int slot = 0;

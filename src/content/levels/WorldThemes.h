@@ -28,6 +28,8 @@ struct WorldTheme {
     // and the view beyond the fence.
     PropKind landmark;
     std::array<glm::vec4, 2> landmarkPaints;
+    /// Landmarks that light themselves (neon at night): drawn unlit, in their own colours.
+    bool glowingLandmarks = false;
     std::array<PropKind, 3> smallProps;
     glm::vec4 smallPaint;
     glm::vec4 floorPatch;
