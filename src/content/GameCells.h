@@ -126,6 +126,9 @@ public:
     /// also toggleWaterOn (console)
     Entry<BoolScriptableData> waterOn{*this, "waterOn", true};
     Entry<StringScriptableData> currentTheme{*this, "currentTheme", std::string("Default")};
+    /// The themes `currentTheme` can name: each cell is named after its theme.
+    Entry<StringScriptableData> defaultTheme{*this, "Default", std::string("Default")};
+    Entry<StringScriptableData> duskTheme{*this, "Dusk", std::string("Dusk")};
 
     // Rewarded videos and ads
     Entry<StringScriptableData> rvName{*this, "rvName", std::string()};

@@ -6,6 +6,7 @@
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/RunnerDemoContent.h"
+#include "content/levels/ThemedWorldLevel.h"
 #include "content/scenes/GameScene.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
@@ -34,6 +35,7 @@ void GameContent::Install() {
     RegisterHubTemplate();
     RegisterRunnerDemoTemplate();
     InstallFirstWorldLevel();
+    InstallThemedWorldLevels();
 }
 
 const SoundLibrary& GameContent::Sounds() {

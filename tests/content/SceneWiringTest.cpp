@@ -142,7 +142,12 @@ protected:
     std::vector<std::string> LevelTemplates() {
         Engine::Reset();
         GameContent::Install();
-        return Engine::Get().Templates().PathsUnder(LevelSpawner::kLevelFolder);
+        std::vector<std::string> paths = Engine::Get().Templates().PathsUnder(LevelSpawner::kLevelFolder);
+        // In world order: "Level 2" before "Level 10".
+        std::stable_sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        return paths;
     }
 
     /// Plays world `world` for a while with the autopilot, then takes one of every other template from

@@ -6,6 +6,7 @@
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldParts.h"
 #include "content/levels/GroundDetail.h"
+#include "content/levels/LevelEnvironmentContent.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
 #include "content/levels/LevelTuning.h"
@@ -163,6 +164,7 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     LayDowntownGroundDetail(*downtown);
 
     GameObject::Create("Boss Pos", &level)->transform.SetPosition(T::kBossPosition);
+    AttachLevelEnvironment(builder, *root, cells, 0, WaterArea{T::kLakeCenter, T::kLakeSize});
 
     navigation->geometry = builder.Geometry();
     navigation->settings.cellSize = T::kNavCellSize;

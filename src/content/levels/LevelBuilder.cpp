@@ -58,6 +58,34 @@ const char* PropName(PropKind kind) {
             return "Rock";
         case PropKind::Bush:
             return "Bush";
+        case PropKind::Cactus:
+            return "Cactus";
+        case PropKind::Mesa:
+            return "Mesa";
+        case PropKind::SnowPine:
+            return "Snow Pine";
+        case PropKind::Cabin:
+            return "Cabin";
+        case PropKind::Shack:
+            return "Shack";
+        case PropKind::NeonTower:
+            return "Neon Tower";
+        case PropKind::RockSpire:
+            return "Rock Spire";
+        case PropKind::Crane:
+            return "Crane";
+        case PropKind::Container:
+            return "Container";
+        case PropKind::LavaVent:
+            return "Lava Vent";
+        case PropKind::TempleRuin:
+            return "Temple Ruin";
+        case PropKind::BrokenColumn:
+            return "Broken Column";
+        case PropKind::RuinedTower:
+            return "Ruined Tower";
+        case PropKind::DeadTree:
+            return "Dead Tree";
         case PropKind::Count:
             break;
     }

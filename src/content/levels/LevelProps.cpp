@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/LevelPropMeshes.h"
+#include "content/levels/ThemedPropMeshes.h"
 #include "platform/render/Graphics.h"
 
 namespace korvex {
@@ -26,6 +27,30 @@ MeshData SixFloors() { return PropMeshes::Building(kTallBuildingFloors); }
 PropSolid Box(glm::vec3 center, glm::vec3 size) { return PropSolid{center, size}; }
 
 }  // namespace
+
+void PropCatalogue::AddThemedShapes() {
+    namespace M = ThemedPropMeshes;
+    auto set = [this](PropKind kind, const std::string& name, MeshData (*build)(), std::vector<PropSolid> solids) {
+        shapes[static_cast<size_t>(kind)] = PropShape{Mesh("Level/" + name, build), std::move(solids)};
+    };
+    set(PropKind::Cactus, "Cactus", &M::Cactus, {Box({0, 1.5f, 0}, {0.9f, 3.0f, 0.9f})});
+    set(PropKind::Mesa, "Mesa", &M::Mesa, {Box({0, 5.0f, 0}, {14.2f, 10.0f, 14.2f})});
+    set(PropKind::SnowPine, "Snow Pine", &M::SnowPine, {Box({0, 1.0f, 0}, {0.7f, 2.0f, 0.7f})});
+    set(PropKind::Cabin, "Cabin", &M::Cabin, {Box({0, 1.6f, 0}, {7.2f, 3.2f, 5.2f})});
+    set(PropKind::Shack, "Shack", &M::Shack, {Box({0, 1.8f, 0}, {6.2f, 3.6f, 5.2f})});
+    set(PropKind::NeonTower, "Neon Tower", &M::NeonTower, {Box({0, 7.5f, 0}, {12.4f, 15.0f, 12.4f})});
+    set(PropKind::RockSpire, "Rock Spire", &M::RockSpire, {Box({0, 4.0f, 0}, {4.2f, 8.0f, 4.2f})});
+    std::vector<PropSolid> legs;
+    for (float x : {-4.0f, 4.0f})
+        for (float z : {-3.0f, 3.0f}) legs.push_back(Box({x, 8.0f, z}, {0.9f, 16.0f, 0.9f}));
+    set(PropKind::Crane, "Crane", &M::Crane, std::move(legs));
+    set(PropKind::Container, "Container", &M::Container, {Box({0, 1.3f, 0}, {2.6f, 2.6f, 6.2f})});
+    set(PropKind::LavaVent, "Lava Vent", &M::LavaVent, {Box({0, 0.6f, 0}, {2.6f, 1.2f, 2.6f})});
+    set(PropKind::TempleRuin, "Temple Ruin", &M::TempleRuin, {Box({0, 3.0f, 0}, {12.2f, 6.0f, 12.2f})});
+    set(PropKind::BrokenColumn, "Broken Column", &M::BrokenColumn, {Box({0, 1.6f, 0}, {1.4f, 3.2f, 1.4f})});
+    set(PropKind::RuinedTower, "Ruined Tower", &M::RuinedTower, {Box({0, 12.0f, 0}, {12.2f, 24.0f, 12.2f})});
+    set(PropKind::DeadTree, "Dead Tree", &M::DeadTree, {Box({0, 1.2f, 0}, {0.6f, 2.4f, 0.6f})});
+}
 
 PropCatalogue::PropCatalogue() {
     auto set = [this](PropKind kind, MeshId mesh, std::vector<PropSolid> solids) {
@@ -70,6 +95,7 @@ PropCatalogue::PropCatalogue() {
     // The boulder's squashed sphere reaches 1.8 m along X, 1.5 m along Z and 1.45 m up.
     set(PropKind::Rock, Mesh("Level/Rock", &PropMeshes::Rock), {Box({0, 0.7f, 0}, {3.5f, 1.4f, 2.9f})});
     set(PropKind::Bush, Mesh("Level/Bush", &PropMeshes::Bush), {});
+    AddThemedShapes();
 }
 
 }  // namespace korvex

@@ -7,7 +7,7 @@
 
 namespace korvex {
 
-/// The first world's prop kinds. Each is one procedural mesh with its origin on the ground at the
+/// The prop kinds of every world. Each is one procedural mesh with its origin on the ground at the
 /// prop's centre, +Z its front.
 enum class PropKind {
     WreckedCar,
@@ -32,6 +32,21 @@ enum class PropKind {
     TrafficCone,
     Rock,  // painted by its material
     Bush,
+    // The later worlds' props (ThemedPropMeshes.h)
+    Cactus,
+    Mesa,
+    SnowPine,
+    Cabin,
+    Shack,
+    NeonTower,
+    RockSpire,
+    Crane,
+    Container,
+    LavaVent,
+    TempleRuin,
+    BrokenColumn,
+    RuinedTower,
+    DeadTree,
     Count
 };
 
@@ -56,6 +71,8 @@ public:
     const PropShape& Shape(PropKind kind) const { return shapes[static_cast<size_t>(kind)]; }
 
 private:
+    void AddThemedShapes();
+
     std::array<PropShape, static_cast<size_t>(PropKind::Count)> shapes;
 };
 

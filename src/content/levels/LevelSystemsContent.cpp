@@ -6,6 +6,7 @@
 #include "content/GameCells.h"
 #include "content/levels/LevelTuning.h"
 #include "content/levels/WorldNames.h"
+#include "content/levels/WorldThemes.h"
 #include "content/zombies/CrowdAnimationContent.h"
 #include "content/zombies/ZombieManagerTuning.h"
 #include "levels/LevelManager.h"
@@ -24,8 +25,12 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     GameObject* levels = GameObject::Create("Level Manager", parent);
     LevelManager* manager = systems.levelManager = levels->AddComponent<LevelManager>();
     manager->maxLevels = LevelTuning::kMaxLevels;
-    for (const glm::vec4& tint : LevelTuning::kSkyTints)
-        manager->skyboxPerLevel.push_back(Material::MakeSky(tint));
+    for (const WorldTheme& theme : WorldThemes()) {
+        MaterialPtr sky = Material::MakeSky(theme.skyTint);
+        sky->SetColor(MaterialProperty::HorizonColor, theme.horizon);
+        sky->SetColor(MaterialProperty::GroundColor, theme.skyBelow);
+        manager->skyboxPerLevel.push_back(std::move(sky));
+    }
     manager->transitionUI = &cells.transitionUI;
     manager->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
     manager->levelsUnlocked = &cells.levelsUnlocked;

@@ -8,17 +8,6 @@ namespace korvex::LevelTuning {
 /// The first world's template, under "Levels/".
 inline constexpr const char* kFirstWorldName = "Level 1";
 
-/// Sky tint per world index, in play order (see WorldNames.h).
-inline constexpr glm::vec4 kSkyTints[] = {{0.36f, 0.62f, 1.0f, 1.0f},   // Greenfield: clear blue
-                                          {0.98f, 0.62f, 0.42f, 1.0f},  // Dust Flats: hazy orange
-                                          {0.78f, 0.88f, 0.98f, 1.0f},  // Frostpine: pale winter
-                                          {0.40f, 0.55f, 0.42f, 1.0f},  // Mire Bayou: murky green
-                                          {0.45f, 0.25f, 0.70f, 1.0f},  // Neon Strip: violet night
-                                          {0.90f, 0.45f, 0.30f, 1.0f},  // Red Canyon: red dusk
-                                          {0.55f, 0.58f, 0.62f, 1.0f},  // Rust Harbour: overcast
-                                          {0.35f, 0.30f, 0.30f, 1.0f},  // Ashfall: smoke
-                                          {0.40f, 0.80f, 0.75f, 1.0f},  // Jade Ruins: teal
-                                          {0.25f, 0.15f, 0.30f, 1.0f}}; // Necropolis: dead purple
 /// Worlds that have a boss.
 inline constexpr int kMaxLevels = 10;
 
@@ -49,8 +38,13 @@ inline constexpr glm::vec3 kSuburbCenter{66.0f, 0.0f, 86.0f};
 inline constexpr glm::vec3 kGasStationCenter{-66.0f, 0.0f, 216.0f};
 inline constexpr glm::vec3 kDowntownCenter{66.0f, 0.0f, 216.0f};
 
-/// Where the boss comes in: the open main road between the two northern sections.
-inline constexpr glm::vec3 kBossPosition{0.0f, 0.0f, 222.0f};
+/// The lake beyond the east fence: floor centre (x, z) and size.
+inline constexpr glm::vec2 kLakeCenter{kMaxX + 59.0f, (kMinZ + kMaxZ) * 0.5f};
+inline constexpr glm::vec2 kLakeSize{110.0f, kMaxZ - kMinZ + 2.0f * kOuterMargin};
+
+/// Where the boss comes in: the cross road east of the crossing, the widest open ground beyond the
+/// hub (no solid within 34 m).
+inline constexpr glm::vec3 kBossPosition{20.0f, 0.0f, 146.0f};
 
 /// A spawn area: centre and floor size (x, z) in level coordinates, density in zombies per square
 /// metre, and the zombie level of its regular template.

@@ -116,6 +116,51 @@ const Outfit kOutfits[kWardrobes][kOutfitsPerWardrobe] = {
       .hair = kDarkHair, .tie = true},
      {.shirt = {0.18f, 0.26f, 0.52f}, .pants = {0.11f, 0.14f, 0.30f}, .accent = {0.11f, 0.14f, 0.30f},
       .hair = kDarkHair, .peakedCap = true}},
+    {// Dust Flats: ranchers in striped ponchos and wide hats.
+     {.shirt = {0.86f, 0.48f, 0.22f}, .pants = {0.46f, 0.32f, 0.22f}, .accent = {0.82f, 0.70f, 0.46f},
+      .hair = kDarkHair, .strawHat = true},
+     {.shirt = {0.92f, 0.82f, 0.60f}, .pants = {0.30f, 0.38f, 0.56f}, .accent = {0.60f, 0.40f, 0.24f},
+      .hair = kBrownHair, .strawHat = true}},
+    {// Frostpine: padded parkas and woolly caps.
+     {.shirt = {0.20f, 0.62f, 0.86f}, .pants = {0.20f, 0.22f, 0.30f}, .accent = {0.96f, 0.96f, 0.98f},
+      .hair = kBrownHair, .cap = true},
+     {.shirt = {0.94f, 0.90f, 0.30f}, .pants = {0.26f, 0.26f, 0.30f}, .accent = {0.86f, 0.20f, 0.24f},
+      .hair = kBlondHair, .cap = true}},
+    {// Mire Bayou: olive waders over vests, straw hats.
+     {.shirt = {0.90f, 0.88f, 0.80f}, .pants = {0.30f, 0.38f, 0.20f}, .accent = {0.80f, 0.70f, 0.40f},
+      .hair = kDarkHair, .strawHat = true, .overalls = true},
+     {.shirt = {0.46f, 0.52f, 0.30f}, .pants = {0.30f, 0.38f, 0.20f}, .accent = {0.56f, 0.42f, 0.26f},
+      .hair = kBrownHair, .overalls = true}},
+    {// Neon Strip: clubbers in hot pink and electric green.
+     {.shirt = {1.0f, 0.22f, 0.70f}, .pants = {0.12f, 0.12f, 0.16f}, .accent = {0.20f, 1.0f, 0.60f},
+      .hair = kBlondHair},
+     {.shirt = {0.25f, 0.95f, 0.95f}, .pants = {0.40f, 0.16f, 0.60f}, .accent = {1.0f, 0.90f, 0.20f},
+      .hair = kDarkHair, .tie = true}},
+    {// Red Canyon: miners in hard-wearing denim under yellow hats.
+     {.shirt = {0.36f, 0.46f, 0.62f}, .pants = {0.26f, 0.24f, 0.22f}, .accent = {0.96f, 0.80f, 0.16f},
+      .hair = kDarkHair, .cap = true, .overalls = true},
+     {.shirt = {0.70f, 0.30f, 0.20f}, .pants = {0.36f, 0.30f, 0.24f}, .accent = {0.96f, 0.80f, 0.16f},
+      .hair = kBrownHair, .cap = true}},
+    {// Rust Harbour: dockers in high-visibility orange, sailors in navy stripes.
+     {.shirt = {1.0f, 0.50f, 0.10f}, .pants = {0.18f, 0.22f, 0.34f}, .accent = {0.90f, 0.92f, 0.30f},
+      .hair = kDarkHair, .cap = true},
+     {.shirt = {0.92f, 0.92f, 0.96f}, .pants = {0.14f, 0.18f, 0.36f}, .accent = {0.14f, 0.18f, 0.36f},
+      .hair = kBlondHair, .peakedCap = true}},
+    {// Ashfall: firefighters blackened by soot.
+     {.shirt = {0.34f, 0.28f, 0.18f}, .pants = {0.30f, 0.26f, 0.18f}, .accent = {0.95f, 0.85f, 0.20f},
+      .hair = kDarkHair, .cap = true, .overalls = true},
+     {.shirt = {0.26f, 0.24f, 0.24f}, .pants = {0.18f, 0.16f, 0.16f}, .accent = {0.90f, 0.30f, 0.10f},
+      .hair = kDarkHair}},
+    {// Jade Ruins: explorers in khaki with pith helmets.
+     {.shirt = {0.78f, 0.70f, 0.50f}, .pants = {0.56f, 0.48f, 0.32f}, .accent = {0.92f, 0.88f, 0.76f},
+      .hair = kBrownHair, .strawHat = true},
+     {.shirt = {0.36f, 0.50f, 0.30f}, .pants = {0.56f, 0.48f, 0.32f}, .accent = {0.30f, 0.24f, 0.16f},
+      .hair = kBlondHair, .cap = true}},
+    {// Necropolis: grey rags and yellow hazmat suits.
+     {.shirt = {0.42f, 0.42f, 0.44f}, .pants = {0.30f, 0.30f, 0.32f}, .accent = {0.20f, 0.20f, 0.22f},
+      .hair = kDarkHair},
+     {.shirt = {0.92f, 0.86f, 0.20f}, .pants = {0.92f, 0.86f, 0.20f}, .accent = {0.16f, 0.16f, 0.18f},
+      .hair = kDarkHair, .cap = true, .overalls = true}},
 };
 
 ZombieLook Dress(ZombieLook look, const Outfit& outfit) {
@@ -234,6 +279,15 @@ const char* ZombieWardrobeName(ZombieWardrobe wardrobe) {
         case ZombieWardrobe::Suburb: return "Suburb";
         case ZombieWardrobe::GasStation: return "Gas Station";
         case ZombieWardrobe::Downtown: return "Downtown";
+        case ZombieWardrobe::Desert: return "Desert";
+        case ZombieWardrobe::Snow: return "Snow";
+        case ZombieWardrobe::Swamp: return "Swamp";
+        case ZombieWardrobe::Neon: return "Neon";
+        case ZombieWardrobe::Canyon: return "Canyon";
+        case ZombieWardrobe::Harbour: return "Harbour";
+        case ZombieWardrobe::Ashfall: return "Ashfall";
+        case ZombieWardrobe::Jungle: return "Jungle";
+        case ZombieWardrobe::Necropolis: return "Necropolis";
         default: return "";
     }
 }

@@ -36,6 +36,16 @@ enum class ZombieWardrobe {
     Suburb,      // residents in house clothes
     GasStation,  // mechanics in coveralls, attendants in caps
     Downtown,    // office workers in shirt and tie, police
+    // One wardrobe for each later world.
+    Desert,      // ranchers in ponchos and wide hats
+    Snow,        // parkas and woolly caps
+    Swamp,       // waders and straw hats
+    Neon,        // clubbers in loud colours
+    Canyon,      // miners in hard hats
+    Harbour,     // dockers in high-visibility orange
+    Ashfall,     // soot-blackened firefighters
+    Jungle,      // explorers in khaki
+    Necropolis,  // grey rags and hazmat suits
     Count
 };
 

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Autopilot.h"
+#include "app/GameServices.h"
+#include "cells/CellStores.h"
+#include "content/GameCells.h"
+#include "content/GameContent.h"
+#include "economy/SaveKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/ads/AdService.h"
+#include "platform/store/KeyValueStore.h"
+#include "zombies/ZombieManager.h"
+
+namespace korvex {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kHordeWorld = 9;
+
+/// A fresh game whose save opens world `world`.
+void FreshGameIn(int world) {
+    Engine::Reset();
+    CellStores::ResetAll();
+    GameCells::Get().Reload();
+    KeyValueStore::OpenInstanceInMemory();
+    KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, world);
+    KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, world);
+    AdService::Instance().Reset({});
+    Random::Seed(1);
+    GameServices::InstallHooks();
+    GameContent::Install();
+}
+
+// Building the game scene in world N: its level template, its zombies and its navigation surface.
+void BM_LoadWorld(benchmark::State& state) {
+    const int world = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshGameIn(world);
+        state.ResumeTiming();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Engine::Get().RunFrame(kFrame);  // the level's components wake and start
+    }
+    if (ZombieManager* zombies = ZombieManager::instance) state.counters["zombies"] = zombies->totalZombies;
+    Engine::Reset();
+}
+BENCHMARK(BM_LoadWorld)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of play in the tenth world with the autopilot sawing through its horde.
+void BM_FrameInTheHorde(benchmark::State& state) {
+    FreshGameIn(kHordeWorld);
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kGameScene);
+    GameObject* driver = GameObject::Create("Autopilot");
+    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+    driver->AddComponent<Autopilot>();
+    Engine& engine = Engine::Get();
+    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);  // out of the hub and into the horde
+    for (auto _ : state) engine.RunFrame(kFrame);
+    if (ZombieManager* zombies = ZombieManager::instance) {
+        state.counters["zombies"] = zombies->totalZombies;
+        state.counters["kills"] = zombies->KillCount();
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameInTheHorde)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+}  // namespace
+}  // namespace korvex
