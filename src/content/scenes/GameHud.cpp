@@ -14,6 +14,8 @@
 #include "content/hud/LevelProgressContent.h"
 #include "content/hud/LoseScreenContent.h"
 #include "content/hud/NearestCrowdContent.h"
+#include "levels/BackToHubPointer.h"
+#include "levels/NearestCrowdPointer.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/vehicles/FuelContent.h"
@@ -128,8 +130,8 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildDriveHint(hud->transform);
     BuildSettingsButton(hud->transform, *settings.panel);
     BuildLevelProgressHud(&hud->transform, cells);
-    BuildNearestCrowdHud(hud->transform);
-    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
+    const NearestCrowdHud crowd = BuildNearestCrowdHud(hud->transform);
+    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas)->keepClearOf = crowd.pointer->keepClearOf;
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
     // Escape on the pickup offer or the lose screen leaves it by its own button and opens nothing else.
