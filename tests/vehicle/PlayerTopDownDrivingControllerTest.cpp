@@ -127,12 +127,13 @@ TEST_F(Driving, AStickPulledStraightBackStillTurnsTheVehicle) {
 }
 
 // A stick held nearly straight behind turns the vehicle about as fast as one held to the side; the
-// blend toward a direction behind it used to shrink the turn rate as the angle neared 180 degrees.
+// blend toward a direction behind it used to shrink the turn rate as the angle neared 180 degrees
+// (1.04 s from 175 degrees and 1.36 s from 179.5, against 0.6 s from 90).
 TEST_F(Driving, AStickHeldNearlyStraightBehindTurnsTheVehicleAroundQuickly) {
     const float sideways = SecondsToFaceTheStick(90.0f);
     ASSERT_LT(sideways, 1.0f);
     for (float degrees : {120.0f, 150.0f, 175.0f, -175.0f, 179.5f})
-        EXPECT_LT(SecondsToFaceTheStick(degrees), sideways + 0.5f) << degrees << " degrees behind";
+        EXPECT_LT(SecondsToFaceTheStick(degrees), sideways + 0.3f) << degrees << " degrees behind";
 }
 
 TEST_F(Driving, WithDrivingDisabledNothingMovesOrTurns) {
