@@ -47,6 +47,7 @@ void Autopilot::OnDisable() { Input::Get().InjectAxes({0.0f, 0.0f}); }
 void Autopilot::Update() {
     KorvexController* vehicle = KorvexController::instance;
     if (!vehicle) return;
+    missions.Update();
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;

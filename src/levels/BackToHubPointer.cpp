@@ -43,7 +43,7 @@ bool BackToHubPointer::IsOffScreen(const glm::vec2& p, const glm::vec2& size) {
 namespace {
 
 // More HUD elements than any pointer keeps clear of; the rest would be ignored.
-constexpr size_t kMostKeepOuts = 4;
+constexpr size_t kMostKeepOuts = 6;
 
 // Moves `position` (inside the box `low`..`high`) out of `clear` along the edge it sits on: a side
 // edge moves it up or down, the top or bottom edge sideways.

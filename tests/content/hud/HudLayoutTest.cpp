@@ -14,6 +14,7 @@
 #include "content/GameContent.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/NearestCrowdPointer.h"
+#include "retention/InterstitialManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -196,11 +197,16 @@ TEST_F(HudLayout, TheHudAndEveryPanelFitEveryWindowWithNoButtonOverlappedCovered
     }
 }
 
-// Both edge pointers, led round the whole screen edge at every window size, stay off the section
-// counts and off every live HUD button.
-TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsAndTheHudButtonsAllRoundTheEdge) {
-    GameObject* counts = GameObject::Find("Section Counts");
-    ASSERT_NE(counts, nullptr);
+// Both edge pointers, led round the whole screen edge at every window size with the banner up, stay
+// off the section counts, the cash panels and every live HUD button.
+TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsTheCashAndTheHudButtonsAllRoundTheEdge) {
+    std::vector<GameObject*> panels;
+    for (const char* name : {"Section Counts", "Banked Cash", "Carried Cash"}) {
+        panels.push_back(GameObject::Find(name));
+        ASSERT_NE(panels.back(), nullptr) << name;
+    }
+    ASSERT_NE(InterstitialManager::instance, nullptr);
+    InterstitialManager::instance->bannerUp = true;  // the pointers' lowest limit rises
     std::vector<std::pair<std::string, GameObject*>> pointers;
     for (const char* name : {"Nearest Crowd Pointer", "Back To Hub Pointer"}) {
         GameObject* pointer = GameObject::Find(name);
@@ -211,7 +217,7 @@ TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsAndTheHudButtonsAllRound
         const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
         UiSystem::Get().SetScreenSize(window);
         Frames(1);
-        std::vector<GameObject*> keepOff = {counts};
+        std::vector<GameObject*> keepOff = panels;
         for (UiButton* button : LiveButtons())
             if (!IsBackdrop(button->gameObject(), window)) keepOff.push_back(&button->gameObject());
         for (const auto& [name, object] : pointers) {
