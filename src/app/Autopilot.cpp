@@ -56,6 +56,7 @@ void Autopilot::Update() {
         Input::Get().InjectAxes({0.0f, 0.0f});
         return;
     }
+    missions.Update();
     PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;

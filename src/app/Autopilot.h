@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AutopilotBoss.h"
+#include "app/AutopilotMissions.h"
 #include "app/AutopilotShopping.h"
 #include "app/AutopilotWorldMap.h"
 #include "app/AutopilotTutorial.h"
@@ -74,6 +75,7 @@ private:
     AutopilotBoss bossFight;
     AutopilotWorldMap worldMap;
     AutopilotTutorial tutorial;
+    AutopilotMissions missions;
 };
 
 }  // namespace korvex

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kScreens = {"Upgrade Screen", "Weapons Screen", "Garage Screen"};
 constexpr std::array<const char*, 3> kPads = {"Upgrade Pad", "Weapons Shop Pad", "Vehicle Shop Pad"};
-constexpr const char* kGunButton = "Unlock Gun";
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -40,8 +39,8 @@ void KeepCheapest(std::optional<int>& cheapest, int price) {
 }  // namespace
 
 int AutopilotShopping::Spare(int bank) const {
-    const bool saving = !gunOwned && gunPrice && levelsBought >= upgradesBeforeSaving;
-    return saving ? bank - *gunPrice : bank;
+    const bool saving = lockedWeaponPrice && levelsBought >= upgradesBeforeSaving;
+    return saving ? bank - *lockedWeaponPrice : bank;
 }
 
 bool AutopilotShopping::WorthVisiting(Shop shop, int bank) const {
@@ -82,7 +81,7 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
     if (!shop) return false;
     Seen& look = seen[static_cast<size_t>(*shop)];
     look = Seen{true, std::nullopt, std::nullopt};
-    if (*shop == Shop::Weapons) gunOwned = true;  // until its buy button says otherwise
+    if (*shop == Shop::Weapons) lockedWeaponPrice.reset();  // until a buy button shows a locked weapon
 
     // The unlocks (weapons, vehicles) come first when affordable; then the cheapest upgrade the
     // savings allow.
@@ -98,10 +97,7 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
         if (!isUnlock && name != "Buy") continue;
         const std::optional<int> price = ShownPrice(*button);
         if (!price) continue;  // maxed out: no price shown
-        if (name == kGunButton) {
-            gunPrice = *price;
-            gunOwned = false;
-        }
+        if (*shop == Shop::Weapons && isUnlock) KeepCheapest(lockedWeaponPrice, *price);
         if (isUnlock) {
             KeepCheapest(look.cheapestUnlock, *price);
             if (*price <= bank && (!unlock || *price < unlockPrice)) unlock = button, unlockPrice = *price;

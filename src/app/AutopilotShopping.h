@@ -12,8 +12,9 @@ class GameObject;
 /// How the autopilot shops, as a player does: when the bank (shown on the screen) holds enough for
 /// something it has seen in a shop, it drives onto that shop's pad with an empty stack, reads the
 /// panel and presses one button a look: the gun and the rocket launcher when affordable, the next
-/// vehicle when affordable, else the cheapest affordable upgrade; it saves for the gun once it has a
-/// few upgrades. When nothing more is affordable it closes the panel. It only reads what the screens
+/// vehicle when affordable, else the cheapest affordable upgrade; once it has a few upgrades it saves
+/// for the next locked weapon (the gun, then the launcher), buying upgrades only with what lies above
+/// its price. When nothing more is affordable it closes the panel. It only reads what the screens
 /// show and presses visible, interactable buttons.
 class AutopilotShopping {
 public:
@@ -21,7 +22,7 @@ public:
 
     // Tuning
     int firstLookCash = 20;         // bank at which a shop never seen is worth a look
-    int upgradesBeforeSaving = 4;   // levels bought before it saves up for the gun
+    int upgradesBeforeSaving = 4;   // levels bought before it saves up for the next weapon
     float leaveSeconds = 8.0f;      // after closing a shop, seconds to drive off before the next visit
 
     /// The pad to drive to now, if a shop is worth the trip with `bank` banked cash.
@@ -40,12 +41,14 @@ private:
 
     std::optional<Shop> OpenShop(GameObject*& panel) const;
     bool WorthVisiting(Shop shop, int bank) const;
-    /// What the bank may spend on upgrades: all of it, or what lies above the gun's price while saving.
+    /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
+    /// saving.
     int Spare(int bank) const;
 
     std::array<Seen, 3> seen{};
-    std::optional<int> gunPrice;  // known once the weapons shop was seen with the gun locked
-    bool gunOwned = false;
+    /// The cheapest weapon still locked at the last look into the weapons shop (the gun, then the
+    /// launcher); empty before the first look and once both are owned.
+    std::optional<int> lockedWeaponPrice;
     int levelsBought = 0;
     double closedAt = -1.0e9;  // game time of the last close
     std::array<Ref<GameObject>, 3> pads;

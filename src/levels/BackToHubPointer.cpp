@@ -1,6 +1,7 @@
 #include "levels/BackToHubPointer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -41,6 +42,9 @@ bool BackToHubPointer::IsOffScreen(const glm::vec2& p, const glm::vec2& size) {
 
 namespace {
 
+// More HUD elements than any pointer keeps clear of; the rest would be ignored.
+constexpr size_t kMostKeepOuts = 6;
+
 // Moves `position` (inside the box `low`..`high`) out of `clear` along the edge it sits on: a side
 // edge moves it up or down, the top or bottom edge sideways.
 glm::vec2 SlideClear(glm::vec2 position, const glm::vec2& low, const glm::vec2& high,
@@ -64,17 +68,43 @@ glm::vec2 SlideClear(glm::vec2 position, const glm::vec2& low, const glm::vec2& 
     return position;
 }
 
+// Moves `position` out of `box` to the nearer of the box's ends along the edge it sits on that lies
+// inside `low`..`high`; where the box spans that whole stretch of edge, off the edge past the box's
+// side instead (else it stays).
+glm::vec2 SlideOut(glm::vec2 position, const glm::vec2& low, const glm::vec2& high, const ScreenKeepOut& box) {
+    if (!box.Contains(position)) return position;
+    const bool onSideEdge = position.x <= low.x || position.x >= high.x;
+    const int along = onSideEdge ? 1 : 0;
+    for (int axis : {along, 1 - along}) {
+        const bool fitsBefore = box.low[axis] >= low[axis];
+        const bool fitsAfter = box.high[axis] <= high[axis];
+        const bool nearerAfter = box.high[axis] - position[axis] < position[axis] - box.low[axis];
+        if (fitsAfter && (nearerAfter || !fitsBefore)) {
+            position[axis] = box.high[axis];
+            return position;
+        }
+        if (fitsBefore) {
+            position[axis] = box.low[axis];
+            return position;
+        }
+    }
+    return position;
+}
+
 }  // namespace
 
 glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2& size, bool bannerUp, float scale,
-                                            float topClearance, const ScreenClearZone& clear) {
+                                            float topClearance, const ScreenClearZone& clear,
+                                            std::span<const ScreenKeepOut> keepOut) {
     const float margin = kScreenMargin;
     const float bottom = bannerUp ? kBannerMargin : kScreenMargin;
     const float top = std::max(kScreenMargin, topClearance * scale);
     // On a screen too small for the margins, the pointer keeps to the lower-left limit.
     const glm::vec2 low{margin, bottom};
     const glm::vec2 high{std::max(margin, size.x - margin), std::max(bottom, size.y - top)};
-    return SlideClear(glm::clamp(p, low, high), low, high, clear);
+    glm::vec2 position = SlideClear(glm::clamp(p, low, high), low, high, clear);
+    for (const ScreenKeepOut& box : keepOut) position = SlideOut(position, low, high, box);
+    return position;
 }
 
 ScreenClearZone BackToHubPointer::VehicleZone(const Camera& camera, float scale) {
@@ -106,19 +136,32 @@ void BackToHubPointer::Update() {
         HidePointer();
         return;
     }
-    Aim(pointerRectTransform, arrow, screenPoint, screenSize, topClearance);
+    Aim(pointerRectTransform, arrow, screenPoint, screenSize, topClearance, keepClearOf);
     ShowPointer();
 }
 
-void BackToHubPointer::Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
-                           const glm::vec2& screenSize, float topClearance) {
+void BackToHubPointer::Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint, const glm::vec2& screenSize,
+                           float topClearance, std::span<UiRect* const> keepClearOf) {
     if (arrow) arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(screenPoint, screenSize)});
     if (!pointer) return;
     pointer->gameObject().SetActive(true);
     const bool bannerUp = InterstitialManager::instance && InterstitialManager::instance->bannerUp;
     const float scale = UiSystem::Get().ScaleFactorFor(pointer->gameObject());
     const ScreenClearZone vehicle = Camera::Main() ? VehicleZone(*Camera::Main(), scale) : ScreenClearZone{};
-    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp, scale, topClearance, vehicle));
+    glm::vec2 pointerLow, pointerHigh;
+    UiSystem::Get().FrameOf(pointer->gameObject()).ScreenBounds(pointerLow, pointerHigh);
+    const glm::vec2 halfPointer = (pointerHigh - pointerLow) * 0.5f;
+    std::array<ScreenKeepOut, kMostKeepOuts> keepOut{};
+    size_t count = 0;
+    for (UiRect* element : keepClearOf) {
+        if (!element || !element->gameObject().ActiveInHierarchy() || count == keepOut.size()) continue;
+        ScreenKeepOut& box = keepOut[count++];
+        UiSystem::Get().FrameOf(element->gameObject()).ScreenBounds(box.low, box.high);
+        box.low -= halfPointer;
+        box.high += halfPointer;
+    }
+    pointer->SetScreenPosition(PointerPosition(screenPoint, screenSize, bannerUp, scale, topClearance, vehicle,
+                                               std::span<const ScreenKeepOut>(keepOut.data(), count)));
     Transform& placed = pointer->transform();
     const glm::vec3 local = placed.LocalPosition();
     placed.SetLocalPosition({local.x, local.y, 0.0f});

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ class UiRect;
 struct ScreenClearZone {
     glm::vec2 centre{0.0f};
     float radius = 0.0f;
+};
+
+/// A rectangle on screen, in screen pixels, an edge pointer's centre keeps out of (a HUD element
+/// grown by half the pointer, so the whole disc stays off it).
+struct ScreenKeepOut {
+    glm::vec2 low{0.0f}, high{0.0f};
+    bool Contains(const glm::vec2& point) const {
+        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    }
 };
 
 /// An arrow with a home icon at the screen edge that points toward the hub (or another target)
@@ -43,6 +53,8 @@ public:
     float topClearance = 0.0f;  // reference pixels below the top edge the pointer leaves to the HUD
 
     // Scene references
+    /// HUD elements along the edges (the section counts) whose screen rectangles the pointer keeps off.
+    std::vector<UiRect*> keepClearOf;
     Transform* targetPosition = nullptr;
     UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
     UiRect* arrow = nullptr;                 // turned to point at the target
@@ -70,8 +82,12 @@ public:
     /// it under the HUD along the top where the screen has room; the bottom limit wins otherwise.
     /// A position inside `clear` slides along its edge out of it, to the side it already leans to
     /// while that side has room, else to the other; where neither fits, to the limit farther away.
+    /// Then a position inside one of `keepOut` moves along its edge to the nearer end of that
+    /// rectangle that lies within the limits, or, where the rectangle spans the edge's whole free
+    /// stretch, inward past its side.
     static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp,
-                                     float scale = 1.0f, float topClearance = 0.0f, const ScreenClearZone& clear = {});
+                                     float scale = 1.0f, float topClearance = 0.0f, const ScreenClearZone& clear = {},
+                                     std::span<const ScreenKeepOut> keepOut = {});
     /// The player's vehicle on screen with `kVehicleClearance` around it, `scale` screen pixels per
     /// reference pixel; nothing when there is no vehicle or it lies behind the camera.
     static ScreenClearZone VehicleZone(const Camera& camera, float scale);
@@ -79,9 +95,9 @@ public:
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
     /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it, clear of
-    /// the vehicle. Either may be null.
-    static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint,
-                    const glm::vec2& screenSize, float topClearance = 0.0f);
+    /// the vehicle and of the active elements of `keepClearOf`. Either may be null.
+    static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint, const glm::vec2& screenSize,
+                    float topClearance = 0.0f, std::span<UiRect* const> keepClearOf = {});
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:

@@ -37,7 +37,7 @@ void NearestCrowdPointer::Update() {
     const glm::vec2 screenSize(static_cast<float>(camera->PixelWidth()),
                                static_cast<float>(camera->PixelHeight()));
     const glm::vec2 screenPoint(BackToHubPointer::ProjectTarget(*camera, *target));
-    BackToHubPointer::Aim(pointerRectTransform, arrow, screenPoint, screenSize, topClearance);
+    BackToHubPointer::Aim(pointerRectTransform, arrow, screenPoint, screenSize, topClearance, keepClearOf);
     ShowPointer();
 }
 

@@ -15,13 +15,15 @@ class UiRect;
 /// An arrow with a skull at the screen edge that points toward the nearest zombie still left in
 /// the level whenever no zombie is on screen, so that a cleared stretch of the map never leaves the
 /// player without a lead. Reads SectionCrowdCensus::instance each frame; sits like the back-to-hub
-/// pointer (same margins, same banner clearance, clear of the vehicle).
+/// pointer (same margins, same banner clearance, clear of the vehicle and of the HUD elements it is given).
 class NearestCrowdPointer : public Component {
 public:
     // Authored tuning
     float topClearance = 0.0f;  // reference pixels below the top edge the pointer leaves to the HUD
 
     // Scene references
+    /// HUD elements along the edges (the section counts) whose screen rectangles the pointer keeps off.
+    std::vector<UiRect*> keepClearOf;
     UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
     UiRect* arrow = nullptr;                 // turned to point at the target
     UiImage* arrowImage = nullptr;

@@ -76,7 +76,7 @@ void PlayerTopDownDrivingController::RotateInDirection(float horizontal, float v
     currentSmoothRotationSpeed =
         SteeringMath::Lerp(currentSmoothRotationSpeed, smoothRotationSpeed, step * rotationAccelerationSpeed);
     const glm::vec3 facing = transform().Forward();
-    const glm::vec3 toward = SteeringMath::RotateTowards(facing, glm::vec3(horizontal, 0.0f, vertical),
+    const glm::vec3 toward = SteeringMath::RotateTowards(facing, TurnAim(facing, horizontal, vertical),
                                                          kMaxTargetTurnRadians, 0.0f);
     const float t = glm::clamp(step * currentSmoothRotationSpeed, 0.0f, 1.0f);
     const glm::vec3 newFacing = facing + (toward - facing) * t;
@@ -91,6 +91,16 @@ void PlayerTopDownDrivingController::RotateInDirection(float horizontal, float v
         (turn == TurningDirection::CounterClockwise && lastTurningDirection == TurningDirection::Clockwise);
     if (reversed) currentSmoothRotationSpeed = 0.0f;
     lastTurningDirection = turn;
+}
+
+glm::vec3 PlayerTopDownDrivingController::TurnAim(const glm::vec3& facing, float horizontal, float vertical) {
+    const glm::vec3 stick(horizontal, 0.0f, vertical);
+    if (glm::dot(stick, facing) >= 0.0f) return stick;
+    // Blending the facing toward a direction behind it shortens the facing more than it turns it, so
+    // a stick held nearly straight back would turn the vehicle ever more slowly: aim at the side of
+    // the facing the stick is on, which turns at the full rate until the stick comes in front.
+    const glm::vec3 side = glm::cross(kUp, facing);
+    return glm::dot(side, stick) >= 0.0f ? side : -side;
 }
 
 PlayerTopDownDrivingController::TurningDirection PlayerTopDownDrivingController::GetRotateDirection(

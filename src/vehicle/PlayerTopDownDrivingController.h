@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Component.h"
@@ -54,6 +55,9 @@ public:
     void SetFloatAnim(float value);
     /// Classifies the turn between two rotations by their headings; ties go clockwise.
     static TurningDirection GetRotateDirection(const glm::quat& from, const glm::quat& to);
+    /// Where the facing turns toward this step: the stick direction when it is ahead (within 90
+    /// degrees), else the facing's horizontal side the stick is on, so a stick behind turns at full rate.
+    static glm::vec3 TurnAim(const glm::vec3& facing, float horizontal, float vertical);
 
     void Awake() override;
     void FixedUpdate() override;

@@ -29,6 +29,22 @@ protected:
         driving->playerAnimator = driver;
     }
     float Heading() const { return vehicle->transform.EulerAngles().y; }
+    /// Seconds until the facing lies within 5 degrees of a stick held `degrees` clockwise of it,
+    /// starting at rest facing +Z.
+    float SecondsToFaceTheStick(float degrees) {
+        vehicle->transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        driving->currentSmoothRotationSpeed = 0.0f;
+        driving->lastTurningDirection = Turning::Straight;
+        const float radians = glm::radians(degrees);
+        const glm::vec3 stick(std::sin(radians), 0.0f, std::cos(radians));
+        Stick({stick.x, stick.z});
+        constexpr int kMostSteps = 500;
+        for (int step = 1; step <= kMostSteps; ++step) {
+            PhysicsSteps(1);
+            if (glm::dot(vehicle->transform.Forward(), stick) > std::cos(glm::radians(5.0f))) return step * 0.02f;
+        }
+        return kMostSteps * 0.02f;
+    }
 
     GameObject* vehicle = nullptr;
     Rigidbody* body = nullptr;
@@ -108,6 +124,16 @@ TEST_F(Driving, AStickPulledStraightBackStillTurnsTheVehicle) {
     EXPECT_GT(std::abs(glm::dot(vehicle->transform.Right(), glm::vec3(0, 0, 1))), 1e-3f);
     PhysicsSteps(150);
     EXPECT_NEAR(glm::dot(vehicle->transform.Forward(), glm::vec3(0, 0, -1)), 1.0f, 1e-3f);
+}
+
+// A stick held nearly straight behind turns the vehicle about as fast as one held to the side; the
+// blend toward a direction behind it used to shrink the turn rate as the angle neared 180 degrees
+// (1.04 s from 175 degrees and 1.36 s from 179.5, against 0.6 s from 90).
+TEST_F(Driving, AStickHeldNearlyStraightBehindTurnsTheVehicleAroundQuickly) {
+    const float sideways = SecondsToFaceTheStick(90.0f);
+    ASSERT_LT(sideways, 1.0f);
+    for (float degrees : {120.0f, 150.0f, 175.0f, -175.0f, 179.5f})
+        EXPECT_LT(SecondsToFaceTheStick(degrees), sideways + 0.3f) << degrees << " degrees behind";
 }
 
 TEST_F(Driving, WithDrivingDisabledNothingMovesOrTurns) {

@@ -94,6 +94,7 @@ NearestCrowdHud BuildNearestCrowdHud(Transform& hudParent) {
     NearestCrowdHud hud;
     hud.sectionCounts = BuildSectionCounts(hudParent);
     hud.pointer = BuildPointer(hudParent);
+    hud.pointer->keepClearOf = {hud.sectionCounts->gameObject().GetComponent<UiRect>()};
     return hud;
 }
 

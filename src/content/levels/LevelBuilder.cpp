@@ -1,7 +1,9 @@
 #include "content/levels/LevelBuilder.h"
 
 #include <cmath>
+#include <string>
 
+#include "levels/FadeRoofOverVehicle.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -112,6 +114,13 @@ GameObject* LevelBuilder::Prop(PropKind kind, Transform& parent, const glm::vec3
     prop->transform.SetLocalScale(glm::vec3(scale));
     prop->AddComponent<MeshRenderer>(shape.mesh, Paint(paint));
     for (const PropSolid& solid : shape.solids) AddSolid(*prop, solid, position, yawDegrees, scale);
+    if (shape.roof) {
+        GameObject* roof = GameObject::Create(std::string(PropName(kind)) + " Roof", &prop->transform);
+        roof->AddComponent<MeshRenderer>(shape.roof->mesh, Paint(paint));
+        auto* fade = roof->AddComponent<FadeRoofOverVehicle>();
+        fade->halfFootprint = shape.roof->halfFootprint;
+        fade->underside = shape.roof->underside;
+    }
     return prop;
 }
 

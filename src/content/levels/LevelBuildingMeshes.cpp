@@ -91,10 +91,15 @@ MeshData Silo() {
 
 MeshData Canopy() {
     MeshBuilder mesh;
-    mesh.Box({14.0f, 0.6f, 9.0f}, Fixed({0.0f, 5.2f, 0.0f}, kCanopyWhite));
-    mesh.Box({14.1f, 0.32f, 9.1f}, Fixed({0.0f, 4.85f, 0.0f}, kStationRed));
     for (float x : {-5.5f, 5.5f})
         for (float z : {-3.0f, 3.0f}) mesh.Box({0.5f, 4.7f, 0.5f}, Fixed({x, 2.35f, z}, kCanopyWhite));
+    return mesh.Build();
+}
+
+MeshData CanopyRoof() {
+    MeshBuilder mesh;
+    mesh.Box({14.0f, 0.6f, 9.0f}, Fixed({0.0f, 5.2f, 0.0f}, kCanopyWhite));
+    mesh.Box({14.1f, 0.32f, 9.1f}, Fixed({0.0f, 4.85f, 0.0f}, kStationRed));
     mesh.Box({4.0f, 1.2f, 0.2f}, Fixed({0.0f, 6.1f, 4.4f}, kStationRed));
     return mesh.Build();
 }

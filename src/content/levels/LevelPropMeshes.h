@@ -27,7 +27,8 @@ MeshData HayBale();
 MeshData House();
 MeshData Barn();
 MeshData Silo();
-MeshData Canopy();
+MeshData Canopy();      // the pillars
+MeshData CanopyRoof();  // the roof and its sign, 4.69 m up and higher
 MeshData FuelPump();
 /// A block of `floors` storeys of 2.5 m, 12 x 12 m.
 MeshData Building(int floors);

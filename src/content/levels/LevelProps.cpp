@@ -54,7 +54,7 @@ void PropCatalogue::AddThemedShapes() {
 
 PropCatalogue::PropCatalogue() {
     auto set = [this](PropKind kind, MeshId mesh, std::vector<PropSolid> solids) {
-        shapes[static_cast<size_t>(kind)] = PropShape{mesh, std::move(solids)};
+        shapes[static_cast<size_t>(kind)] = PropShape{mesh, std::move(solids), std::nullopt};
     };
     set(PropKind::WreckedCar, Mesh("Level/Wrecked Car", &PropMeshes::WreckedCar),
         {Box({0, 0.8f, 0}, {2.0f, 1.6f, 4.4f})});
@@ -79,6 +79,8 @@ PropCatalogue::PropCatalogue() {
     for (float x : {-5.5f, 5.5f})
         for (float z : {-3.0f, 3.0f}) pillars.push_back(Box({x, 2.35f, z}, {0.6f, 4.7f, 0.6f}));
     set(PropKind::Canopy, Mesh("Level/Canopy", &PropMeshes::Canopy), std::move(pillars));
+    shapes[static_cast<size_t>(PropKind::Canopy)].roof =
+        PropRoof{Mesh("Level/Canopy Roof", &PropMeshes::CanopyRoof), {7.05f, 4.55f}, 4.65f};
     set(PropKind::FuelPump, Mesh("Level/Fuel Pump", &PropMeshes::FuelPump),
         {Box({0, 1.0f, 0}, {1.6f, 2.0f, 0.9f})});
     const float low = kFloorHeight * kBuildingFloors;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/render/MeshLibrary.h"
@@ -22,7 +23,7 @@ enum class PropKind {
     HayBale,
     Barrel,  // painted by its material
     Dumpster,
-    Canopy,  // roof on four pillars
+    Canopy,  // roof on four pillars; the roof fades while the vehicle is under it
     FuelPump,
     Building,      // four floors; walls painted by its material
     TallBuilding,  // six floors
@@ -57,10 +58,19 @@ struct PropSolid {
     glm::vec3 size{1.0f};  // full extents, metres
 };
 
+/// A roof the vehicle can drive under, drawn apart from its prop so that it can fade.
+struct PropRoof {
+    MeshId mesh = kNoMesh;
+    glm::vec2 halfFootprint{0.0f};  // metres along the prop's X and Z
+    float underside = 0.0f;         // metres above the ground
+};
+
 struct PropShape {
     MeshId mesh = kNoMesh;
     /// Empty for props that are only looked at (roads, cones, bushes).
     std::vector<PropSolid> solids;
+    /// Only for props with a roof over open ground (the gas-station canopy).
+    std::optional<PropRoof> roof;
 };
 
 /// Every prop kind's mesh and solids. Building it registers the meshes in the game's mesh library

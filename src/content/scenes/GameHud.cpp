@@ -18,6 +18,8 @@
 #include "content/hud/LoseScreenContent.h"
 #include "content/hud/NearestCrowdContent.h"
 #include "content/hud/OfflineEarningsContent.h"
+#include "levels/BackToHubPointer.h"
+#include "levels/NearestCrowdPointer.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/hud/TutorialContent.h"
@@ -45,7 +47,7 @@ using namespace HudWidgets;
 constexpr glm::vec4 kStackGreen{0.45f, 0.90f, 0.40f, 1.0f};
 constexpr glm::vec2 kCashPanelSize{340, 110};
 
-void BuildBankedCash(Transform& hud, GameCells& cells) {
+UiRect* BuildBankedCash(Transform& hud, GameCells& cells) {
     GameObject* panel = Element("Banked Cash", hud, UiAnchor::TopRight, {-40, -40}, kCashPanelSize);
     Image("Panel", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 55.0f)->SetAlpha(0.75f);
     Image("Coin", panel->transform, UiAnchor::Left, {20, 0}, {80, 80}, Palette::kTitleYellow, UiIcon::Cash);
@@ -57,16 +59,18 @@ void BuildBankedCash(Transform& hud, GameCells& cells) {
     auto* listener = panel->AddComponent<IntScriptableDataListener>();
     listener->m_data = &cells.cashInBank;
     listener->OnChanged.Add(shown, &UpdateTextBasedOnScriptableData::UpdateText);
+    return panel->GetComponent<UiRect>();
 }
 
 // Under the banked cash: the bills on the vehicle against what the stack holds.
-void BuildStackCount(Transform& hud) {
+UiRect* BuildStackCount(Transform& hud) {
     GameObject* panel = Element("Carried Cash", hud, UiAnchor::TopRight, {-40, -165}, {kCashPanelSize.x, 90});
     Image("Panel", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 45.0f)->SetAlpha(0.75f);
     Image("Bills", panel->transform, UiAnchor::Left, {26, 0}, {68, 68}, kStackGreen, UiIcon::Cash);
     TextLabel* count = Label("Count", panel->transform, UiAnchor::Right, {-20, 0}, {205, 74}, 52.0f, kStackGreen);
     count->SetText("0/0");
     panel->AddComponent<StackCountText>()->text = count;
+    return panel->GetComponent<UiRect>();
 }
 
 // Until the player first steers: under the vehicle on a wide window, right of the section list on a
@@ -131,16 +135,18 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
     BuildJoystick(hud->transform, cells);
-    BuildBankedCash(hud->transform, cells);
-    BuildStackCount(hud->transform);
+    UiRect* bankedCash = BuildBankedCash(hud->transform, cells);
+    UiRect* carriedCash = BuildStackCount(hud->transform);
     TutorialTargets tutorialTargets;
     tutorialTargets.fuelGauge = BuildFuelGauge(hud->transform, cells);
     BuildDriveHint(hud->transform);
     BuildSettingsButton(hud->transform, *settings.panel);
     tutorialTargets.progressBar = BuildLevelProgressHud(&hud->transform, cells).root;
     BuildBossHealthBar(hud->transform, cells);
-    BuildNearestCrowdHud(hud->transform);
-    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
+    const NearestCrowdHud crowd = BuildNearestCrowdHud(hud->transform);
+    // On a low window the banner's limit lifts the pointers into the cash panels' corner.
+    crowd.pointer->keepClearOf.insert(crowd.pointer->keepClearOf.end(), {bankedCash, carriedCash});
+    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas)->keepClearOf = crowd.pointer->keepClearOf;
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
     // Escape on the pickup offer or the lose screen leaves it by its own button and opens nothing else.

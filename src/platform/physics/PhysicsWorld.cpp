@@ -17,14 +17,27 @@ using namespace physics_detail;
 using bullet::ToBt;
 using bullet::ToGlm;
 
-PhysicsWorld::PhysicsWorld()
-    : pairCache(std::make_unique<ProxyPairCache>()),
-      configuration(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>(pairCache.get())),
-      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      pairFilter(std::make_unique<PairFilter>()),
-      emptyShape(std::make_unique<btEmptyShape>()) {
+PhysicsWorld::PhysicsWorld() : pairFilter(std::make_unique<PairFilter>()), emptyShape(std::make_unique<btEmptyShape>()) {
+    BuildBulletWorld();
+}
+
+// Bullet's broadphase tree, pair cache, dispatcher and solver keep counters and caches from one run
+// to the next (tree optimisation cursors, proxy ids, pooled nodes), which change the order contacts
+// come out in. A cleared world starts from new ones, so it steps exactly as a new world would.
+void PhysicsWorld::BuildBulletWorld() {
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    sphereBox.reset();
+    boxSphere.reset();
+    configuration.reset();
+    pairCache.reset();
+    pairCache = std::make_unique<ProxyPairCache>();
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>(pairCache.get());
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(btVector3(0, kGravity, 0));
@@ -34,7 +47,7 @@ PhysicsWorld::PhysicsWorld()
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
 }
 
-PhysicsWorld::~PhysicsWorld() { Clear(); }
+PhysicsWorld::~PhysicsWorld() { RemoveAll(); }
 
 // Bullet leaves sphere-box pairs to GJK and EPA by default, several times slower than the direct
 // closest-point test; bills, zombies and pickups are spheres and the vehicles are boxes.
@@ -47,6 +60,11 @@ void PhysicsWorld::UseAnalyticSphereBox() {
 }
 
 void PhysicsWorld::Clear() {
+    RemoveAll();
+    BuildBulletWorld();
+}
+
+void PhysicsWorld::RemoveAll() {
     for (auto& collider : colliders)
         if (collider && collider->objectInWorld) world->removeCollisionObject(collider->object.get());
     for (auto& body : bodies)

@@ -48,7 +48,8 @@ public:
 
     /// One fixed step of `seconds` (> 0), with no substeps; then computes this step's events.
     void Step(float seconds);
-    /// Removes every body and collider; handles given out before become stale.
+    /// Removes every body and collider and starts Bullet afresh, so the world then steps exactly as a
+    /// new one; handles given out before become stale.
     void Clear();
 
     // Bodies ----------------------------------------------------------------------------------
@@ -173,6 +174,8 @@ private:
     void SetBodyFrame(BodyRecord& body, const Pose& frame, bool keepKinematicMotion);
     void DetachCollidersOf(BodyRecord& body);
 
+    void BuildBulletWorld();
+    void RemoveAll();
     void UseAnalyticSphereBox();
     // Step (PhysicsWorld.cpp)
     void PrepareBodies();

@@ -193,10 +193,9 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
                 DrawSky(frame);
                 break;
             case DrawPass::Opaque:
-                DrawBatch(frame, frame.batches[command.batch], false);
-                break;
             case DrawPass::Outline:
-                DrawBatch(frame, frame.batches[command.batch], true);
+            case DrawPass::Transparent:
+                DrawBatch(frame, frame.batches[command.batch], command.pass);
                 break;
             case DrawPass::Trails:
                 DrawTrails(frame);
@@ -235,13 +234,23 @@ void GlRenderBackend::DrawSky(const RenderFrame& frame) {
     ++drawCalls;
 }
 
-void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, bool outline) {
+void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, DrawPass pass) {
+    const bool outline = pass == DrawPass::Outline;
+    const bool blended = pass == DrawPass::Transparent;
     GpuMesh* mesh = Prepare(*frame.meshes, batch.mesh);
     if (!mesh) return;
     const SubMesh& range = frame.meshes->Get(batch.mesh)->subMeshes[batch.subMesh];
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
+    // See-through surfaces test depth against the opaque scene but leave it alone, so what lies
+    // behind them (drawn earlier, farthest first) still shows.
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glEnable(GL_CULL_FACE);
     glCullFace(outline ? GL_FRONT : GL_BACK);
     if (outline) {

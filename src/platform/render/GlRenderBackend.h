@@ -34,7 +34,8 @@ private:
     GpuMesh* Prepare(const MeshLibrary& meshes, MeshId mesh);
     void SetFrameUniforms(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
-    void DrawBatch(const RenderFrame& frame, const Batch& batch, bool outline);
+    /// One batch in the style of `pass` (Opaque, Outline or Transparent).
+    void DrawBatch(const RenderFrame& frame, const Batch& batch, DrawPass pass);
     void DrawTrails(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
 

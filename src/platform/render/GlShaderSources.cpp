@@ -80,7 +80,7 @@ const char* const kMeshFragment =
     "    }\n"
     "    float d = distance(uCameraPosition, vWorldPosition);\n"
     "    color = mix(color, uHorizonColor, smoothstep(uFogParams.z, uFogParams.w, d) * uHazeStrength);\n"
-    "    fragColor = vec4(color, 1.0);\n"
+    "    fragColor = vec4(color, vColor.a);\n"
     "}\n";
 
 const char* const kOutlineVertex =

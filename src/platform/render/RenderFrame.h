@@ -44,9 +44,11 @@ struct Batch {
     bool outlined = false;  // some instance has a visible outline colour
 };
 
-enum class DrawPass : uint8_t { Sky, Opaque, Outline, Trails, Particles };
+/// Sky, then opaque batches and their outlines, then see-through batches blended back to front
+/// without writing depth, then trails and particles.
+enum class DrawPass : uint8_t { Sky, Opaque, Outline, Transparent, Trails, Particles };
 
-/// One draw call: a pass, and for Opaque and Outline the batch it draws.
+/// One draw call: a pass, and for Opaque, Outline and Transparent the batch it draws.
 struct DrawCommand {
     DrawPass pass;
     uint32_t batch;
@@ -69,7 +71,8 @@ struct RenderStats {
     uint32_t drawCalls = 0;
     uint32_t batches = 0;
     uint32_t outlineBatches = 0;
-    uint32_t instances = 0;  // drawn in the opaque passes
+    uint32_t instances = 0;  // drawn in the opaque and transparent passes
+    uint32_t transparentInstances = 0;  // of those, blended (base colour alpha below 1)
     uint32_t submitted = 0;  // items handed to Submit
     uint32_t culled = 0;     // of those, outside the view
     uint32_t skipped = 0;    // of those, naming no drawable mesh

@@ -14,6 +14,10 @@ namespace {
 
 // Outline colours fainter than this are not drawn.
 constexpr float kMinOutlineAlpha = 1.0f / 255.0f;
+// Base colours at least this opaque pack to alpha 255 and draw with the opaque batches.
+constexpr float kOpaqueAlpha = 254.5f / 255.0f;
+// Base colours fainter than this pack to alpha 0: nothing to draw.
+constexpr float kInvisibleAlpha = 0.5f / 255.0f;
 
 uint64_t KeyOf(MeshId mesh, uint16_t subMesh, ShaderKind kind) {
     // Kind first so batches of one shader draw together; then mesh, then sub-mesh.
@@ -42,6 +46,7 @@ void Renderer::BeginFrame(const CameraView& view) {
     pending = RenderStats{};
     trailVertices.clear();
     particles.clear();
+    seeThrough.clear();
     lastKey = ~0ull;
 }
 
@@ -91,16 +96,22 @@ void Renderer::Submit(const DrawItem& item) {
         ReportOnce(item.mesh, item.subMesh);
         return;
     }
-    if (culling) {
-        const glm::vec3 center(item.model * glm::vec4(mesh.center, 1.0f));
-        if (!frustum.MayContain(center, mesh.radius * LargestScale(item.model))) {
-            ++pending.culled;
-            return;
-        }
+    const glm::vec3 center(item.model * glm::vec4(mesh.center, 1.0f));
+    if (culling && !frustum.MayContain(center, mesh.radius * LargestScale(item.model))) {
+        ++pending.culled;
+        return;
+    }
+    const float alpha = item.colors.base.a;
+    if (alpha < kInvisibleAlpha) return;
+    const InstanceData instance{item.model, PackColor(item.colors.base), PackColor(item.colors.outline),
+                                PackColor(item.colors.fog), item.animationPhase};
+    if (alpha < kOpaqueAlpha) {
+        const glm::vec3 toCamera = center - camera.position;
+        seeThrough.push_back({KeyOf(item.mesh, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
+        return;
     }
     Bucket& bucket = BucketFor(KeyOf(item.mesh, item.subMesh, item.kind));
-    bucket.instances.push_back({item.model, PackColor(item.colors.base), PackColor(item.colors.outline),
-                                PackColor(item.colors.fog), item.animationPhase});
+    bucket.instances.push_back(instance);
     bucket.outlined = bucket.outlined || item.colors.outline.a >= kMinOutlineAlpha;
 }
 
@@ -146,6 +157,45 @@ void Renderer::SubmitParticle(const ParticleQuad& particle) {
                          particle.rotation, particle.shape == ParticleQuad::Shape::Disc ? 1.0f : 0.0f, 0.0f});
 }
 
+bool Renderer::AddBatch(uint64_t key, uint32_t first, uint32_t count, bool outlined) {
+    const auto meshId = static_cast<MeshId>((key >> 16) & 0xFFFFFFFFu);
+    const auto subMesh = static_cast<uint16_t>(key & 0xFFFFu);
+    const MeshData* mesh = meshes.Get(meshId);
+    // The mesh may have been replaced or cleared since its items were submitted.
+    if (!mesh || subMesh >= mesh->subMeshes.size()) {
+        pending.skipped += count;
+        return false;
+    }
+    Batch batch;
+    batch.mesh = meshId;
+    batch.subMesh = subMesh;
+    batch.kind = static_cast<ShaderKind>(key >> 48);
+    batch.firstInstance = first;
+    batch.instanceCount = count;
+    batch.outlined = outlined;
+    batches.push_back(batch);
+    pending.triangles += static_cast<uint64_t>(mesh->subMeshes[subMesh].vertexCount / 3) * count;
+    return true;
+}
+
+uint32_t Renderer::BatchSeeThroughItems(uint32_t first) {
+    // Farthest first, so nearer see-through surfaces blend over farther ones; ties keep submission order.
+    std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const SeeThroughItem& a, const SeeThroughItem& b) {
+        return a.distanceSquared > b.distanceSquared;
+    });
+    for (size_t i = 0; i < seeThrough.size();) {
+        size_t end = i + 1;
+        while (end < seeThrough.size() && seeThrough[end].key == seeThrough[i].key) ++end;
+        const auto count = static_cast<uint32_t>(end - i);
+        if (AddBatch(seeThrough[i].key, first, count, false)) {
+            for (size_t k = i; k < end; ++k) instances[first + (k - i)] = seeThrough[k].instance;
+            first += count;
+        }
+        i = end;
+    }
+    return first;
+}
+
 void Renderer::EndFrame() {
     KORVEX_ASSERT(frameOpen, "Renderer::EndFrame without BeginFrame");
     frameOpen = false;
@@ -160,54 +210,42 @@ void Renderer::EndFrame() {
     std::sort(order.begin(), order.end(),
               [&](uint32_t a, uint32_t b) { return buckets[a].key < buckets[b].key; });
 
-    instances.resize(total);
+    instances.resize(total + seeThrough.size());
     batches.clear();
     uint32_t first = 0;
     for (uint32_t index : order) {
         Bucket& bucket = buckets[index];
         const auto count = static_cast<uint32_t>(bucket.instances.size());
-        const auto meshId = static_cast<MeshId>((bucket.key >> 16) & 0xFFFFFFFFu);
-        const auto subMesh = static_cast<uint16_t>(bucket.key & 0xFFFFu);
-        const MeshData* mesh = meshes.Get(meshId);
-        // The mesh may have been replaced or cleared since its items were submitted.
-        if (!mesh || subMesh >= mesh->subMeshes.size()) {
-            pending.skipped += count;
-            bucket.instances.clear();
-            bucket.outlined = false;
-            continue;
+        if (AddBatch(bucket.key, first, count, bucket.outlined)) {
+            std::memcpy(instances.data() + first, bucket.instances.data(), count * sizeof(InstanceData));
+            first += count;
         }
-        std::memcpy(instances.data() + first, bucket.instances.data(), count * sizeof(InstanceData));
-        Batch batch;
-        batch.mesh = meshId;
-        batch.subMesh = subMesh;
-        batch.kind = static_cast<ShaderKind>(bucket.key >> 48);
-        batch.firstInstance = first;
-        batch.instanceCount = count;
-        batch.outlined = bucket.outlined;
-        batches.push_back(batch);
-        pending.triangles += static_cast<uint64_t>(mesh->subMeshes[subMesh].vertexCount / 3) * count;
-        first += count;
         bucket.instances.clear();
         bucket.outlined = false;
     }
+    const uint32_t opaqueInstances = first;
+    firstSeeThroughBatch = static_cast<uint32_t>(batches.size());
+    first = BatchSeeThroughItems(first);
 
     commands.clear();
     if (environment.sky) commands.push_back({DrawPass::Sky, 0});
-    for (uint32_t i = 0; i < batches.size(); ++i) commands.push_back({DrawPass::Opaque, i});
+    for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) commands.push_back({DrawPass::Opaque, i});
     if (environment.outlinesEnabled) {
-        for (uint32_t i = 0; i < batches.size(); ++i) {
+        for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) {
             if (batches[i].outlined) {
                 commands.push_back({DrawPass::Outline, i});
                 ++pending.outlineBatches;
             }
         }
     }
+    for (auto i = firstSeeThroughBatch; i < batches.size(); ++i) commands.push_back({DrawPass::Transparent, i});
     if (!trailVertices.empty()) commands.push_back({DrawPass::Trails, 0});
     if (!particles.empty()) commands.push_back({DrawPass::Particles, 0});
 
     pending.batches = static_cast<uint32_t>(batches.size());
     instances.resize(first);
     pending.instances = first;
+    pending.transparentInstances = first - opaqueInstances;
     pending.drawCalls = static_cast<uint32_t>(commands.size());
     pending.trailVertices = static_cast<uint32_t>(trailVertices.size());
     pending.particles = static_cast<uint32_t>(particles.size());

@@ -17,7 +17,10 @@
 namespace korvex {
 
 /// Collects a frame's draw items into batches (one per mesh, sub-mesh and shader kind), builds the
-/// trail ribbons and particle list, and hands the result to its backend. Without a backend it is
+/// trail ribbons and particle list, and hands the result to its backend. An item whose base colour
+/// alpha is below 1 is see-through: it is drawn after every opaque batch, farthest first, blended and
+/// without outline; neighbours in that order that share mesh, sub-mesh and kind share a draw. An item
+/// with alpha 0 is not drawn. Without a backend it is
 /// headless: it does all of that and counts draw calls, but draws nothing.
 /// Per frame: BeginFrame, any number of Submit / SubmitTrail / SubmitParticle, EndFrame.
 class Renderer {
@@ -57,6 +60,11 @@ private:
         std::vector<InstanceData> instances;
         bool outlined = false;
     };
+    struct SeeThroughItem {
+        uint64_t key = 0;
+        float distanceSquared = 0.0f;  // from the camera to the item's bounds centre
+        InstanceData instance;
+    };
     struct MeshBounds {
         glm::vec3 center{0.0f};
         float radius = -1.0f;  // below 0: not drawable
@@ -67,6 +75,10 @@ private:
     const MeshBounds& BoundsOf(MeshId mesh);
     Bucket& BucketFor(uint64_t key);
     void ReportOnce(MeshId mesh, uint16_t subMesh);
+    /// Appends `batch` to the frame if its mesh still holds its sub-mesh; false (counted skipped) if not.
+    bool AddBatch(uint64_t key, uint32_t first, uint32_t count, bool outlined);
+    /// Sorts this frame's see-through items and batches them from instance `first`; returns the end.
+    uint32_t BatchSeeThroughItems(uint32_t first);
 
     MeshLibrary& meshes;
     std::unique_ptr<RenderBackend> backend;
@@ -82,6 +94,9 @@ private:
     uint64_t lastKey = ~0ull;
     uint32_t lastBucket = 0;
     std::unordered_set<uint64_t> reported;  // (mesh, sub-mesh) pairs already logged
+
+    std::vector<SeeThroughItem> seeThrough;  // this frame's, in submission order
+    uint32_t firstSeeThroughBatch = 0;
 
     std::vector<InstanceData> instances;
     std::vector<Batch> batches;

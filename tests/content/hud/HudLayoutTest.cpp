@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "levels/BackToHubPointer.h"
+#include "levels/NearestCrowdPointer.h"
+#include "retention/InterstitialManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -205,6 +210,52 @@ TEST_F(HudLayout, TheHudAndEveryPanelFitEveryWindowWithNoButtonOverlappedCovered
             if (panel->gameObject().ActiveInHierarchy())
                 Check(window, size + " " + PathOf(panel->gameObject()) + " open", panel);
             panel->HideInstantly();
+        }
+    }
+}
+
+// Both edge pointers, led round the whole screen edge at every window size with the banner up, stay
+// off the section counts, the cash panels and every live HUD button.
+TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsTheCashAndTheHudButtonsAllRoundTheEdge) {
+    std::vector<GameObject*> panels;
+    for (const char* name : {"Section Counts", "Banked Cash", "Carried Cash"}) {
+        panels.push_back(GameObject::Find(name));
+        ASSERT_NE(panels.back(), nullptr) << name;
+    }
+    ASSERT_NE(InterstitialManager::instance, nullptr);
+    InterstitialManager::instance->bannerUp = true;  // the pointers' lowest limit rises
+    std::vector<std::pair<std::string, GameObject*>> pointers;
+    for (const char* name : {"Nearest Crowd Pointer", "Back To Hub Pointer"}) {
+        GameObject* pointer = GameObject::Find(name);
+        ASSERT_NE(pointer, nullptr) << name;
+        pointers.emplace_back(name, pointer);
+    }
+    for (const glm::vec2& window : kWindows) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UiSystem::Get().SetScreenSize(window);
+        Frames(1);
+        std::vector<GameObject*> keepOff = panels;
+        for (UiButton* button : LiveButtons())
+            if (!IsBackdrop(button->gameObject(), window)) keepOff.push_back(&button->gameObject());
+        for (const auto& [name, object] : pointers) {
+            auto* rect = object->GetComponent<UiRect>();
+            const auto* crowd = object->GetComponent<NearestCrowdPointer>();
+            const auto* home = object->GetComponent<BackToHubPointer>();
+            ASSERT_TRUE(crowd || home) << name;
+            const float topClearance = crowd ? crowd->topClearance : home->topClearance;
+            const std::vector<UiRect*>& clearOf = crowd ? crowd->keepClearOf : home->keepClearOf;
+            constexpr int kSteps = 64;
+            for (int step = 0; step < kSteps; ++step) {
+                // A target far off screen in every direction round the centre.
+                const float angle = 6.2831853f * static_cast<float>(step) / kSteps;
+                const glm::vec2 target = window * 0.5f + glm::vec2(std::cos(angle), std::sin(angle)) * window * 2.0f;
+                BackToHubPointer::Aim(rect, nullptr, target, window, topClearance, clearOf);
+                const Box placed = BoundsOf(*object);
+                for (GameObject* other : keepOff)
+                    if (BoundsOf(*other).OverlapArea(placed) > 1.0f)
+                        ADD_FAILURE() << size << ": " << name << " aimed at " << int(target.x) << "," << int(target.y)
+                                      << " overlaps " << PathOf(*other);
+            }
         }
     }
 }

@@ -384,3 +384,67 @@ TEST_F(PhysicsWorldTest, ACollisionNamesTheColliderOfACompoundBodyThatWasHit) {
 
 }  // namespace
 }  // namespace korvex::test
+
+namespace korvex::test {
+namespace {
+
+// A busy minute of a world: a body sweeping a trigger through a field of colliders switched on and
+// off around it, and a pile of spheres tumbling onto each other. Gives every event in order and the
+// final poses, as text.
+class CleanedWorld : public PhysicsWorldTest {
+protected:
+    std::vector<std::string> BusyRun();
+};
+
+std::vector<std::string> CleanedWorld::BusyRun() {
+    events.clear();
+    std::vector<ColliderId> field;
+    std::vector<glm::vec3> spots;
+    for (int i = 0; i < 400; ++i) {
+        ColliderSettings settings;
+        settings.shape = i % 3 ? ColliderShape::Box : ColliderShape::Sphere;
+        settings.size = {0.6f, 1.8f, 0.6f};
+        settings.radius = 0.4f;
+        settings.isTrigger = i % 2 == 0;
+        settings.pose.position = {(i % 20) * 1.5f, 0.9f, (i / 20) * 1.5f};
+        settings.enabled = false;
+        field.push_back(world.CreateCollider(settings));
+        spots.push_back(settings.pose.position);
+    }
+    StaticBox({15, -0.5f, 15}, {80, 1, 80});
+    BodyId sweeper = Body({-2, 1.0f, 14}, BodyKind::Dynamic, false);
+    Attach(sweeper, ColliderShape::Sphere, {}, /*trigger=*/true, glm::vec3(1), 3.0f);
+    world.SetLinearVelocity(sweeper, {6, 0, 1});
+    std::vector<BodyId> pile;
+    for (int i = 0; i < 24; ++i) {
+        BodyId ball = Body({10.0f + (i % 4) * 0.7f, 2.0f + i * 0.6f, 10.0f + (i % 3) * 0.5f});
+        Attach(ball, ColliderShape::Sphere);
+        pile.push_back(ball);
+    }
+    for (int step = 0; step < 300; ++step) {
+        const glm::vec3 at = world.BodyPose(sweeper).position;
+        for (size_t i = 0; i < field.size(); ++i)
+            world.SetColliderEnabled(field[i], glm::distance(at, spots[i]) < 8.0f);
+        Steps(1);
+    }
+    std::vector<std::string> outcome = events;
+    for (BodyId ball : pile) {
+        const glm::vec3 p = world.BodyPose(ball).position;
+        outcome.push_back(std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+    }
+    return outcome;
+}
+
+// Bullet keeps counters and caches across runs (tree cursors, proxy ids, pooled nodes) that change
+// the order contacts come out in; a cleared world must not, or two launches in one process differ.
+TEST_F(CleanedWorld, StepsExactlyAsANewOneWhateverRanInItBefore) {
+    const std::vector<std::string> first = BusyRun();
+    ASSERT_GT(first.size(), 100u);
+    for (int run = 0; run < 2; ++run) {
+        world.Clear();
+        EXPECT_EQ(BusyRun(), first) << "run " << run + 2;
+    }
+}
+
+}  // namespace
+}  // namespace korvex::test

@@ -79,6 +79,55 @@ TEST(RenderRendererGl, ARedBoxCoversItsScreenRectangleOnTheSky) {
     EXPECT_TRUE(darkNear(midX, static_cast<int>(low.y) + 1, 0, -1));
 }
 
+// A half see-through white box in front of a red one: the red shows through, lightened; where the
+// white box covers only sky, the sky shows through.
+TEST(RenderRendererGl, ASeeThroughBoxBlendsOverWhatLiesBehindIt) {
+    std::string error;
+    WindowSettings settings;
+    settings.title = "render test";
+    settings.width = 640;
+    settings.height = 480;
+    settings.vsync = false;
+    std::unique_ptr<Window> window = Window::Create(settings, error);
+    if (!window) GTEST_SKIP() << error;
+    std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create(error);
+    ASSERT_NE(backend, nullptr) << error;
+    MeshLibrary meshes;
+    Renderer renderer(meshes, std::move(backend));
+    renderer.Environment().outlinesEnabled = false;
+
+    CameraView camera;
+    camera.position = {0, 0, -5};
+    camera.screenSize = window->DrawableSize();
+    DrawItem red;
+    red.mesh = MeshLibrary::Builtin(MeshKind::Box);
+    red.colors.base = {1, 0, 0, 1};
+    red.kind = ShaderKind::Unlit;
+    DrawItem veil = red;
+    veil.colors.base = {1, 1, 1, 0.5f};
+    veil.model = glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -2.0f}), glm::vec3(1.5f, 0.3f, 0.1f));
+    window->PumpEvents();
+    renderer.BeginFrame(camera);
+    renderer.Submit(veil);  // submitted first, drawn after the opaque box all the same
+    renderer.Submit(red);
+    renderer.EndFrame();
+    const Image image = Screenshot::ReadBackBuffer(camera.screenSize);
+    window->SwapBuffers();
+
+    const int midX = image.width / 2, midY = image.height / 2;
+    const glm::u8vec4 behind = image.At(midX, midY);
+    EXPECT_GT(behind.r, 200) << int(behind.r);
+    EXPECT_GT(behind.g, 90) << int(behind.g);   // half white over red
+    EXPECT_LT(behind.g, 170) << int(behind.g);
+    const glm::vec3 aboveVeil = camera.WorldToScreen({0.0f, 0.35f, -0.5f});
+    const glm::u8vec4 plainRed = image.At(midX, static_cast<int>(aboveVeil.y));
+    EXPECT_TRUE(IsRed(plainRed));
+    // Past the red box's sides the veil lies over sky: still bluish.
+    const glm::vec3 veilEdge = camera.WorldToScreen({0.7f, 0.0f, -2.05f});
+    const glm::u8vec4 overSky = image.At(static_cast<int>(veilEdge.x) - 2, midY);
+    EXPECT_GT(overSky.b, overSky.r);
+}
+
 class RenderGraphicsWindow : public EngineFixture {
 protected:
     void TearDown() override {

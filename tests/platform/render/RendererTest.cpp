@@ -122,6 +122,49 @@ TEST_F(RenderRenderer, OutlinesCostADrawOnlyForBatchesThatShowOne) {
     EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Opaque));
 }
 
+// Camera at z = -40: larger z is farther.
+TEST_F(RenderRenderer, SeeThroughItemsDrawAfterTheOpaqueOnesFarthestFirstWithoutOutline) {
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(box, {0, 0, -10}, {1, 0, 0, 0.5f}));   // near, see-through
+    renderer.Submit(ItemAt(box, {0, 0, 0}));                      // opaque
+    renderer.Submit(ItemAt(sphere, {0, 0, 20}, {0, 1, 0, 0.3f})); // far, see-through
+    renderer.Submit(ItemAt(sphere, {1, 0, 10}, {0, 0, 1, 0.4f})); // middle, see-through
+    renderer.Submit(ItemAt(sphere, {2, 0, 10}, {0, 0, 1, 0.0f})); // fully faded: not drawn
+    renderer.EndFrame();
+
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Outline,
+                                              DrawPass::Transparent, DrawPass::Transparent));
+    EXPECT_EQ(renderer.Stats().instances, 4u);
+    EXPECT_EQ(renderer.Stats().transparentInstances, 3u);
+    const auto batches = renderer.Batches();
+    ASSERT_EQ(batches.size(), 3u);
+    // The two spheres are neighbours in the far-to-near order, so they share one draw; the near box
+    // comes last.
+    EXPECT_EQ(batches[1].mesh, sphere);
+    EXPECT_EQ(batches[1].instanceCount, 2u);
+    EXPECT_FALSE(batches[1].outlined);
+    EXPECT_EQ(batches[2].mesh, box);
+    const auto instances = renderer.Instances();
+    ASSERT_EQ(instances.size(), 4u);
+    EXPECT_EQ(instances[1].baseColor, PackColor({0, 1, 0, 0.3f}));
+    EXPECT_EQ(instances[2].baseColor, PackColor({0, 0, 1, 0.4f}));
+    EXPECT_EQ(instances[3].baseColor, PackColor({1, 0, 0, 0.5f}));
+}
+
+TEST_F(RenderRenderer, SeeThroughItemsOfOneMeshSplitWhereAnotherMeshLiesBetweenThem) {
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(box, {0, 0, 20}, {1, 1, 1, 0.5f}));
+    renderer.Submit(ItemAt(sphere, {0, 0, 10}, {1, 1, 1, 0.5f}));
+    renderer.Submit(ItemAt(box, {0, 0, 0}, {1, 1, 1, 0.5f}));
+    renderer.EndFrame();
+    const auto batches = renderer.Batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].mesh, box);
+    EXPECT_EQ(batches[1].mesh, sphere);
+    EXPECT_EQ(batches[2].mesh, box);
+    EXPECT_EQ(glm::vec3(renderer.Instances()[2].model[3]), glm::vec3(0, 0, 0));
+}
+
 TEST_F(RenderRenderer, ItemsOutsideTheViewAreCulledUnlessCullingIsOff) {
     for (bool culling : {true, false}) {
         renderer.SetCulling(culling);
