@@ -31,7 +31,7 @@ PropSolid Box(glm::vec3 center, glm::vec3 size) { return PropSolid{center, size}
 void PropCatalogue::AddThemedShapes() {
     namespace M = ThemedPropMeshes;
     auto set = [this](PropKind kind, const std::string& name, MeshData (*build)(), std::vector<PropSolid> solids) {
-        shapes[static_cast<size_t>(kind)] = PropShape{Mesh("Level/" + name, build), std::move(solids)};
+        shapes[static_cast<size_t>(kind)] = PropShape{Mesh("Level/" + name, build), std::move(solids), std::nullopt};
     };
     set(PropKind::Cactus, "Cactus", &M::Cactus, {Box({0, 1.5f, 0}, {0.9f, 3.0f, 0.9f})});
     set(PropKind::Mesa, "Mesa", &M::Mesa, {Box({0, 5.0f, 0}, {14.2f, 10.0f, 14.2f})});
