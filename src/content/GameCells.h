@@ -189,6 +189,8 @@ public:
     ScriptableEvent levelSpawnEvent{"levelSpawnEvent"};
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};
+    ScriptableEvent chargerAttackStarted{"chargerAttackStarted"};  // the navigation around the vehicle is rebaked
+    ScriptableEvent chargerAttackEnded{"chargerAttackEnded"};
     ScriptableEvent upgradeEvent{"upgradeEvent"};
     ScriptableEvent openPanelEvent{"openPanelEvent"};
     ScriptableEvent openFakePanelEvent{"openFakePanelEvent"};

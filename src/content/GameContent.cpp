@@ -4,12 +4,14 @@
 #include "content/SoundLibrary.h"
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
+#include "content/hud/DangerSignContent.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/scenes/GameScene.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "content/zombies/SpecialZombieTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
@@ -28,6 +30,8 @@ void GameContent::Install() {
     RegisterSawRackTemplate();
     RegisterWeaponTemplates();
     RegisterZombieTemplates();
+    RegisterSpecialZombieTemplates();
+    RegisterDangerSignTemplate();
     RegisterHubTemplate();
     InstallFirstWorldLevel();
 }

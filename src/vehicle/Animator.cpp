@@ -39,4 +39,11 @@ void Animator::SetInteger(std::string_view name, int value) {
 
 bool Animator::HasParameter(std::string_view name) const { return Find(name) != nullptr; }
 
+bool Animator::ConsumeTrigger(std::string_view name) {
+    Parameter* found = Find(name);
+    if (!found || found->value == 0.0f) return false;
+    found->value = 0.0f;
+    return true;
+}
+
 }  // namespace korvex

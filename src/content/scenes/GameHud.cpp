@@ -30,6 +30,7 @@
 #include "ui/SignalTint.h"
 #include "ui/ScreenHotkey.h"
 #include "ui/StackCountText.h"
+#include "ui/UIManager.h"
 
 namespace korvex {
 
@@ -121,6 +122,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
+    hud->AddComponent<UIManager>();  // warning signs of dangerous objects go under the HUD
     BuildJoystick(hud->transform, cells);
     BuildBankedCash(hud->transform, cells);
     BuildStackCount(hud->transform);
