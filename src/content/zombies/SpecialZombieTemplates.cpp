@@ -202,8 +202,9 @@ GameObject* BuildWarningSign(Transform& root, float size) {
         part->AddComponent<MeshRenderer>(MeshLibrary::Builtin(kind), material);
     };
     piece("Disc", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {1.6f, 0.12f, 1.6f}, red);
-    piece("Bar", MeshKind::Box, {0.0f, 0.09f, 0.16f}, {0.24f, 0.06f, 0.72f}, white);
-    piece("Dot", MeshKind::Box, {0.0f, 0.09f, -0.45f}, {0.24f, 0.06f, 0.22f}, white);
+    // The charger faces the vehicle when the sign shows: local +Z is toward the player, the dot's side.
+    piece("Bar", MeshKind::Box, {0.0f, 0.09f, -0.16f}, {0.24f, 0.06f, 0.72f}, white);
+    piece("Dot", MeshKind::Box, {0.0f, 0.09f, 0.45f}, {0.24f, 0.06f, 0.22f}, white);
     auto* danger = sign->AddComponent<DangerNotification>();
     danger->warningSignUIPrefab = kDangerSignTemplate;
     sign->SetActive(false);
