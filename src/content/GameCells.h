@@ -189,8 +189,10 @@ public:
     ScriptableEvent levelSpawnEvent{"levelSpawnEvent"};
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};
-    ScriptableEvent chargerAttackStarted{"chargerAttackStarted"};  // the navigation around the vehicle is rebaked
-    ScriptableEvent chargerAttackEnded{"chargerAttackEnded"};
+    // Whatever sends the nearby zombies at the vehicle (a charger's attack, the boss fight) holds the
+    // navigation rebake around the vehicle and releases it once, after; the last release clears it.
+    ScriptableEvent navigationRebakeHeld{"navigationRebakeHeld"};
+    ScriptableEvent navigationRebakeReleased{"navigationRebakeReleased"};
     ScriptableEvent upgradeEvent{"upgradeEvent"};
     ScriptableEvent openPanelEvent{"openPanelEvent"};
     ScriptableEvent openFakePanelEvent{"openFakePanelEvent"};

@@ -26,16 +26,16 @@ RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent) {
     rebake->navMeshSurface = surface;
     rebake->distanceToPlayerToRebuild = T::kDistanceToPlayerToRebuild;
 
-    // Several chargers may attack at once: the rebake follows the newest and ends with the last.
+    // Several chargers (and the boss) may hold it at once: it follows the newest and ends with the last.
     auto attacking = std::make_shared<int>(0);
     auto* started = upkeep->AddComponent<ScriptableEventListener>();
-    started->m_event = &cells.chargerAttackStarted;
+    started->m_event = &cells.navigationRebakeHeld;
     started->OnInvoked.Add(rebake, [rebake, attacking] {
         ++*attacking;
         rebake->RebakeNavMeshNow();
     });
     auto* ended = upkeep->AddComponent<ScriptableEventListener>();
-    ended->m_event = &cells.chargerAttackEnded;
+    ended->m_event = &cells.navigationRebakeReleased;
     ended->OnInvoked.Add(rebake, [rebake, attacking] {
         if (*attacking > 0 && --*attacking == 0) rebake->ClearNavMesh();
     });

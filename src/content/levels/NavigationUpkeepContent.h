@@ -22,9 +22,9 @@ inline constexpr float kDistanceToPlayerToRebuild = 80.0f;
 void AddSectionNavSurface(Transform& section);
 
 /// Builds the scene's rebake under `parent` (null: the scene root): a RebakeNavMeshes on its own
-/// surface (empty until baked), rebaked around the vehicle when a charger's attack starts
-/// (`chargerAttackStarted`) and cleared when the last running attack ends (`chargerAttackEnded`).
-/// The boss fight can call RebakeNavMeshNow / ClearNavMesh on the returned component.
+/// surface (empty until baked), rebaked around the vehicle on each `navigationRebakeHeld` (a
+/// charger's attack starting; the boss fight may raise it too) and cleared when as many
+/// `navigationRebakeReleased` have come as holds, so overlapping users do not cut each other short.
 RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent = nullptr);
 
 }  // namespace korvex

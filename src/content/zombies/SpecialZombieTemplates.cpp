@@ -257,8 +257,8 @@ GameObject* BuildCharger(Transform* parent) {
     zombie->warningSign = BuildWarningSign(root->transform, T::kChargerSize);
     zombie->obstacle = obstacle;
     zombie->killPlayerTrigger = hitBox;
-    zombie->attackStarted = &cells.chargerAttackStarted;
-    zombie->attackEnded = &cells.chargerAttackEnded;
+    zombie->attackStarted = &cells.navigationRebakeHeld;
+    zombie->attackEnded = &cells.navigationRebakeReleased;
     return root;
 }
 

@@ -20,7 +20,7 @@ inline constexpr const char* kChargerTemplate = "Zombies/Charger";
 /// agent and wandering on; a "Warning Sign" child (off; a DangerNotification points at it from the
 /// screen edge while it shows), a "Charge Hit" trigger tagged "KillPlayer" (on only while rushing),
 /// a NavMeshObstacle (on while attacking) and an Animator for "Run", "Stop" and "Reset". It raises
-/// GameCells::chargerAttackStarted and chargerAttackEnded.
+/// GameCells::navigationRebakeHeld and navigationRebakeReleased.
 void RegisterSpecialZombieTemplates();
 
 GameObject* BuildFatZombie(Transform* parent);
