@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -45,17 +46,25 @@ RebakeNavMeshes* LoadedFirstWorld() {
     return nullptr;
 }
 
-double Milliseconds(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
+
+struct FrameCost {
+    double wall = 0.0;  // milliseconds, preemption on a busy machine included
+    double cpu = 0.0;   // milliseconds of this thread's own work
+};
 
 /// One frame's share of the work: the call (if any), then the surface's per-frame step.
 template <class Call>
-double TimedFrame(NavSurface& surface, Call call) {
+FrameCost TimedFrame(NavSurface& surface, Call call) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     call();
     surface.Update();
-    return Milliseconds(start);
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ThreadCpuMilliseconds() - cpuStart};
 }
 
 // Arg 0: the vehicle inside the suburb; arg 1: on the main road between the farm and the suburb.
@@ -68,15 +77,16 @@ void BM_RebakeAroundTheVehicle(benchmark::State& state) {
     const glm::vec3 spot = state.range(0) == 0 ? glm::vec3(66.0f, 0.0f, 86.0f) : glm::vec3(0.0f, 0.0f, 86.0f);
     KorvexController::instance->transform().SetPosition(spot);
     NavSurface& surface = *NavigationService::Get().Surface();
-    double worstFrame = 0.0, total = 0.0;
+    double worstWall = 0.0, worstCpu = 0.0, total = 0.0;
     int frames = 0;
     size_t emptied = 0;
     for (auto _ : state) {
         double cycle = 0.0;
         auto frame = [&](auto call) {
-            const double ms = TimedFrame(surface, call);
-            worstFrame = std::max(worstFrame, ms);
-            cycle += ms;
+            const FrameCost cost = TimedFrame(surface, call);
+            worstWall = std::max(worstWall, cost.wall);
+            worstCpu = std::max(worstCpu, cost.cpu);
+            cycle += cost.wall;
             ++frames;
         };
         frame([&] { rebake->RebakeNavMeshNow(); });
@@ -89,7 +99,8 @@ void BM_RebakeAroundTheVehicle(benchmark::State& state) {
     }
     const double cycles = static_cast<double>(state.iterations());
     state.counters["cycle_ms"] = total / cycles;
-    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
+    state.counters["worst_frame_wall_ms"] = worstWall;
     state.counters["frames_per_cycle"] = frames / cycles;
     state.counters["sections_emptied"] = static_cast<double>(emptied);
     Engine::Reset();

@@ -29,11 +29,13 @@ void RebakeNavMeshes::RebakeNavMeshNow() {
     const KorvexController* vehicle = KorvexController::instance;
     if (!vehicle || !navMeshSurface) return;
     const glm::vec3 at = vehicle->transform().Position();
-    // Moving a surface that holds data would leave its old tiles behind: give them up first.
-    if (navMeshSurface->HasData()) navMeshSurface->RemoveData();
+    const NavTileRange before = navMeshSurface->HasData() ? navMeshSurface->Tiles() : NavTileRange{};
     transform().SetPosition(at);
-    EmptySurfacesNearVehicle(at);
+    // Built before the sections are emptied: the tiles around the vehicle then never leave the mesh,
+    // so the zombies already running there keep their footing. A moved patch gives up its old tiles.
     navMeshSurface->BuildNavMesh();
+    NavMeshSurface::ReleaseUnwanted(before);
+    EmptySurfacesNearVehicle(at);
     sendZombies.Stop();
     sendZombies = StartSequence(SendZombiesWhenBuilt());
 }

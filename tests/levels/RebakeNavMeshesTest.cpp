@@ -82,6 +82,7 @@ TEST_F(RebakeNavMeshesTest, ASurfaceExactlyAtTheRebuildDistanceIsLeftAloneAndANe
     const Section atLimit = AddSection("At Limit", {kRebuildDistance, 0.0f, 0.0f});
     const Section nearer = AddSection("Nearer", {0.0f, 0.0f, -(kRebuildDistance - 0.01f)});
     rebake->RebakeNavMeshNow();
+    EXPECT_TRUE(own->IsBuilt()) << "the tiles around the vehicle never leave the mesh";
 
     EXPECT_TRUE(atLimit.surface->HasData());
     EXPECT_TRUE(AllTilesPresent(*atLimit.surface));
@@ -92,7 +93,7 @@ TEST_F(RebakeNavMeshesTest, ASurfaceExactlyAtTheRebuildDistanceIsLeftAloneAndANe
     EXPECT_GT(Surface().SuspendedTileCount(), 0u) << "the nearer section's far tiles are out of the mesh";
 
     Frames(10);
-    EXPECT_TRUE(own->IsBuilt()) << "the surface around the vehicle is whole within a few frames";
+    EXPECT_TRUE(own->IsBuilt());
     EXPECT_TRUE(Surface().SamplePosition(glm::vec3(0.0f), 0.5f).has_value());
 }
 

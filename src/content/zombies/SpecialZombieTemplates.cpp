@@ -108,7 +108,7 @@ Controller* AddZombieParts(GameObject& root, float size, bool awake) {
     agent->height = T::kAgentHeight * size;
     agent->acceleration = T::kAgentAcceleration;
     agent->angularSpeed = T::kAgentAngularSpeed;
-    agent->speed = T::kChargerAgentSpeed;
+    agent->speed = T::kWanderSpeed;
     agent->SetEnabled(awake);
     auto* wander = root.AddComponent<WanderingAI>();
     wander->SetEnabled(awake);
@@ -120,8 +120,7 @@ Controller* AddZombieParts(GameObject& root, float size, bool awake) {
     return zombie;
 }
 
-Limbs BuildFatBody(BodyKit& kit, Transform& tumourMount, const MaterialPtr& tumour) {
-    (void)tumourMount;
+Limbs BuildFatBody(BodyKit& kit, const MaterialPtr& tumour) {
     Limbs limbs;
     GameObject* hips = kit.Bone("Hips", nullptr, {0.0f, 0.95f, 0.0f});
     kit.Part(hips, MeshKind::Sphere, {0.0f, 0.15f, 0.0f}, {1.25f, 1.0f, 1.1f}, kClothesSlot);
@@ -218,7 +217,7 @@ GameObject* BuildFatZombie(Transform* parent) {
     GameObject* root = GameObject::Create("Fat Zombie", parent);
     BodyKit kit(*root, T::kFatSize);
     kit.body->SetSharedMaterials({Paint("Fat Zombie Skin", T::kFatSkin), Paint("Fat Zombie Pants", T::kFatPants)});
-    const Limbs limbs = BuildFatBody(kit, root->transform, Paint("Fat Zombie Tumour", T::kTumour));
+    const Limbs limbs = BuildFatBody(kit, Paint("Fat Zombie Tumour", T::kTumour));
     AddGait(*root, limbs, nullptr, 1.5f);
     auto* zombie = AddZombieParts<FatZombieController>(*root, T::kFatSize, false);
     zombie->zombieSkinnedMesh = kit.body;

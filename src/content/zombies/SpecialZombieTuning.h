@@ -17,7 +17,7 @@ inline constexpr float kAgentRadius = 0.35f;
 inline constexpr float kAgentHeight = 1.8f;
 inline constexpr float kAgentAcceleration = 20.0f;
 inline constexpr float kAgentAngularSpeed = 240.0f;  // degrees per second
-inline constexpr float kChargerAgentSpeed = 1.6f;    // metres per second while wandering
+inline constexpr float kWanderSpeed = 1.6f;          // metres per second
 
 /// The charger winds up when the vehicle comes this near (and it is on screen).
 inline constexpr float kDistanceToStartCharging = 16.0f;

@@ -44,9 +44,12 @@ bool NavMeshSurface::IsBuilt() const {
 
 void NavMeshSurface::RemoveData() {
     hasData = false;
+    ReleaseUnwanted(Tiles());
+}
+
+void NavMeshSurface::ReleaseUnwanted(const NavTileRange& tiles) {
     NavSurface* surface = NavigationService::Get().Surface();
     if (!surface) return;
-    const NavTileRange tiles = Tiles();
     for (int tz = tiles.z0; tz <= tiles.z1; ++tz)
         for (int tx = tiles.x0; tx <= tiles.x1; ++tx)
             if (!TileWanted(tx, tz)) surface->SuspendTile(tx, tz);

@@ -36,6 +36,8 @@ public:
     glm::vec3 Max() const;
     /// The surface tiles the area overlaps now; empty without a level surface.
     NavTileRange Tiles() const;
+    /// Takes out of the mesh each of `tiles` that no area needs now (see the class comment).
+    static void ReleaseUnwanted(const NavTileRange& tiles);
 
     void Awake() override;
     void OnEnable() override;
