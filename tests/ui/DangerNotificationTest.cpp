@@ -92,12 +92,15 @@ TEST_F(DangerNotificationTest, EitherTheDangerousObjectOrTheInterfaceManagerMayG
 TEST_F(DangerNotificationTest, APointerWhoseDangerousObjectIsGoneHides) {
     BackToHubPointer* pointer = notification->Pointer();
     ASSERT_NE(pointer, nullptr);
-    Destroy(notification);  // the component goes, its object and the sign stay a frame
+    Frames(2);
+    ASSERT_TRUE(pointer->arrowEnabled);
     GameObject* other = GameObject::Create("Other Danger");
+    other->transform.SetPosition({-200.0f, 0.0f, 0.0f});
     pointer->targetObject = other;
     Destroy(other);
     Frames(3);
     EXPECT_FALSE(pointer->targetObject);
+    EXPECT_FALSE(pointer->arrowEnabled) << "nothing left to point at";
 }
 
 TEST_F(DangerNotificationTest, WithoutAnInterfaceManagerItLogsAndMakesNoSign) {

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
@@ -23,6 +24,12 @@ constexpr glm::vec4 kDisc{0.14f, 0.04f, 0.04f, 0.85f};
 GameObject* BuildDangerSign(Transform* parent) {
     using namespace HudWidgets;
     BuildScope build;
+    if (!parent) {  // taken on its own (the pool): a canvas of its own to lay out in
+        GameObject* canvas = GameObject::Create("Danger Sign Canvas");
+        canvas->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
+        canvas->AddComponent<UiCanvas>();
+        parent = &canvas->transform;
+    }
     GameObject* root = Element("Danger Warning Sign", *parent, UiAnchor::BottomLeft, {0, 0}, kSignSize);
     auto* rect = root->GetComponent<UiRect>();
     rect->SetPivot({0.5f, 0.5f});
