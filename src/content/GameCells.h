@@ -193,6 +193,10 @@ public:
     ScriptableEvent levelSpawnEvent{"levelSpawnEvent"};
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};
+    // Whatever sends the nearby zombies at the vehicle (a charger's attack, the boss fight) holds the
+    // navigation rebake around the vehicle and releases it once, after; the last release clears it.
+    ScriptableEvent navigationRebakeHeld{"navigationRebakeHeld"};
+    ScriptableEvent navigationRebakeReleased{"navigationRebakeReleased"};
     ScriptableEvent upgradeEvent{"upgradeEvent"};
     /// any upgrade card bought a level (the tutorial's first upgrade)
     ScriptableEvent upgradeBought{"upgradeBought"};

@@ -4,6 +4,7 @@
 #include "content/SoundLibrary.h"
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
+#include "content/hud/DangerSignContent.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/RunnerDemoContent.h"
 #include "content/levels/ThemedWorldLevel.h"
@@ -13,6 +14,7 @@
 #include "content/vehicles/VehicleContent.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/zombies/BossTemplate.h"
+#include "content/zombies/SpecialZombieTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "platform/Engine.h"
@@ -32,6 +34,8 @@ void GameContent::Install() {
     RegisterWeaponTemplates();
     RegisterZombieTemplates();
     RegisterBossTemplate();
+    RegisterSpecialZombieTemplates();
+    RegisterDangerSignTemplate();
     RegisterHubTemplate();
     RegisterRunnerDemoTemplate();
     InstallFirstWorldLevel();

@@ -123,14 +123,20 @@ float BackToHubPointer::ArrowAngle(const glm::vec2& p, const glm::vec2& size) {
     return degrees;
 }
 
+const Transform* BackToHubPointer::Target() const {
+    if (targetObject.LifeBlock()) return targetObject ? &targetObject->transform : nullptr;
+    return targetPosition;
+}
+
 void BackToHubPointer::Update() {
     Camera* camera = Camera::Main();
-    if (!camera || !targetPosition) {
+    const Transform* target = Target();
+    if (!camera || !target) {
         HidePointer();
         return;
     }
     const glm::vec2 screenSize(static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
-    const glm::vec2 screenPoint(ProjectTarget(*camera, targetPosition->Position()));
+    const glm::vec2 screenPoint(ProjectTarget(*camera, target->Position()));
     const bool inHub = inHubArea && inHubArea->Value();
     if (!IsOffScreen(screenPoint, screenSize) || (inHub && !doesntMatterIfInHub)) {
         HidePointer();
@@ -188,7 +194,7 @@ void BackToHubPointer::ShowPointer() {
 }
 
 void BackToHubPointer::RequiredReferences(ReferenceCheck& check) const {
-    check.Require("targetPosition", targetPosition);
+    if (!targetGivenByOwner) check.Require("targetPosition", targetPosition);
     check.Require("pointerRectTransform", pointerRectTransform);
     check.Require("arrow", arrow);
     check.Require("arrowImage", arrowImage);

@@ -6,6 +6,7 @@
 
 #include "cells/ScalarCells.h"
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace korvex {
 
@@ -50,12 +51,17 @@ public:
     bool getTargetByName = false;
     std::string targetName;  // scene object looked up at start when `getTargetByName`
     bool doesntMatterIfInHub = false;
+    /// A warning sign's pointer: its DangerNotification hands it `targetObject` when it makes it.
+    bool targetGivenByOwner = false;
     float topClearance = 0.0f;  // reference pixels below the top edge the pointer leaves to the HUD
 
     // Scene references
     /// HUD elements along the edges (the section counts) whose screen rectangles the pointer keeps off.
     std::vector<UiRect*> keepClearOf;
     Transform* targetPosition = nullptr;
+    /// A target that may be destroyed before the pointer (a dangerous object's warning sign): when
+    /// set, it is pointed at instead of `targetPosition`, and once it is gone the pointer hides.
+    Ref<GameObject> targetObject;
     UiRect* pointerRectTransform = nullptr;  // placed in screen pixels
     UiRect* arrow = nullptr;                 // turned to point at the target
     UiImage* arrowImage = nullptr;
@@ -101,6 +107,8 @@ public:
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
+    /// What the pointer points at now; nullptr when nothing (or a destroyed target object).
+    const Transform* Target() const;
     void HidePointer();
     void ShowPointer();
 };

@@ -7,8 +7,9 @@ namespace korvex {
 
 class TextLabel;
 
-/// The fail screen's texts: the title that names why the run ended and the cash that going on costs.
-/// One per scene.
+/// The interface's manager, one per play scene, reached through `instance`: it writes the fail
+/// screen's texts (the title that names why the run ended, the cash going on costs), and its object
+/// is the parent of the warning signs that point at dangerous objects off screen.
 class UIManager : public Component {
 public:
     static UIManager* instance;

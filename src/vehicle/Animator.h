@@ -11,7 +11,8 @@ namespace korvex {
 /// int parameters and the animation set (an override of the clips) it plays. Switching the
 /// component off freezes it. Other components read the parameters to pose their parts.
 /// Shared by the driving controller (parameter "Velocity"), the vehicle controller ("Flying" and the
-/// driver figure's animation set per capacity level) and the bills' idle animation.
+/// driver figure's animation set per capacity level), the bills' idle animation and the skinned
+/// special zombies (triggers "Run", "Stop", "Reset").
 class Animator : public Component {
 public:
     // Authored

@@ -78,8 +78,15 @@ GameObject* SpawnZombies::SpawnOne(const std::string& path, const glm::vec3& min
     return spawned;
 }
 
+bool SpawnZombies::SpecialTemplateExists(const std::string& path) {
+    if (Engine::Get().Templates().Exists(path)) return true;
+    Log::Write("SpawnZombies \"" + gameObject().Name() + "\": special zombie template \"" + path +
+               "\" does not exist; skipped");
+    return false;
+}
+
 void SpawnZombies::SpawnFat(const glm::vec3& minimum, const glm::vec3& maximum) {
-    if (bigZombie.empty()) return;  // this area has no fat zombie
+    if (bigZombie.empty() || !SpecialTemplateExists(bigZombie)) return;  // none authored, or missing
     GameObject* fat = SpawnOne(bigZombie, minimum, maximum);
     if (!fat) return;
     const TemplateFacts& facts = RegularTemplateFacts();
@@ -89,7 +96,7 @@ void SpawnZombies::SpawnFat(const glm::vec3& minimum, const glm::vec3& maximum) 
 }
 
 void SpawnZombies::SpawnCharger(const glm::vec3& minimum, const glm::vec3& maximum) {
-    if (chargerZombie.empty()) return;  // this area has no charger
+    if (chargerZombie.empty() || !SpecialTemplateExists(chargerZombie)) return;  // none authored, or missing
     GameObject* charger = SpawnOne(chargerZombie, minimum, maximum);
     if (!charger) return;
     if (auto* controller = charger->GetComponent<ZombieController>())

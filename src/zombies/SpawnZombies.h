@@ -73,6 +73,8 @@ private:
     GameObject* SpawnOne(const std::string& path, const glm::vec3& minimum, const glm::vec3& maximum);
     void SpawnFat(const glm::vec3& minimum, const glm::vec3& maximum);
     void SpawnCharger(const glm::vec3& minimum, const glm::vec3& maximum);
+    /// False, with one log line, for a template path that is not registered.
+    bool SpecialTemplateExists(const std::string& path);
 
     bool regularFactsRead = false;
     TemplateFacts regularFacts;

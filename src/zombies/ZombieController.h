@@ -10,6 +10,7 @@ namespace korvex {
 class BakedMeshAnimator;
 class Collider;
 class MeshRenderer;
+class RendererComponent;
 class NavMeshAgent;
 class WanderingAI;
 
@@ -111,6 +112,8 @@ protected:
     virtual void SpawnKillFX();
     virtual void FlashRed();
     virtual void BackToGreen();
+    /// The renderer the red flash tints: `renderer` here, the skinned body of the special zombies.
+    virtual RendererComponent* FlashedBody() const;
     /// The throttled step, about five times a second.
     void OnUpdate();
     void CheckCloseEnoughToFatZombie();

@@ -70,14 +70,17 @@ void ZombieController::ShootZombie() {
     }
 }
 
+RendererComponent* ZombieController::FlashedBody() const { return renderer; }
+
 void ZombieController::FlashRed() {
-    if (flashingRed || dead || !renderer) return;
+    RendererComponent* body = FlashedBody();
+    if (flashingRed || dead || !body) return;
     const ZombieManager* manager = ZombieManager::instance;
     if (!manager) return;
     flashingRed = true;
-    renderer->Material();
+    body->Material();
     // Held by the tween, so a theme swap mid-flash cannot pull the material from under it.
-    MaterialPtr material = renderer->SharedMaterial();
+    MaterialPtr material = body->SharedMaterial();
     // The zombie's object is the target: the flash dies with the zombie and with its kill.
     Tweens::To<glm::vec4>([material] { return material->GetColor(MaterialProperty::BaseColor); },
                           [material](glm::vec4 c) { material->SetColor(MaterialProperty::BaseColor, c); },
@@ -87,11 +90,12 @@ void ZombieController::FlashRed() {
 }
 
 void ZombieController::BackToGreen() {
-    if (!flashingRed || dead || gameObject().IsBeingDestroyed() || !renderer) return;
+    RendererComponent* body = FlashedBody();
+    if (!flashingRed || dead || gameObject().IsBeingDestroyed() || !body) return;
     const ZombieManager* manager = ZombieManager::instance;
     const float half = manager ? manager->timeToHitZombie * 0.5f : 0.0f;
-    renderer->Material();
-    MaterialPtr material = renderer->SharedMaterial();
+    body->Material();
+    MaterialPtr material = body->SharedMaterial();
     Tweens::To<glm::vec4>([material] { return material->GetColor(MaterialProperty::BaseColor); },
                           [material](glm::vec4 c) { material->SetColor(MaterialProperty::BaseColor, c); },
                           originalColor, half, &gameObject())

@@ -4,6 +4,7 @@
 #include "content/levels/FirstWorldParts.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/LevelSection.h"
@@ -60,6 +61,7 @@ GameObject* BuildSection(GameCells& cells, Transform& level, const char* name, c
     section->transform.SetPosition(center);
     GameObject* container = GameObject::Create("Character Container", &section->transform);
     props = &GameObject::Create("Props", &section->transform)->transform;
+    AddSectionNavSurface(section->transform);
     auto* culling = section->AddComponent<LevelSection>();
     culling->characterContainer = container;
     culling->xDistanceToProcess = LevelTuning::kSectionActiveHalfX;

@@ -9,6 +9,7 @@
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/map/WorldMapContent.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/vehicles/CameraControllerContent.h"
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
@@ -82,6 +83,7 @@ void BuildGameScene(Scene&) {
     BuildGameHud(cells, settings, *built.purchases);
     BuildBossRig(cells, &levelSystems->transform);
     BuildWorldMap(cells, *systems.levelManager, settings);
+    BuildNavigationUpkeep(cells, &levelSystems->transform);
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 

@@ -1,5 +1,6 @@
 #include "content/zombies/ZombieManagerTuning.h"
 
+#include "content/zombies/SpecialZombieTuning.h"
 #include "content/zombies/ZombieTuning.h"
 #include "zombies/ZombieManager.h"
 
@@ -19,6 +20,8 @@ void ApplyZombieManagerTuning(ZombieManager& manager) {
     manager.minTimeToWander = ZombieTuning::kMinTimeToWander;
     manager.maxTimeToWander = ZombieTuning::kMaxTimeToWander;
     manager.walkingAnim = "Zombie walk";
+    manager.fatZombieTumorMat = Material::Make(ShaderKind::Lit, "Fat Zombie Tumour");
+    manager.fatZombieTumorMat->SetColor(MaterialProperty::BaseColor, SpecialZombieTuning::kTumour);
 }
 
 }  // namespace korvex

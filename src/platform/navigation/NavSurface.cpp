@@ -92,6 +92,7 @@ void NavSurface::ValidateSettings() {
     }
     settings.maxObstacles = std::clamp(settings.maxObstacles, 1, 0xFFFF);
     settings.maxTileRebuildsPerUpdate = std::max(1, settings.maxTileRebuildsPerUpdate);
+    settings.maxTileRestoresPerUpdate = std::max(1, settings.maxTileRestoresPerUpdate);
     settings.maxSearchNodes = std::clamp(settings.maxSearchNodes, 64, 0xFFFF);
 }
 
@@ -189,6 +190,8 @@ bool NavSurface::Rebuild() {
     grid = layout;
     cache = std::move(newCache);
     hasData = true;
+    suspended.clear();
+    restoreQueue.clear();
     ++version;
     if (!sameLayout) {
         std::unique_ptr<dtNavMesh, MeshDeleter> oldMesh = std::move(mesh);
@@ -235,6 +238,9 @@ bool NavSurface::RebuildArea(const glm::vec3& min, const glm::vec3& max) {
     NavTileBuilder builder(geometry, settings, layout, compressor);
     for (int tz = z0; tz <= z1; ++tz) {
         for (int tx = x0; tx <= x1; ++tx) {
+            // Rebuilt from the geometry, a suspended tile is back.
+            suspended.erase(TileKey(tx, tz));
+            std::erase(restoreQueue, TileKey(tx, tz));
             RemoveTilesAt(tx, tz);
             for (const NavTileBuilder::Layer& layer : builder.BuildTile(tx, tz))
                 if (dtStatusFailed(
@@ -246,21 +252,7 @@ bool NavSurface::RebuildArea(const glm::vec3& min, const glm::vec3& max) {
     grid = layout;
     ++version;
 
-    // New tiles are unknown to the obstacles cut into the old ones: cut those again.
-    const float pad = settings.agentRadius;
-    const glm::vec2 areaMin{layout.origin.x + static_cast<float>(x0) * layout.tileWorldSize - pad,
-                            layout.origin.z + static_cast<float>(z0) * layout.tileWorldSize - pad};
-    const glm::vec2 areaMax{layout.origin.x + static_cast<float>(x1 + 1) * layout.tileWorldSize + pad,
-                            layout.origin.z + static_cast<float>(z1 + 1) * layout.tileWorldSize + pad};
-    for (auto& [id, record] : obstacles) {
-        const NavObstacle& o = record.shape;
-        const float reach = o.shape == NavObstacle::Shape::Cylinder
-                                ? o.radius
-                                : glm::length(glm::vec2(o.halfExtents.x, o.halfExtents.z));
-        const bool overlaps = o.center.x + reach >= areaMin.x && o.center.x - reach <= areaMax.x &&
-                              o.center.z + reach >= areaMin.y && o.center.z - reach <= areaMax.y;
-        if (overlaps && record.cacheRef != 0) MoveObstacle(id, o);
-    }
+    RecutObstaclesOver(x0, z0, x1, z1);
     FlushObstacles();
     return true;
 }
@@ -277,6 +269,8 @@ void NavSurface::RemoveAllTiles() {
 
 void NavSurface::Clear() {
     RemoveAllTiles();
+    suspended.clear();
+    restoreQueue.clear();
     cache.reset();
     if (hasData) ++version;
     hasData = false;
@@ -383,7 +377,10 @@ void NavSurface::Pump(int maxTileRebuilds) {
     }
 }
 
-void NavSurface::Update() { Pump(settings.maxTileRebuildsPerUpdate); }
+void NavSurface::Update() {
+    RestoreTiles(settings.maxTileRestoresPerUpdate);
+    Pump(settings.maxTileRebuildsPerUpdate);
+}
 
 void NavSurface::FlushObstacles() {
     while (cache && ObstaclesPending()) Pump(INT_MAX);

@@ -51,6 +51,22 @@ public:
     bool HasData() const { return hasData; }
     const NavBuildSettings& Settings() const { return settings; }
 
+    // --- Tiles taken out and put back at run time ---------------------------------------------
+    /// Tiles over [min, max] (x and z), clamped to the grid; empty without data.
+    NavTileRange TilesOver(const glm::vec3& min, const glm::vec3& max) const;
+    /// Takes tile (tx, tz) out of the mesh at once (agents on it lose the mesh), keeping its voxel
+    /// layers so that putting it back costs no rasterising. Cancels a queued restore of it.
+    void SuspendTile(int tx, int tz);
+    /// Queues a suspended tile to be put back by `Update`, `maxTileRestoresPerUpdate` per call,
+    /// with the obstacles over it cut again. Does nothing for a tile that is not suspended.
+    void QueueRestoreTile(int tx, int tz);
+    /// True when the tile is in the mesh: neither suspended nor waiting to be put back.
+    bool IsTilePresent(int tx, int tz) const;
+    size_t SuspendedTileCount() const { return suspended.size(); }
+    bool RestoresPending() const { return !restoreQueue.empty(); }
+    /// Puts every queued tile back now.
+    void FlushRestores();
+
     // --- Run-time obstacles ------------------------------------------------------------------
     /// Cuts `obstacle`, widened by the agent radius, out of the mesh at the next `Update`.
     /// An obstacle should be smaller than a tile (`tileSizeCells * cellSize`); level-sized
@@ -117,6 +133,10 @@ private:
     void RequeueObstacles();
     void SubmitRequests();
     void Pump(int maxTileRebuilds);
+    void RestoreTiles(int maxTiles);
+    /// Cuts again the obstacles over tiles [x0, x1] x [z0, z1]: new tiles do not know the old cuts.
+    void RecutObstaclesOver(int x0, int z0, int x1, int z1);
+    static uint64_t TileKey(int tx, int tz);
     static dtQueryFilter MakeFilter(uint32_t areaMask);
     float ClampedExtent(const glm::vec3& point, float distance) const;
     void Attach(NavCrowd* crowd);
@@ -139,6 +159,10 @@ private:
     bool cacheIdle = true;
     NavObstacleId nextObstacleId = 1;
     bool reportedObstacleLimit = false;
+
+    /// Suspended tiles: the layers each held, as the tile cache stored them.
+    std::map<uint64_t, std::vector<std::vector<unsigned char>>> suspended;
+    std::deque<uint64_t> restoreQueue;
 
     std::vector<NavCrowd*> crowds;
 };

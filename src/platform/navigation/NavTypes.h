@@ -37,10 +37,23 @@ struct NavBuildSettings {
     // Run-time obstacles.
     int maxObstacles = 2048;
     int maxTileRebuildsPerUpdate = 8;  // tiles rebuilt per Update for obstacle changes
+    int maxTileRestoresPerUpdate = 4;  // suspended tiles put back per Update
 
     // How far from the mesh a path end or an agent position may be and still be snapped onto it.
     glm::vec3 queryHalfExtents{2.0f, 4.0f, 2.0f};
     int maxSearchNodes = 8192;  // A* node pool of path queries
+};
+
+/// An inclusive rectangle of tiles; empty when x0 > x1 or z0 > z1.
+struct NavTileRange {
+    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+
+    bool Empty() const { return x0 > x1 || z0 > z1; }
+    int Count() const { return Empty() ? 0 : (x1 - x0 + 1) * (z1 - z0 + 1); }
+    bool Overlaps(const NavTileRange& other) const {
+        return !Empty() && !other.Empty() && x0 <= other.x1 && other.x0 <= x1 && z0 <= other.z1 && other.z0 <= z1;
+    }
+    bool Contains(int tx, int tz) const { return tx >= x0 && tx <= x1 && tz >= z0 && tz <= z1; }
 };
 
 /// Whether a path reaches its goal.

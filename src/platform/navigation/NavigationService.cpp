@@ -29,6 +29,7 @@ void NavigationService::Reset() {
     surface.reset();
     agents.clear();
     obstacles.clear();
+    areas.clear();
     HookIntoFrame();
 }
 
@@ -87,5 +88,13 @@ void NavigationService::RemoveObstacle(NavMeshObstacle& obstacle) {
     obstacle.ForgetSurface();
     std::erase(obstacles, &obstacle);
 }
+
+}  // namespace korvex
+
+namespace korvex {
+
+void NavigationService::AddSurfaceArea(NavMeshSurface& area) { areas.push_back(&area); }
+
+void NavigationService::RemoveSurfaceArea(NavMeshSurface& area) { std::erase(areas, &area); }
 
 }  // namespace korvex

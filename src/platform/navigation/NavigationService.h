@@ -13,6 +13,7 @@ namespace korvex {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class NavMeshSurface;
 
 /// The engine's navigation: the current level's surface and the crowd walking on it. Each frame,
 /// before Update, it applies obstacle changes, moves the crowd and writes agents' positions into
@@ -49,6 +50,10 @@ public:
     void AddObstacle(NavMeshObstacle& obstacle);
     void RemoveObstacle(NavMeshObstacle& obstacle);
     size_t AgentCount() const { return agents.size(); }
+    void AddSurfaceArea(NavMeshSurface& area);
+    void RemoveSurfaceArea(NavMeshSurface& area);
+    /// The navigation surface areas of the scene that are switched on, in switch-on order.
+    const std::vector<NavMeshSurface*>& SurfaceAreas() const { return areas; }
 
 private:
     NavigationService();
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<NavCrowd> crowd;          // declared after the surface: goes first
     std::vector<NavMeshAgent*> agents;        // switched on, in switch-on order
     std::vector<NavMeshObstacle*> obstacles;  // switched on
+    std::vector<NavMeshSurface*> areas;       // switched on
 };
 
 }  // namespace korvex

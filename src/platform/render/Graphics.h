@@ -48,6 +48,8 @@ public:
 
     /// The camera that renders: the first enabled one tagged "MainCamera", else the first enabled one.
     Camera* MainCamera() const;
+    /// Every enabled camera, in enable order.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
 
     /// Extra drawing each frame (particle systems and the like), called after the renderer components.
     using Submitter = std::function<void(Renderer&)>;

@@ -26,6 +26,8 @@ public:
     std::vector<SkinnedPart> parts;
 
     void Submit(Renderer& renderer) override;
+    /// True when it is switched on and some drawn part may lie in the view of an enabled camera.
+    bool IsVisible() const;
 };
 
 }  // namespace korvex
