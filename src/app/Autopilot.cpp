@@ -56,7 +56,8 @@ void Autopilot::Update() {
         // A player reads the screen before pressing; a press that changed nothing is tried again later.
         if (stoppedFor >= reactionSeconds) {
             stoppedFor = 0.0f;
-            if (!shopping.PressInOpenShop(GameCells::Get().cashInBank.Value())) PressOfferedButton();
+            if (!shopping.PressInOpenShop(GameCells::Get().cashInBank.Value()) && !survivors.PressSave())
+                PressOfferedButton();
         }
         return;
     }
@@ -124,7 +125,8 @@ void Autopilot::Choose(const glm::vec3& car) {
     }
     goal = Goal::Hunt;
     // With no zombie awake nearby, a player follows the crowd pointer to the next section.
-    target = NearestZombie(car);
+    target = survivors.StandToVisit(car);
+    if (!target) target = NearestZombie(car);
     if (!target) target = CrowdPointerTarget();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AutopilotShopping.h"
+#include "app/AutopilotSurvivors.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -68,6 +69,7 @@ private:
     glm::vec2 unstickDirection{1.0f, 0.0f};
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
+    AutopilotSurvivors survivors;
 };
 
 }  // namespace korvex

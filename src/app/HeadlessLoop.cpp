@@ -78,7 +78,8 @@ std::string HeadlessLoop::Summary() {
            " progress=" + ProgressText() + " upgrades=" + std::to_string(UpgradeLevels(cells)) +
            " gun=" + Flag(SaveKeys::kUnlockedGun) + " rl=" + Flag(SaveKeys::kUnlockedRocketLauncher) +
            " stuckSeconds=" + SecondsText(RunStats::Get().StuckSeconds()) +
-           " hash=" + std::to_string(StateHash::Compute());
+           " hash=" + std::to_string(StateHash::Compute()) +
+           " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved));
 }
 
 }  // namespace korvex

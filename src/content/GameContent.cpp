@@ -5,7 +5,9 @@
 #include "content/SoundManagerContent.h"
 #include "content/hub/HubContent.h"
 #include "content/levels/FirstWorldLevel.h"
+#include "content/levels/SmashableProps.h"
 #include "content/scenes/GameScene.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
@@ -24,10 +26,12 @@ void GameContent::Install() {
     });
     RegisterSoundTemplates();
     RegisterEffectTemplates();
+    RegisterSmashEffect();
     RegisterVehicleTemplates();
     RegisterSawRackTemplate();
     RegisterWeaponTemplates();
     RegisterZombieTemplates();
+    RegisterSurvivorTemplates();
     RegisterHubTemplate();
     InstallFirstWorldLevel();
 }

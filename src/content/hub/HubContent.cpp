@@ -8,6 +8,7 @@
 #include "content/hub/HubMeshes.h"
 #include "content/hub/HubTuning.h"
 #include "content/hud/HudWidgets.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "economy/SaveKeys.h"
 #include "economy/WeaponsShop.h"
@@ -287,6 +288,7 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
     parts.hubArea->SetTag(HubTemplates::kHubAreaTag);
     const float side = 2.0f * HubTuning::kHalfSize;
     Box(*parts.hubArea, {side, HubTuning::kAreaHeight, side}, {0, HubTuning::kAreaHeight * 0.5f, 0}, true);
+    parts.survivors = AddHubSurvivors(*parts.root);
     return parts;
 }
 

@@ -16,6 +16,7 @@
 #include "content/hud/NearestCrowdContent.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
+#include "content/hud/SurvivorChoiceContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
@@ -139,6 +140,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
+    settings.escape->yieldTo.push_back(BuildSurvivorChoiceScreen(hud->transform, cells).panel);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     BuildAds(nullptr, cells);
 }

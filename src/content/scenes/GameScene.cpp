@@ -7,6 +7,7 @@
 #include "content/scenes/PlayerVehicle.h"
 #include "content/scenes/SceneServices.h"
 #include "content/levels/LevelSystemsContent.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/CameraControllerContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "feedback/SpawnParticleEffects.h"
@@ -76,6 +77,7 @@ void BuildGameScene(Scene&) {
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     BuildGameHud(cells, settings, *built.purchases);
+    BuildSurvivorStandPlacer(cells, &levelSystems->transform);  // listens before the level comes in
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 
