@@ -125,8 +125,8 @@ void Autopilot::Choose(const glm::vec3& car) {
     }
     goal = Goal::Hunt;
     // With no zombie awake nearby, a player follows the crowd pointer to the next section.
-    target = survivors.StandToVisit(car);
-    if (!target) target = NearestZombie(car);
+    target = NearestZombie(car);
+    if (auto stand = survivors.StandToVisit(car, target)) target = stand;
     if (!target) target = CrowdPointerTarget();
 }
 

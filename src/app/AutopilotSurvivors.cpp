@@ -1,21 +1,18 @@
 #include "app/AutopilotSurvivors.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
-#include "survivors/SurvivorController.h"
 #include "survivors/SurvivorStandController.h"
-#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
 namespace {
 constexpr double kLookAroundSeconds = 5.0;  // a new level brings new stands; a name search walks every object
-constexpr const char* kHubTarget = "Hub Pointer Target";
 }  // namespace
 
 void AutopilotSurvivors::FindStands() {
@@ -27,10 +24,13 @@ void AutopilotSurvivors::FindStands() {
             stands.push_back(stand);
 }
 
-std::optional<glm::vec3> AutopilotSurvivors::StandToVisit(const glm::vec3& car) {
+std::optional<glm::vec3> AutopilotSurvivors::StandToVisit(const glm::vec3& car,
+                                                          const std::optional<glm::vec3>& nextZombie) {
     FindStands();
     std::optional<glm::vec3> best;
     float bestDistance = noticeDistance;
+    if (nextZombie)
+        bestDistance = std::min(bestDistance, glm::length(glm::vec2(nextZombie->x - car.x, nextZombie->z - car.z)) + detourMetres);
     for (const Ref<SurvivorStandController>& ref : stands) {
         SurvivorStandController* stand = ref.Get();
         // A stand whose survivor is gone or chosen shows no one waiting.
@@ -43,17 +43,6 @@ std::optional<glm::vec3> AutopilotSurvivors::StandToVisit(const glm::vec3& car) 
         }
     }
     return best;
-}
-
-std::optional<glm::vec3> AutopilotSurvivors::HubToVisit() {
-    KorvexController* vehicle = KorvexController::instance;
-    if (!vehicle) return std::nullopt;
-    bool riding = false;
-    for (SurvivorController* rider : vehicle->gameObject().GetComponentsInChildren<SurvivorController>())
-        riding = riding || rider->beingCarried;
-    if (!riding) return std::nullopt;
-    GameObject* hub = GameObject::Find(kHubTarget);
-    return hub ? std::optional<glm::vec3>(hub->transform.Position()) : std::nullopt;
 }
 
 bool AutopilotSurvivors::PressSave() const {

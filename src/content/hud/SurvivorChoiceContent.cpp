@@ -35,16 +35,16 @@ SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cel
     GameObject* panel = Element("Panel", hud.root->transform, UiAnchor::Stretch, {0, 0}, {0, 0});
     hud.panel = panel->AddComponent<UiScreen>();
     // The close-up of the survivor stays in view above the card.
-    UiImage* card = Image("Card", panel->transform, UiAnchor::Bottom, {0, 260}, {960, 560}, kCard, UiIcon::None, 48.0f);
+    UiImage* card = Image("Card", panel->transform, UiAnchor::Bottom, {0, 130}, {960, 400}, kCard, UiIcon::None, 48.0f);
     card->blocksPointer = true;
     card->borderColor = Palette::kTitleYellow;
     card->borderWidth = 6.0f;
     Transform& inside = card->transform();
-    Label("Title", inside, UiAnchor::Top, {0, -30}, {900, 110}, 88.0f, Palette::kTitleYellow)->SetText("Save the survivor?");
-    Label("Hint", inside, UiAnchor::Top, {0, -140}, {900, 70}, 46.0f, Palette::kPaper)
+    Label("Title", inside, UiAnchor::Top, {0, -20}, {900, 100}, 80.0f, Palette::kTitleYellow)->SetText("Save the survivor?");
+    Label("Hint", inside, UiAnchor::Top, {0, -118}, {900, 60}, 42.0f, Palette::kPaper)
         ->SetText("Drive them home to earn while you're away");
-    hud.saveButton = Button("Save", inside, UiAnchor::Bottom, {-220, 60}, {380, 150}, "Save", kSaveGreen);
-    hud.leaveButton = Button("Leave", inside, UiAnchor::Bottom, {220, 60}, {380, 150}, "Leave", kLeaveRed);
+    hud.saveButton = Button("Save", inside, UiAnchor::Bottom, {-220, 35}, {380, 140}, "Save", kSaveGreen);
+    hud.leaveButton = Button("Leave", inside, UiAnchor::Bottom, {220, 35}, {380, 140}, "Leave", kLeaveRed);
     panel->SetActive(false);
 
     UiScreen* screen = hud.panel;

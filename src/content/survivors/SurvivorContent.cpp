@@ -217,7 +217,8 @@ SurvivorStandController* BuildSurvivorStand(GameCells& cells, Transform& spot, i
 
     GameObject* camera = GameObject::Create("Close Up Camera", &root->transform);
     camera->transform.SetLocalPosition(T::kCloseUpOffset);
-    const glm::vec3 lookAt = root->transform.Position() + glm::vec3(0, size.y + 1.0f, 0);
+    // Aimed under the survivor, so they stand in the upper half, clear of the choice card.
+    const glm::vec3 lookAt = root->transform.Position() + glm::vec3(0, size.y * 0.2f, 0);
     camera->transform.SetRotation(LookRotation(lookAt - camera->transform.Position()));
     camera->AddComponent<VirtualCamera>()->priority = T::kCloseUpPriority;
     camera->SetActive(false);

@@ -38,7 +38,7 @@ inline constexpr glm::vec3 kBodyBox{0.6f, 1.7f, 0.4f};
 inline constexpr float kPlatformHeight = 1.8f;
 inline constexpr glm::vec3 kPlatformSize{3.2f, kPlatformHeight, 3.2f};
 inline constexpr glm::vec3 kVolumeSize{7.0f, 3.0f, 7.0f};
-inline constexpr glm::vec3 kCloseUpOffset{0.0f, 5.0f, -9.0f};  // from the stand, in its frame
+inline constexpr glm::vec3 kCloseUpOffset{0.0f, 4.5f, -10.0f};  // from the stand, in its frame
 inline constexpr int kCloseUpPriority = 15;  // over the gameplay camera, under the intro shot
 
 // The hub: survivors are placed in the open middle of the plaza, clear of the buildings.
