@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "GameSceneOnMemorySave.h"
 #include "economy/SaveKeys.h"
+#include "levels/PlayerTriggerZone.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -209,8 +210,11 @@ TEST_F(SurvivorStands, EnteringTheHubDropsTheRiderOffToWanderWithASpeechBubbleFo
     DriveInAndTap(*stand, "Save");
     int dropped = 0;
     GameCells::Get().droppedOffSurvivor.OnInvoked.Add(survivor, "count", [&dropped] { ++dropped; });
-    GameCells::Get().inHubArea.SetValue(false);  // out in the level
-    GameCells::Get().inHubArea.SetValue(true);   // as the vehicle does entering the hub's volume
+    GameObject* dropOff = GameObject::Find("Drop Off Area");
+    ASSERT_NE(dropOff, nullptr);
+    Collider& car = *KorvexController::instance->gameObject().GetComponent<BoxCollider>();
+    PlayerTriggerZone* zone = dropOff->GetComponent<PlayerTriggerZone>();
+    zone->OnTriggerEnter(car);  // as the physics does when the vehicle drives in
     Frames(1);
     EXPECT_FALSE(survivor->beingCarried);
     EXPECT_TRUE(survivor->inHub);
@@ -223,8 +227,7 @@ TEST_F(SurvivorStands, EnteringTheHubDropsTheRiderOffToWanderWithASpeechBubbleFo
     Seconds(4.2);
     EXPECT_FALSE(survivor->speechGameObject->ActiveSelf());
 
-    GameCells::Get().inHubArea.SetValue(false);
-    GameCells::Get().inHubArea.SetValue(true);  // a survivor in the hub drops off once
+    zone->OnTriggerEnter(car);  // a survivor in the hub drops off once
     EXPECT_EQ(dropped, 1);
 }
 

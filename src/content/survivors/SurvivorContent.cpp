@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "cells/components/DataListeners.h"
 #include "cells/components/EventListeners.h"
 #include "cells/components/LifecycleEvents.h"
 #include "content/GameCells.h"
@@ -16,6 +15,7 @@
 #include "content/survivors/SurvivorTuning.h"
 #include "content/zombies/ZombieLooks.h"
 #include "feedback/PlayAudioOnAwakeIfSoundOn.h"
+#include "levels/PlayerTriggerZone.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
@@ -33,6 +33,7 @@
 #include "survivors/SurvivorController.h"
 #include "survivors/SurvivorStandController.h"
 #include "vehicle/Animator.h"
+#include "vehicle/KorvexController.h"
 #include "vehicle/SmoothFollowTarget.h"
 #include "zombies/ActivateRagdoll.h"
 #include "zombies/BakedMeshAnimator.h"
@@ -158,11 +159,6 @@ GameObject* BuildSurvivor(int look, Transform* parent) {
     survivor->speechGameObject = speech;
     survivor->walkClipSpeed = T::kWalkSpeed;
     survivor->droppedOffSurvivor = &cells.droppedOffSurvivor;
-
-    // The drop-off: the carried survivor hops off as the vehicle enters the hub.
-    auto* hub = root->AddComponent<BoolScriptableDataListener>();
-    hub->m_data = &cells.inHubArea;
-    hub->OnTrue.Add(survivor, &SurvivorController::DropOffInHub);
     return root;
 }
 
@@ -285,6 +281,16 @@ SpawnSurvivors* AddHubSurvivors(GameObject& hub) {
     for (int look = 0; look < SurvivorLookCount(); ++look) spawner->survivor.push_back(SurvivorTemplatePath(look));
     spawner->hubBoxColl = box;
     hub.AddComponent<EventOnAwake>()->action.Add(spawner, &SpawnSurvivors::SpawnSurvivorsNow);
+
+    // The drop-off: riders hop off once the vehicle is through the gate, inside the fence.
+    GameObject* dropOff = GameObject::Create("Drop Off Area", &hub.transform);
+    Box(*dropOff, T::kDropOffAreaSize, {0, T::kDropOffAreaSize.y * 0.5f, 0}, true);
+    dropOff->AddComponent<PlayerTriggerZone>()->onEnter.Add(dropOff, [] {
+        KorvexController* vehicle = KorvexController::instance;
+        if (!vehicle) return;
+        for (SurvivorController* rider : vehicle->gameObject().GetComponentsInChildren<SurvivorController>())
+            rider->DropOffInHub();
+    });
     return spawner;
 }
 

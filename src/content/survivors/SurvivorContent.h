@@ -20,7 +20,7 @@ int SurvivorLookCount();
 /// Registers the survivor templates (call again after Engine::Reset). Each is one object with a
 /// kinematic body and trigger box (the ragdoll), the body animator ("Survivor Wave", "Survivor Walk"),
 /// a navigation agent and a WanderingAI (both off), a SmoothFollowTarget (off), a hidden speech
-/// bubble, the SurvivorController and a listener that drops it off when the vehicle enters the hub.
+/// bubble and the SurvivorController.
 void RegisterSurvivorTemplates();
 
 /// A stand on `spot`: platform, volume tagged "SurvivorStand", close-up camera, success sound, and
@@ -36,7 +36,7 @@ int PlaceSurvivorStands(GameCells& cells);
 GameObject* BuildSurvivorStandPlacer(GameCells& cells, Transform* parent);
 
 /// The hub's survivor spawner on `hub`, with its own volume over the open plaza; it peoples the hub
-/// when the hub wakes.
+/// when the hub wakes. Also the hub's drop-off volume: the vehicle entering it drops off its riders.
 SpawnSurvivors* AddHubSurvivors(GameObject& hub);
 
 }  // namespace korvex

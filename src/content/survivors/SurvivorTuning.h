@@ -44,5 +44,7 @@ inline constexpr int kCloseUpPriority = 15;  // over the gameplay camera, under 
 // The hub: survivors are placed in the open middle of the plaza, clear of the buildings.
 inline constexpr glm::vec3 kHubAreaCenter{0.0f, 0.0f, 2.0f};
 inline constexpr glm::vec3 kHubAreaSize{14.0f, 2.0f, 14.0f};
+/// Riders hop off entering this volume around the hub's middle: inside the fence, past the gate.
+inline constexpr glm::vec3 kDropOffAreaSize{32.0f, 4.0f, 32.0f};
 
 }  // namespace korvex::SurvivorTuning
