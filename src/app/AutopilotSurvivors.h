@@ -16,7 +16,7 @@ class AutopilotSurvivors {
 public:
     // Tuning
     float noticeDistance = 120.0f;  // metres: a stand farther than this is out of sight
-    float detourMetres = 30.0f;     // a stand this much farther than the next zombie is still on the way
+    float detourMetres = 35.0f;     // a stand this much farther than the next zombie is still on the way
 
     /// The stand to drive to from `car`, if one waits in sight and no nearer than `nextZombie`
     /// (plus the detour) the hunt would go anyway.
