@@ -66,7 +66,8 @@ void Autopilot::Update() {
         // A player reads the screen before pressing; a press that changed nothing is tried again later.
         if (stoppedFor >= reactionSeconds) {
             stoppedFor = 0.0f;
-            if (!shopping.PressInOpenShop(GameCells::Get().cashInBank.Value())) PressOfferedButton();
+            if (!shopping.PressInOpenShop(GameCells::Get().cashInBank.Value()) && !survivors.PressSave())
+                PressOfferedButton();
         }
         return;
     }
@@ -142,6 +143,7 @@ void Autopilot::Choose(const glm::vec3& car) {
     }
     // With no zombie awake nearby, a player follows the crowd pointer to the next section.
     target = NearestZombie(car);
+    if (auto stand = survivors.StandToVisit(car, target)) target = stand;
     if (!target) target = CrowdPointerTarget();
 }
 

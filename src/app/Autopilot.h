@@ -8,6 +8,7 @@
 #include "app/AutopilotShopping.h"
 #include "app/AutopilotWorldMap.h"
 #include "app/AutopilotTutorial.h"
+#include "app/AutopilotSurvivors.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -76,6 +77,7 @@ private:
     AutopilotWorldMap worldMap;
     AutopilotTutorial tutorial;
     AutopilotMissions missions;
+    AutopilotSurvivors survivors;
 };
 
 }  // namespace korvex

@@ -81,7 +81,8 @@ std::string HeadlessLoop::Summary() {
            " hash=" + std::to_string(StateHash::Compute()) +
            " bossesBeaten=" + std::to_string(RunStats::Get().BossesBeaten()) +
            " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value()) +
-           " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0);
+           " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0) +
+           " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved));
 }
 
 }  // namespace korvex

@@ -8,7 +8,9 @@
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/RunnerDemoContent.h"
 #include "content/levels/ThemedWorldLevel.h"
+#include "content/levels/SmashableProps.h"
 #include "content/scenes/GameScene.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "content/vehicles/SawRackContent.h"
 #include "content/vehicles/VehicleContent.h"
@@ -29,6 +31,7 @@ void GameContent::Install() {
     });
     RegisterSoundTemplates();
     RegisterEffectTemplates();
+    RegisterSmashEffect();
     RegisterVehicleTemplates();
     RegisterSawRackTemplate();
     RegisterWeaponTemplates();
@@ -36,6 +39,7 @@ void GameContent::Install() {
     RegisterBossTemplate();
     RegisterSpecialZombieTemplates();
     RegisterDangerSignTemplate();
+    RegisterSurvivorTemplates();
     RegisterHubTemplate();
     RegisterRunnerDemoTemplate();
     InstallFirstWorldLevel();

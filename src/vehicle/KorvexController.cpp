@@ -16,6 +16,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "retention/RVCollectibleController.h"
 #include "retention/RvPickup.h"
+#include "survivors/SurvivorStandController.h"
 #include "vehicle/Animator.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
@@ -102,12 +103,20 @@ void KorvexController::OnTriggerExit(Collider& other) {
     if (other.gameObject().CompareTag(kHubAreaTag) && inHubArea) inHubArea->SetValue(false);
 }
 
-void KorvexController::EnterSurvivorStand(GameObject& stand) {
-    currentSurvivorStand = &stand;
-    // Stands take no rescue yet: say which step would run, so a play-test sees the entry.
-    const bool autoRescue = autoPickupSurvivors && autoPickupSurvivors->Value();
-    Log::Write("KorvexController: entered survivor stand \"" + stand.Name() + "\"; " +
-               (autoRescue ? "AutoRescue" : "InitiateSurvivorChoice") + " is not connected yet");
+void KorvexController::EnterSurvivorStand(GameObject& volume) {
+    // The volume is the stand's own or one of its parts'.
+    SurvivorStandController* stand = volume.GetComponentInParent<SurvivorStandController>();
+    if (!stand) {
+        Log::Write("KorvexController: \"" + volume.Name() + "\" is tagged SurvivorStand but has no stand above it");
+        return;
+    }
+    currentSurvivorStandController = stand;
+    if (autoPickupSurvivors && autoPickupSurvivors->Value()) {
+        stand->makingChoice = true;
+        stand->AutoRescue();
+    } else {
+        stand->InitiateSurvivorChoice();
+    }
 }
 
 // ---- Rewarded-video pickups

@@ -21,6 +21,7 @@ class PlayerTopDownDrivingController;
 class RendererComponent;
 class Rigidbody;
 class SphereCollider;
+class SurvivorStandController;
 class Transform;
 
 /// The player vehicle's central controller, on the vehicle's root: the cash stack and its stashing,
@@ -128,7 +129,7 @@ public:
     float timerForMagnetBoost = 0.0f;           // seconds left
     float currentCollectRadius = 0.0f;          // metres within which bills are attracted
     std::vector<Ref<RendererComponent>> carRenderers;  // renderers of the gold flash
-    Ref<GameObject> currentSurvivorStand;       // the stand last entered
+    Ref<SurvivorStandController> currentSurvivorStandController;  // the stand last entered
 
     // ---- Run-time state: vehicle
     VehicleType currentVehicleType = VehicleType::Car;

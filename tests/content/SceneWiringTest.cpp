@@ -38,6 +38,9 @@ const std::set<std::string> kNotPlacedYet = {
     "GetVelocity",
     "PlayerTopDownController",
     "PhysicsFollower",
+    // No character is built from a shared skeleton yet (every body is baked or rigid), so no body
+    // has another's bones to take.
+    "RetargetRig",
     // Cell helpers that no content needs yet. The fuel bar reads the tank from the vehicle itself: a
     // fill bound to the tank cell would empty the tank when the HUD is built (the fill helper writes 0
     // into its cell), and the gauge's moving marker needs a world-space gauge, which the HUD is not.

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "retention/RVCollectibleController.h"
 #include "retention/RvPickup.h"
+#include "survivors/SurvivorStandController.h"
 #include "vehicle/Animator.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/SmoothFollowTarget.h"
@@ -277,17 +278,25 @@ TEST_F(VehicleRun, EnteringTheHubSetsTheHubCellLeavingClearsItAndOtherTagsChange
     EXPECT_FALSE(cells.inHubArea.Value());
 }
 
-TEST_F(VehicleRun, EnteringASurvivorStandRemembersItAndSaysWhichRescueStepWouldRun) {
+TEST_F(VehicleRun, EnteringASurvivorStandOpensItsChoiceOrRescuesAtOnceWithAutomaticRescue) {
     for (bool autoRescue : {false, true}) {
         SCOPED_TRACE(autoRescue ? "automatic rescue" : "rescue choice");
-        Log::Clear();
         cells.autoPickupSurvivors.SetValue(autoRescue);
-        Collider& stand = TaggedCollider("SurvivorStand");
-        controller->OnTriggerEnter(stand);
-        EXPECT_EQ(controller->currentSurvivorStand.Get(), &stand.gameObject());
-        EXPECT_EQ(Log::Count("entered survivor stand"), 1);
-        EXPECT_EQ(Log::Count(autoRescue ? "AutoRescue" : "InitiateSurvivorChoice"), 1);
+        GameObject* standObject = GameObject::Create("Stand");
+        auto* stand = standObject->AddComponent<SurvivorStandController>();
+        Collider& volume = TaggedCollider("SurvivorStand", &standObject->transform);
+        controller->OnTriggerEnter(volume);
+        EXPECT_EQ(controller->currentSurvivorStandController.Get(), stand);
+        EXPECT_TRUE(stand->makingChoice);
+        EXPECT_EQ(stand->choiceMade, autoRescue);  // the automatic rescue has saved already
     }
+}
+
+TEST_F(VehicleRun, AVolumeTaggedSurvivorStandWithoutAStandIsLoggedAndIgnored) {
+    Log::Clear();
+    controller->OnTriggerEnter(TaggedCollider("SurvivorStand"));
+    EXPECT_FALSE(controller->currentSurvivorStandController);
+    EXPECT_EQ(Log::Count("has no stand above it"), 1);
 }
 
 TEST_F(VehicleRun, DrivingIntoTheHubVolumeReachesTheControllerThroughPhysics) {

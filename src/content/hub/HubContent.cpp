@@ -9,6 +9,7 @@
 #include "content/hub/HubMeshes.h"
 #include "content/hub/HubTuning.h"
 #include "content/hud/HudWidgets.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "economy/SaveKeys.h"
 #include "economy/WeaponsShop.h"
@@ -289,6 +290,7 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
     const float side = 2.0f * HubTuning::kHalfSize;
     Box(*parts.hubArea, {side, HubTuning::kAreaHeight, side}, {0, HubTuning::kAreaHeight * 0.5f, 0}, true);
     BuildFakeUiSwitch(parts, cells);
+    parts.survivors = AddHubSurvivors(*parts.root);
     return parts;
 }
 

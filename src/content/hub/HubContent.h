@@ -8,6 +8,7 @@ class GameCells;
 class GameObject;
 class GateController;
 class IdleArcadeManager;
+class SpawnSurvivors;
 class Transform;
 class Unlock_Tile;
 
@@ -37,6 +38,7 @@ struct HubParts {
     Transform* upgradePad = nullptr;
     Transform* vehicleShopPad = nullptr;
     Transform* weaponsShopPad = nullptr;
+    SpawnSurvivors* survivors = nullptr;  // peoples the plaza with the saved survivors as the hub wakes
 };
 
 /// The home square of a level, under `parent` at its origin (+z toward the gate and the level): a

@@ -10,6 +10,8 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
 #include "content/levels/LevelTuning.h"
+#include "content/levels/SmashableProps.h"
+#include "content/survivors/SurvivorContent.h"
 #include "levels/LevelSpawner.h"
 #include "levels/NavMeshBakeOnAwake.h"
 #include "platform/Engine.h"
@@ -162,6 +164,17 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
                  ZombieWardrobe::Downtown, downtown);
     DecorateDowntown(builder, *downtown);
     LayDowntownGroundDetail(*downtown);
+
+    // Under the sections, so each stand is culled and lit with the section it stands in.
+    Transform* sectionProps[] = {farm, suburb, station, downtown};
+    for (size_t i = 0; i < std::size(T::kSurvivorStandSpots); ++i)
+        GameObject::Create(kSurvivorStandSpotName, sectionProps[i % std::size(sectionProps)])
+            ->transform.SetPosition(T::kSurvivorStandSpots[i]);
+
+    Transform& smashables = GameObject::Create("Smashables", &level)->transform;
+    const MaterialPtr paint = SmashablePaint();
+    for (const T::SmashableLayout& prop : T::kSmashables)
+        SmashableProp(smashables, static_cast<SmashableKind>(prop.kind), prop.position, prop.yawDegrees, paint);
 
     GameObject::Create("Boss Pos", &level)->transform.SetPosition(T::kBossPosition);
     AttachLevelEnvironment(builder, *root, cells, 0, WaterArea{T::kLakeCenter, T::kLakeSize});

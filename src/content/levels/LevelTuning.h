@@ -46,6 +46,30 @@ inline constexpr glm::vec2 kLakeSize{110.0f, kMaxZ - kMinZ + 2.0f * kOuterMargin
 /// hub (no solid within 34 m).
 inline constexpr glm::vec3 kBossPosition{20.0f, 0.0f, 146.0f};
 
+/// Where the survivor stands go: one beside the road in each section, numbered in this order.
+inline constexpr glm::vec3 kSurvivorStandSpots[] = {
+    {-70.0f, 0.0f, 142.0f},  // the farm, past the orchard
+    {18.0f, 0.0f, 114.0f},   // the end of Maple Street
+    {-13.0f, 0.0f, 244.0f},  // past the gas station
+    {15.0f, 0.0f, 186.0f},   // the corner of downtown
+};
+
+/// Props the vehicle smashes through on the roads and tracks: kind 0 crate, 1 fence panel, 2 sign.
+struct SmashableLayout {
+    int kind;
+    glm::vec3 position;
+    float yawDegrees;
+};
+inline constexpr SmashableLayout kSmashables[] = {
+    {0, {3.0f, 0.0f, 40.0f}, 10.0f},    {0, {-2.5f, 0.0f, 43.0f}, -20.0f}, {0, {1.5f, 0.0f, 128.0f}, 35.0f},
+    {0, {-38.0f, 0.0f, 85.0f}, 0.0f},   {0, {58.0f, 0.0f, 87.0f}, 15.0f},  {0, {-40.0f, 0.0f, 207.0f}, 40.0f},
+    {1, {-24.0f, 0.0f, 86.0f}, 90.0f},  {1, {104.0f, 0.0f, 86.0f}, 90.0f}, {1, {100.0f, 0.0f, 216.0f}, 90.0f},
+    {2, {7.5f, 0.0f, 60.0f}, 0.0f},     {2, {-7.5f, 0.0f, 172.0f}, 180.0f}, {2, {30.0f, 0.0f, 143.0f}, 0.0f},
+};
+
+/// Where the boss comes in: the open main road between the two northern sections.
+inline constexpr glm::vec3 kBossPosition{0.0f, 0.0f, 222.0f};
+
 /// A spawn area: centre and floor size (x, z) in level coordinates, density in zombies per square
 /// metre, and the zombie level of its regular template.
 struct SpawnAreaLayout {

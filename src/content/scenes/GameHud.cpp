@@ -23,6 +23,7 @@
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/hud/TutorialContent.h"
+#include "content/hud/SurvivorChoiceContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "platform/GameObject.h"
 #include "platform/input/Joystick.h"
@@ -156,6 +157,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
+    settings.escape->yieldTo.push_back(BuildSurvivorChoiceScreen(hud->transform, cells).panel);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     settings.escape->yieldTo.push_back(BuildOfflineEarnings(hud->transform, cells).screen);
     BuildTutorial(hud->transform, cells, tutorialTargets);

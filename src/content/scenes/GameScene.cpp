@@ -10,6 +10,7 @@
 #include "content/levels/LevelSystemsContent.h"
 #include "content/map/WorldMapContent.h"
 #include "content/levels/NavigationUpkeepContent.h"
+#include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/CameraControllerContent.h"
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
@@ -84,6 +85,7 @@ void BuildGameScene(Scene&) {
     BuildBossRig(cells, &levelSystems->transform);
     BuildWorldMap(cells, *systems.levelManager, settings);
     BuildNavigationUpkeep(cells, &levelSystems->transform);
+    BuildSurvivorStandPlacer(cells, &levelSystems->transform);  // listens before the level comes in
     BuildLevelSpawner(cells, &levelSystems->transform);
 }
 
