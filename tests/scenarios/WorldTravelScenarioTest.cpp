@@ -81,6 +81,11 @@ TEST_F(WorldTravel, TheAutopilotOpensTheMapTapsTheSecondIslandAndTheGameReloadsI
     const std::string summary = HeadlessLoop::Summary();
     EXPECT_NE(summary.find(" worldsUnlocked=1"), std::string::npos) << summary;
     EXPECT_NE(summary.find(" level=1"), std::string::npos) << summary;
+
+    // What the first world's scene hung on the game's cells went with it: the new world's weapons
+    // pad still opens its shop.
+    GameCells::Get().openPanelEvent.Invoke();
+    GameCells::Get().openFakePanelEvent.Invoke();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/economy/EconomyTuning.h"
@@ -159,11 +160,14 @@ UiScreen* BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& 
     purchases.watchingRV = &cells.currentlyWatchingRV;
     purchases.ShowWeaponPanels();
 
-    // The video buttons and availability are looked at each time the panels show.
+    // The video buttons and availability are looked at each time the panels show. Through listener
+    // components on the HUD, which unregister when a world change takes the scene down.
     for (ScriptableEvent* open : {&cells.openPanelEvent, &cells.openFakePanelEvent}) {
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckAdsAvailable);
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVGun);
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVRL);
+        auto* opened = hud.gameObject().AddComponent<ScriptableEventListener>();
+        opened->m_event = open;
+        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckAdsAvailable);
+        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVGun);
+        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVRL);
     }
     return shop.panel;
 }
