@@ -238,6 +238,28 @@ TEST_F(ConsoleInGame, TheFuelMeterAndCashSwitchesPutAwayTheirHudElements) {
     }
 }
 
+// On a fresh save the tutorial hides the whole fuel meter until its step; the console switch hides
+// the gauge and its bar inside it. Neither may undo the other's hiding.
+TEST_F(ConsoleInGame, TheFuelMeterSwitchAndTheTutorialEachKeepTheGaugeHiddenWhateverTheOtherDoes) {
+    auto seen = [](const char* name) { return Named(name)->ActiveInHierarchy(); };
+    ASSERT_FALSE(seen("Fuel Gauge")) << "the tutorial holds the meter back for its step";
+    Write("UI/TurnOffFuelMeter", true);
+    Write("UI/TurnOffFuelMeter", false);
+    EXPECT_FALSE(seen("Fuel Gauge")) << "the switch going off leaves the tutorial's hiding";
+    EXPECT_FALSE(seen("Fuel"));
+
+    Write("UI/TurnOffFuelMeter", true);
+    GameCells::Get().triggerUITransition.Invoke();
+    Seconds(1.6);  // the tutorial's fuel step opens and shows the meter
+    ASSERT_TRUE(Named("Fuel Tutorial")->ActiveSelf());
+    ASSERT_TRUE(Named("Fuel Meter")->ActiveSelf());
+    EXPECT_FALSE(seen("Fuel Gauge")) << "the step's showing leaves the switch's hiding";
+    EXPECT_FALSE(seen("Fuel"));
+    Write("UI/TurnOffFuelMeter", false);
+    EXPECT_TRUE(seen("Fuel Gauge"));
+    EXPECT_TRUE(seen("Fuel"));
+}
+
 TEST_F(ConsoleInGame, TheFakeInterfaceLeavesOnlyTheWeaponsShopCalledUpgrades) {
     GameObject* upgradePad = GameObject::Find("Upgrade Pad");
     GameObject* garagePad = GameObject::Find("Vehicle Shop Pad");

@@ -28,9 +28,17 @@ void HideWhileOn(GameObject& switches, BoolScriptableData& off, std::vector<Game
     onChange->OnChanged.Add(&switches, apply);
 }
 
-GameObject* Element(GameObject& hud, const char* name) {
-    Transform* found = hud.transform.Find(name);
+GameObject* Element(Transform& parent, const char* name) {
+    Transform* found = parent.Find(name);
     return found ? &found->gameObject() : nullptr;
+}
+
+// The gauge and its bar, inside the meter that the tutorial hides until its step: the switch hides
+// the parts and the tutorial the whole, so each keeps its element hidden whatever the other does.
+std::vector<GameObject*> FuelMeterParts(GameObject& hud) {
+    GameObject* meter = Element(hud.transform, "Fuel Meter");
+    if (!meter) return {};
+    return {Element(meter->transform, "Fuel Gauge"), Element(meter->transform, "Fuel")};
 }
 
 }  // namespace
@@ -52,8 +60,9 @@ void BuildConsoleUiSwitches(GameObject& hud, GameCells& cells) {
     onChange->m_data = &cells.turnOffUI;
     onChange->OnChanged.Add(switches, apply);
 
-    HideWhileOn(*switches, cells.turnOffFuelMeter, {Element(hud, "Fuel Gauge"), Element(hud, "Fuel")});
-    HideWhileOn(*switches, cells.turnOffCashUI, {Element(hud, "Banked Cash"), Element(hud, "Carried Cash")});
+    HideWhileOn(*switches, cells.turnOffFuelMeter, FuelMeterParts(hud));
+    HideWhileOn(*switches, cells.turnOffCashUI,
+                {Element(hud.transform, "Banked Cash"), Element(hud.transform, "Carried Cash")});
 }
 
 }  // namespace korvex

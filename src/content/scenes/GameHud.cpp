@@ -131,7 +131,13 @@ void BuildJoystick(Transform& hud, GameCells& cells) {
 
 }  // namespace
 
-void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseManager& purchases) {
+void GameHud::KeepPointersClearOf(UiRect* element) const {
+    if (!element) return;
+    if (crowdPointer) crowdPointer->keepClearOf.push_back(element);
+    if (hubPointer) hubPointer->keepClearOf.push_back(element);
+}
+
+GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseManager& purchases) {
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<UiRect>()->Place(UiAnchor::Stretch, {0, 0}, {0, 0});
     hud->AddComponent<UiCanvas>()->sortOrder = 10;
@@ -147,7 +153,10 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     const NearestCrowdHud crowd = BuildNearestCrowdHud(hud->transform);
     // On a low window the banner's limit lifts the pointers into the cash panels' corner.
     crowd.pointer->keepClearOf.insert(crowd.pointer->keepClearOf.end(), {bankedCash, carriedCash});
-    BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas)->keepClearOf = crowd.pointer->keepClearOf;
+    GameHud built;
+    built.crowdPointer = crowd.pointer;
+    built.hubPointer = BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
+    built.hubPointer->keepClearOf = crowd.pointer->keepClearOf;
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
     // Escape on the pickup offer or the lose screen leaves it by its own button and opens nothing else.
@@ -164,6 +173,7 @@ void BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, PurchaseMa
     BuildTransitionScreen(hud->transform, cells);
     BuildAds(nullptr, cells);
     BuildConsoleUiSwitches(*hud, cells);
+    return built;
 }
 
 }  // namespace korvex

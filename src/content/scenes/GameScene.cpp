@@ -22,6 +22,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiRect.h"
 #include "cells/components/EventListeners.h"
 
 namespace korvex {
@@ -81,9 +83,10 @@ void BuildGameScene(Scene&) {
     GameObject* vehicle = BuildPlayerVehicle(cells);
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
-    BuildGameHud(cells, settings, *built.purchases);
+    const GameHud hud = BuildGameHud(cells, settings, *built.purchases);
     BuildBossRig(cells, &levelSystems->transform);
-    BuildWorldMap(cells, *systems.levelManager, settings);
+    const WorldMapHud map = BuildWorldMap(cells, *systems.levelManager, settings);
+    if (map.mapButton) hud.KeepPointersClearOf(map.mapButton->gameObject().GetComponent<UiRect>());
     BuildNavigationUpkeep(cells, &levelSystems->transform);
     BuildSurvivorStandPlacer(cells, &levelSystems->transform);  // listens before the level comes in
     BuildLevelSpawner(cells, &levelSystems->transform);
