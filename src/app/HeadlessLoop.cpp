@@ -82,7 +82,8 @@ std::string HeadlessLoop::Summary() {
            " bossesBeaten=" + std::to_string(RunStats::Get().BossesBeaten()) +
            " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value()) +
            " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0) +
-           " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved));
+           " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved)) +
+           " banked=" + std::to_string(RunStats::Get().Banked());
 }
 
 }  // namespace korvex

@@ -18,12 +18,14 @@ RunStats& RunStats::Get() {
 void RunStats::Begin() {
     deaths = 0;
     bossesBeaten = 0;
+    banked = 0;
     stuckSeconds = 0.0f;
     windowSeconds = 0.0f;
     GameCells& cells = GameCells::Get();
     cells.killPlayer.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.ranOutOfGas.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.destroyedBossEvent.OnInvoked.Add(this, &RunStats::OnBossBeaten);
+    cells.cashBanked.OnInvoked.Add(this, &RunStats::OnCashBanked);
     Engine::Get().AddHook(FramePhase::LateFrame, [this] { SampleDriving(); });
 }
 

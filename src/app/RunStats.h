@@ -16,6 +16,8 @@ public:
     int Deaths() const { return deaths; }
     /// Bosses of the newest unlocked world killed (each unlocked the next world).
     int BossesBeaten() const { return bossesBeaten; }
+    /// Cash the vehicle put into the bank over the run, whatever was spent of it since.
+    long long Banked() const { return banked; }
     /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`, judged
     /// over windows of `kWindowSeconds` of steering.
     float StuckSeconds() const { return stuckSeconds; }
@@ -28,10 +30,12 @@ private:
     RunStats() : Object("Run Stats") {}
     void OnRunStopped() { ++deaths; }
     void OnBossBeaten() { ++bossesBeaten; }
+    void OnCashBanked(const int& amount) { banked += amount; }
     void SampleDriving();
 
     int deaths = 0;
     int bossesBeaten = 0;
+    long long banked = 0;
     float stuckSeconds = 0.0f;
     float windowSeconds = 0.0f;  // steering time in the window being measured; 0 = none open
     glm::vec3 windowStart{0.0f};  // where the car stood when the window opened

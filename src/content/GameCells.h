@@ -209,6 +209,8 @@ public:
     ScriptableEvent initiateSurvivorChoice{"initiateSurvivorChoice"};
     ScriptableEvent madeSurvivorChoice{"madeSurvivorChoice"};
     ScriptableEvent droppedOffSurvivor{"droppedOffSurvivor"};
+    /// cash the vehicle put into the bank (a landed bill, or a pickup with auto-bank on), with the amount
+    IntScriptableEvent cashBanked{"cashBanked"};
     ScriptableEvent eventToInvoke{"eventToInvoke"};
     ScriptableEvent collectMoneyEvent{"collectMoneyEvent"};
     /// the game window lost the keyboard focus (the player switched away): the game pauses

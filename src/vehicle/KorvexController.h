@@ -90,6 +90,7 @@ public:
     BoolScriptableData* autoPickupSurvivors = nullptr;
     ScriptableEvent* openStashCashTutorail = nullptr;
     ScriptableEvent* openUpgradeTutorialEvent = nullptr;
+    IntScriptableEvent* cashBanked = nullptr;  // raised with every amount put into the bank
     FloatScriptableData* gasFillAmountSO = nullptr;
     IntScriptableData* gasFillAmountLevel = nullptr;  // the fuel amount level
     FloatScriptableData* gasLowThreshold = nullptr;

@@ -88,14 +88,11 @@ void KorvexController::StartSpeedBoost() {
 void KorvexController::StartAutoBankBoost() {
     timerForAutoBankEnabled = kAutoBankBoostSeconds;
     autoBankEnabled = true;
-    const bool hadCash = !stackedCash.empty();
-    for (auto bill = stackedCash.rbegin(); bill != stackedCash.rend(); ++bill) {
-        if (cashInBank) cashInBank->AddSaturating(1);
-        Engine::Get().Pool().Return(*bill);
-    }
+    const int stacked = StackedCashCount();
+    for (auto bill = stackedCash.rbegin(); bill != stackedCash.rend(); ++bill) Engine::Get().Pool().Return(*bill);
     stackedCash.clear();
     // One store write for the whole stack; it lands in this frame's transaction all the same.
-    if (hadCash) SaveBank();
+    if (stacked > 0) AddToBank(stacked);
     filledUpCash = false;
     cashFlashingRed = false;
     if (moneyFull) moneyFull->SetValue(false);

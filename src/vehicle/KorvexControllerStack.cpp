@@ -42,6 +42,7 @@ void KorvexController::AddToBank(int amount) {
     if (!cashInBank) return;
     cashInBank->AddSaturating(amount);
     SaveBank();
+    if (cashBanked) cashBanked->Invoke(amount);
 }
 
 // Every change of the bank reaches the store in the frame that made it; a cell listener would also

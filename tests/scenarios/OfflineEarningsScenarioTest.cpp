@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "SavedGameFixture.h"
 #include "app/Autopilot.h"
 #include "economy/SaveKeys.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScreen.h"
+#include "survivors/SurvivorController.h"
 
 namespace korvex::test {
 namespace {
@@ -26,11 +31,55 @@ protected:
         Frames(1800);
         Destroy(driver);
         Frames(1);
+        return Quit(quit);
+    }
+    /// Plays from a fresh save with the autopilot until a survivor it saved has hopped off in the hub
+    /// (at most `maxFrames`), and quits at `quit`; returns the bank, or -1 when no survivor got there.
+    int PlayUntilASurvivorIsDroppedInTheHubAndQuit(int maxFrames, const LocalDateTime& quit) {
+        LaunchOnSave(5, quit);
+        GameObject* driver = GameObject::Create("Autopilot");
+        driver->AddComponent<Autopilot>();
+        bool dropped = false;
+        for (int frame = 0; frame < maxFrames && !dropped; frame += 30) {
+            Frames(30);
+            dropped = DroppedOffSurvivor() != nullptr;
+        }
+        Destroy(driver);
+        Frames(1);
+        const int bank = Quit(quit);
+        return dropped ? bank : -1;
+    }
+    /// The normal quit at `quit`: every component's quit hook, then the save is committed and closed.
+    static int Quit(const LocalDateTime& quit) {
         const int bank = GameCells::Get().cashInBank.Value();
         LocalClock::Get().Freeze(quit);
         Engine::Get().QuitApplication();
         KeyValueStore::ResetInstance();  // the quit commits the save
         return bank;
+    }
+    /// A survivor that hopped off the vehicle in the hub: wandering there, its speech bubble up.
+    static SurvivorController* DroppedOffSurvivor() {
+        for (GameObject* object : Engine::Get().Objects())
+            if (auto* survivor = object->GetComponent<SurvivorController>();
+                survivor && survivor->inHub && survivor->speechGameObject && survivor->speechGameObject->ActiveSelf())
+                return survivor;
+        return nullptr;
+    }
+    static int SurvivorsInTheHub() {
+        int count = 0;
+        for (GameObject* object : Engine::Get().Objects())
+            if (auto* survivor = object->GetComponent<SurvivorController>(); survivor && survivor->inHub) ++count;
+        return count;
+    }
+    /// Keeps the save folder as the quit left it, or puts that copy back (with the save closed).
+    void KeepQuitSave() {
+        std::filesystem::copy(folder.Path(), quitSave.Path(), std::filesystem::copy_options::overwrite_existing |
+                                                                  std::filesystem::copy_options::recursive);
+    }
+    void RestoreQuitSave() {
+        KeyValueStore::ResetInstance();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::copy(quitSave.Path(), folder.Path(), std::filesystem::copy_options::recursive);
     }
     static GameObject* Root() { return GameObject::Find("Offline Earnings"); }
     static bool ScreenShown() {
@@ -42,7 +91,50 @@ protected:
         return nullptr;
     }
     static UiButton* Collect() { return Root()->GetComponentInChildren<UiButton>(true); }
+
+    const StoreTempFolder quitSave;
 };
+
+// The whole game: a survivor saved through the choice screen and dropped in the hub earns while the
+// game is closed, counted from the stored date and time of the quit. 2.5 a survivor a minute.
+TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNothingWhenTheClockIsSetBack) {
+    const int bank = PlayUntilASurvivorIsDroppedInTheHubAndQuit(30000, At(22, 10, 0));
+    ASSERT_GE(bank, 0) << "the autopilot dropped no saved survivor in the hub";
+    KeepQuitSave();
+
+    struct Start {
+        const char* what;
+        LocalDateTime at;
+        int minutesAway;
+    };
+    const Start starts[] = {
+        {"half an hour later", At(22, 10, 30), 30},
+        // The time of day alone would read 00:20 as earlier than 10:00 and pay nothing.
+        {"after midnight, 14 h 20 min later", At(23, 0, 20), 860},
+        {"with the clock set back a quarter of an hour", At(22, 9, 45), 0},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        RestoreQuitSave();
+        LaunchOnSave(5, start.at);
+        Frames(30);
+        const int survivors = KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved);
+        ASSERT_GE(survivors, 1);
+        EXPECT_EQ(SurvivorsInTheHub(), survivors) << "every saved survivor is placed in the hub at start";
+        const int earned = start.minutesAway * survivors * 5 / 2;
+        if (earned > 0) {
+            ASSERT_TRUE(ScreenShown());
+            EXPECT_EQ(Amount()->Text(), "+" + std::to_string(std::min(earned, 1000)));
+            UiButton* collect = Collect();
+            ASSERT_TRUE(collect->gameObject().ActiveInHierarchy() && collect->Interactable());
+            collect->Click();
+            Frames(30);
+        }
+        EXPECT_FALSE(ScreenShown());
+        EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + earned);
+        EXPECT_EQ(KeyValueStore::Instance().GetInt(SaveKeys::kCashInBank), bank + earned) << "saved at once";
+    }
+}
 
 TEST_F(OfflineEarningsInPlay, HalfAnHourAwayShowsTheAmountAndTheBankHoldsItAfterCollect) {
     const int bank = PlayAndQuit(4, At(22, 10, 0));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "KorvexControllerTestSupport.h"
+#include "app/RunStats.h"
 #include "content/hub/HubTuning.h"
 #include "economy/SaveKeys.h"
 #include "levels/BankBuilding.h"
@@ -132,6 +133,25 @@ TEST_F(CashStack, EachLandedBillAddsExactlyOneToTheBankAndSavesIt) {
     EXPECT_EQ(IdleBills(), idleBefore + 3);  // back in the pool
     StashAndLand();                          // nothing left: nothing changes
     EXPECT_EQ(cells.cashInBank.Value(), 8);
+}
+
+// The run report's "banked": what the vehicle put in, by either way, whatever is spent of it later.
+TEST_F(CashStack, TheRunCountsEveryBillTheVehicleBanksAndSpendingDoesNotUncountIt) {
+    BuildVehicle();
+    RunStats::Get().Begin();
+    cells.cashInBank.SetValue(50);
+    AddBills(3);
+    StashAndLand();
+    StashAndLand();
+    EXPECT_EQ(RunStats::Get().Banked(), 2);
+    cells.cashInBank.SetValue(0);  // spent in a shop
+    controller->StartAutoBankBoost();  // the bill still on the stack goes in at once
+    EXPECT_EQ(RunStats::Get().Banked(), 3);
+    AddBills(4);
+    EXPECT_EQ(RunStats::Get().Banked(), 7);
+    EXPECT_EQ(cells.cashInBank.Value(), 5);
+    RunStats::Get().Begin();
+    EXPECT_EQ(RunStats::Get().Banked(), 0) << "a new run counts from zero";
 }
 
 TEST_F(CashStack, ABankAtTheLargestIntStaysThereInsteadOfTurningNegative) {

@@ -191,6 +191,7 @@ KorvexControllerParts AddKorvexController(GameObject& vehicle, Rigidbody& body, 
     controller->autoPickupSurvivors = &cells.autoPickupSurvivors;
     controller->openStashCashTutorail = &cells.openStashCashTutorail;
     controller->openUpgradeTutorialEvent = &cells.openUpgradeTutorialEvent;
+    controller->cashBanked = &cells.cashBanked;
     controller->gasFillAmountSO = &cells.gasFillAmountSO;
     controller->gasFillAmountLevel = &cells.fuelAmountLevel;
     controller->gasLowThreshold = &cells.gasLowThreshold;
