@@ -3,6 +3,7 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "economy/SaveKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ads/AdService.h"
@@ -11,10 +12,13 @@
 namespace korvex::test {
 
 /// Loads the real game scene as a launch does, on a fresh save in memory; the caller runs its frames.
-inline void LoadGameSceneOnMemorySave() {
+/// `pastTutorial` saves the tutorial as done first, as for a returning player: none of its steps
+/// freezes play.
+inline void LoadGameSceneOnMemorySave(bool pastTutorial = false) {
     CellStores::ResetAll();
     GameCells::Get().Reload();
     KeyValueStore::OpenInstanceInMemory();
+    if (pastTutorial) KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
     AdService::Instance().Reset({});
     GameServices::InstallHooks();
     GameContent::Install();

@@ -10,6 +10,7 @@
 #include "GameSceneOnMemorySave.h"
 #include "content/GameCells.h"
 #include "content/zombies/SpecialZombieTemplates.h"
+#include "economy/SaveKeys.h"
 #include "platform/input/Input.h"
 #include "levels/RebakeNavMeshes.h"
 #include "platform/GameObject.h"
@@ -42,6 +43,9 @@ protected:
             CellStores::ResetAll();
             GameCells::Get().Reload();
             KeyValueStore::OpenInstanceInMemory();
+            // A player past the tutorial: on a fresh save its first step freezes play as the loading
+            // screen lifts, and the vehicle would never leave the hub.
+            KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
             AdService::Instance().Reset({});
             GameServices::InstallHooks();
             GameContent::Install();

@@ -110,8 +110,8 @@ TEST_F(LaunchScreenshots, AfterTheLoadingScreenTheGameShowsSkyAboveAndGroundBelo
 
 // The amethyst blade of the top saw quality: nothing else on a fresh car in the first level is purple.
 bool IsAmethyst(const glm::ivec3& c) { return c.z > 150 && c.x > c.y + 50 && c.z > c.y + 80 && c.x < c.z + 20; }
-// The car's red paint of speed level 0, lit or in shade, not the dark red of blood.
-bool IsCarRed(const glm::ivec3& c) { return c.x > 170 && c.y < 110 && c.z < 100; }
+// The car's teal paint of speed level 0, lit or in shade, not the grass, the glass or the water.
+bool IsCarTeal(const glm::ivec3& c) { return c.x < 100 && c.y > 120 && c.z > 100 && c.y + 20 >= c.z && c.y > c.x + 80; }
 
 TEST_F(LaunchScreenshots, OutInTheLevelTheSawBladesSpinAtTheCarsNose) {
     const StoreTempFolder folder;
@@ -134,7 +134,7 @@ TEST_F(LaunchScreenshots, OutInTheLevelTheSawBladesSpinAtTheCarsNose) {
                 blade += glm::vec2(x, y);
                 ++bladePixels;
             }
-            if (IsCarRed(c)) {
+            if (IsCarTeal(c)) {
                 car += glm::vec2(x, y);
                 ++carPixels;
             }

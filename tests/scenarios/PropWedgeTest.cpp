@@ -25,10 +25,15 @@ class PropWedge : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave();
+        // Past the tutorial: its cash steps freeze the game clock when the cart fills, which it does
+        // over the many drives here.
+        LoadGameSceneOnMemorySave(true);
         // No interstitials: one freezes the game clock, and this test drives far longer than a player
         // waits between them.
         GameCells::Get().adsEnabled.SetValue(false);
+        // Survivor stands are no props: driving into one opens the rescue choice, which stops the
+        // vehicle until a button is tapped. Rescued at once, a stand the test drives into lets it go on.
+        GameCells::Get().autoPickupSurvivors.SetValue(true);
         for (int frame = 0; frame < 600 && Props().empty(); ++frame) Frames(1);
         ASSERT_NE(KorvexController::instance, nullptr);
     }
