@@ -67,9 +67,6 @@ inline constexpr SmashableLayout kSmashables[] = {
     {2, {7.5f, 0.0f, 60.0f}, 0.0f},     {2, {-7.5f, 0.0f, 172.0f}, 180.0f}, {2, {30.0f, 0.0f, 143.0f}, 0.0f},
 };
 
-/// Where the boss comes in: the open main road between the two northern sections.
-inline constexpr glm::vec3 kBossPosition{0.0f, 0.0f, 222.0f};
-
 /// A spawn area: centre and floor size (x, z) in level coordinates, density in zombies per square
 /// metre, and the zombie level of its regular template.
 struct SpawnAreaLayout {
