@@ -160,11 +160,7 @@ UiScreen* BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& 
     purchases.ShowWeaponPanels();
 
     // The video buttons and availability are looked at each time the panels show.
-    for (ScriptableEvent* open : {&cells.openPanelEvent, &cells.openFakePanelEvent}) {
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckAdsAvailable);
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVGun);
-        open->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVRL);
-    }
+    purchases.RefreshOnPanelOpen({&cells.openPanelEvent, &cells.openFakePanelEvent});
     return shop.panel;
 }
 
