@@ -191,7 +191,10 @@ TEST_P(SaveAtTheIntExtremes, EveryKnownKeyAtTheExtremeLoadsAndPlays) {
     }
     Log::Clear();
     Launch();
+    // Every world unlocked: the player takes the map to the newest one, so the driver rides through
+    // the world change as a player would.
     GameObject* driver = GameObject::Create("Autopilot");
+    Engine::Get().Scenes().MoveGameObjectToScene(driver, Engine::Get().Scenes().PersistentScene());
     driver->AddComponent<Autopilot>();
     Frames(1500);
 

@@ -93,7 +93,9 @@ TEST_F(WeaponsInPlay, TheGunAndTheLauncherKillZombiesInPlayAndRideThroughAModelR
     const int gunKills = gun->kills;
     const int rocketKills = RocketKills();
     KorvexController::instance->EquipBike();
-    Frames(3000);
+    // The crowd near the hub is cleared by now and the autopilot first spends its bank in the upgrade
+    // shop, one button per look, and refuels: the next kills are farther up the road.
+    Frames(6000);
     ASSERT_EQ(TheGun(), gun);
     EXPECT_GT(gun->kills, gunKills);
     EXPECT_GT(RocketKills(), rocketKills);
