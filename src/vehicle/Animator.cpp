@@ -1,5 +1,7 @@
 #include "vehicle/Animator.h"
 
+#include <cstdint>
+
 namespace korvex {
 
 Animator::Parameter* Animator::Find(std::string_view name) {
@@ -43,6 +45,17 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     if (!GetBool(name)) return false;
     SetBool(name, false);
     return true;
+}
+
+int Animator::ParameterId(std::string_view name) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return static_cast<int>(hash);
+}
+
+void Animator::SetFloat(int id, float value) {
+    for (Parameter& parameter : parameters)
+        if (ParameterId(parameter.name) == id) parameter.value = value;
 }
 
 }  // namespace korvex

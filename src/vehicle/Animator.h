@@ -18,6 +18,8 @@ public:
     // Authored
     /// Name of the animation set (clip override) it plays; empty for the default set.
     std::string animationSet;
+    /// Whether the poses may move the object itself (root motion); the game's poses read it.
+    bool applyRootMotion = false;
 
     /// An unknown parameter reads 0 / false until written.
     float GetFloat(std::string_view name) const;
@@ -31,6 +33,13 @@ public:
     void SetTrigger(std::string_view name) { SetBool(name, true); }
     /// True once per SetTrigger: reads the trigger and clears it.
     bool ConsumeTrigger(std::string_view name);
+    /// Clears a trigger that was set and not consumed yet.
+    void ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+    /// A parameter's numeric id (a hash of its name), for callers that keep ids instead of names.
+    static int ParameterId(std::string_view name);
+    /// Writes the parameter whose name has this id; an id no parameter has is ignored.
+    void SetFloat(int id, float value);
 
 private:
     struct Parameter {

@@ -18,6 +18,7 @@
 #include "zombies/BossBodyPose.h"
 #include "zombies/BossController.h"
 #include "zombies/BossLimb.h"
+#include "zombies/MultipleStateAnimators.h"
 
 namespace korvex {
 
@@ -196,6 +197,8 @@ GameObject* BuildBoss(Transform* parent) {
 
     auto* pose = root->AddComponent<BossBodyPose>();
     pose->anim = anim;
+    // Bindings that drive the whole body (limbs included) reach every machine below the boss.
+    root->AddComponent<MultipleStateAnimators>()->waitToGetAnimators = true;
     pose->torso = &torso->transform;
     pose->leftArm = &leftArm->transform;
     pose->rightArm = &rightArm->transform;

@@ -21,7 +21,9 @@
 #include "vehicle/Animator.h"
 #include "zombies/ChargerZombieController.h"
 #include "zombies/FatZombieController.h"
+#include "zombies/AnimatorStateExtension.h"
 #include "zombies/SkinnedZombieGait.h"
+#include "zombies/Stickman_Color_Change.h"
 #include "zombies/WanderingAI.h"
 
 namespace korvex {
@@ -252,6 +254,9 @@ GameObject* BuildCharger(Transform* parent) {
     GameCells& cells = GameCells::Get();
     zombie->zombieSkinnedMesh = kit.body;
     zombie->anim = anim;
+    // Scene bindings reach the charger's colours and its state machine through these.
+    root->AddComponent<Stickman_Color_Change>()->skinnedMesh = kit.body;
+    root->AddComponent<AnimatorStateExtension>()->animator_ = anim;
     zombie->distanceToStartCharging = T::kDistanceToStartCharging;
     zombie->warningSign = BuildWarningSign(root->transform, T::kChargerSize);
     zombie->obstacle = obstacle;
