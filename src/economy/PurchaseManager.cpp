@@ -78,6 +78,24 @@ void PurchaseManager::OnEnable() {
 
 void PurchaseManager::OnDisable() { AdService::Instance().RemoveRewardEarnedHandler(this); }
 
+void PurchaseManager::RefreshOnPanelOpen(std::initializer_list<ScriptableEvent*> openings) {
+    for (ScriptableEvent* open : openings) {
+        open->OnInvoked.Add(this, &PurchaseManager::CheckAdsAvailable);
+        open->OnInvoked.Add(this, &PurchaseManager::CheckRVGun);
+        open->OnInvoked.Add(this, &PurchaseManager::CheckRVRL);
+        panelOpenings.push_back(open);
+    }
+}
+
+void PurchaseManager::OnDestroy() {
+    for (ScriptableEvent* open : panelOpenings) {
+        open->OnInvoked.Remove(this, &PurchaseManager::CheckAdsAvailable);
+        open->OnInvoked.Remove(this, &PurchaseManager::CheckRVGun);
+        open->OnInvoked.Remove(this, &PurchaseManager::CheckRVRL);
+    }
+    panelOpenings.clear();
+}
+
 void PurchaseManager::TryToPurchaseGun() {
     TryToPurchase(priceToUnlockGun, kGunVideoName, &PurchaseManager::UnlockGun);
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "cells/ScalarCells.h"
+#include "cells/ScriptableEvent.h"
 #include "cells/StringScriptableData.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
@@ -48,10 +51,17 @@ public:
     /// The same cell as `watchingRV`.
     BoolScriptableData* currentlyWatchingRV = nullptr;
     BoolScriptableData* watchingRV = nullptr;
+    /// The panel openings this component listens to (RefreshOnPanelOpen).
+    std::vector<ScriptableEvent*> panelOpenings;
 
     void Awake() override { LoadPurchaseData(); }
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The video buttons and availability are looked at each time one of these panel openings fires;
+    /// the handlers go with this component (a world change reloads the scene, the events stay).
+    void RefreshOnPanelOpen(std::initializer_list<ScriptableEvent*> openings);
 
     /// The buy buttons.
     void TryToPurchaseGun();

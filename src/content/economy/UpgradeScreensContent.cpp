@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/economy/EconomyTuning.h"
@@ -160,15 +159,8 @@ UiScreen* BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& 
     purchases.watchingRV = &cells.currentlyWatchingRV;
     purchases.ShowWeaponPanels();
 
-    // The video buttons and availability are looked at each time the panels show. Through listener
-    // components on the HUD, which unregister when a world change takes the scene down.
-    for (ScriptableEvent* open : {&cells.openPanelEvent, &cells.openFakePanelEvent}) {
-        auto* opened = hud.gameObject().AddComponent<ScriptableEventListener>();
-        opened->m_event = open;
-        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckAdsAvailable);
-        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVGun);
-        opened->OnInvoked.Add(&purchases, &PurchaseManager::CheckRVRL);
-    }
+    // The video buttons and availability are looked at each time the panels show.
+    purchases.RefreshOnPanelOpen({&cells.openPanelEvent, &cells.openFakePanelEvent});
     return shop.panel;
 }
 
