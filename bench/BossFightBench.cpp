@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshGame.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -19,16 +20,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FreshGame() {
-    Engine::Reset();
-    CellStores::ResetAll();
-    GameCells::Get().Reload();
-    KeyValueStore::OpenInstanceInMemory();
-    AdService::Instance().Reset({});
-    Random::Seed(1);
-    GameServices::InstallHooks();
-    GameContent::Install();
-}
+using bench::FreshGame;
 
 // One frame of a boss fight in the first world: the boss called in, chasing the vehicle while the
 // autopilot drives its saws into the limbs, with the level's crowd around. The limbs are made

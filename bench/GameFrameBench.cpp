@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshGame.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -18,16 +19,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FreshGame() {
-    Engine::Reset();
-    CellStores::ResetAll();
-    GameCells::Get().Reload();
-    KeyValueStore::OpenInstanceInMemory();
-    AdService::Instance().Reset({});
-    Random::Seed(1);
-    GameServices::InstallHooks();
-    GameContent::Install();
-}
+using bench::FreshGame;
 
 // Building the game scene: the first world's template, its zombies and its navigation surface.
 void BM_LoadFirstWorld(benchmark::State& state) {

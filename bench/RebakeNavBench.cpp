@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "FreshGame.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -31,14 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 RebakeNavMeshes* LoadedFirstWorld() {
     Log::SetEcho(false);
-    Engine::Reset();
-    CellStores::ResetAll();
-    GameCells::Get().Reload();
-    KeyValueStore::OpenInstanceInMemory();
-    AdService::Instance().Reset({});
-    Random::Seed(1);
-    GameServices::InstallHooks();
-    GameContent::Install();
+    bench::FreshGame();
     Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
     for (int i = 0; i < 3; ++i) Engine::Get().RunFrame(kFrame);
     for (GameObject* object : Engine::Get().Objects())

@@ -2,6 +2,7 @@
 // second, and the pointer's look for a zombie on screen every frame.
 #include <benchmark/benchmark.h>
 
+#include "FreshGame.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -22,14 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// The game scene with its first world, a few frames in: every section awake, none counted down.
 SectionCrowdCensus& LoadedFirstWorld() {
-    Engine::Reset();
-    CellStores::ResetAll();
-    GameCells::Get().Reload();
-    KeyValueStore::OpenInstanceInMemory();
-    AdService::Instance().Reset({});
-    Random::Seed(1);
-    GameServices::InstallHooks();
-    GameContent::Install();
+    bench::FreshGame();
     Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
     for (int i = 0; i < 3; ++i) Engine::Get().RunFrame(kFrame);
     return *SectionCrowdCensus::instance;

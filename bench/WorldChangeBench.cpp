@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshGame.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -21,15 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_WorldChangeReload(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Engine::Reset();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, 1);
-        AdService::Instance().Reset({});
-        Random::Seed(1);
-        GameServices::InstallHooks();
-        GameContent::Install();
+        bench::FreshGame(0, 1);
         SceneManager& scenes = Engine::Get().Scenes();
         scenes.LoadScene(GameContent::kGameScene);
         for (int i = 0; i < 60; ++i) Engine::Get().RunFrame(kFrame);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FreshGame.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -21,18 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHordeWorld = 9;
 
 /// A fresh game whose save opens world `world`.
-void FreshGameIn(int world) {
-    Engine::Reset();
-    CellStores::ResetAll();
-    GameCells::Get().Reload();
-    KeyValueStore::OpenInstanceInMemory();
-    KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, world);
-    KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, world);
-    AdService::Instance().Reset({});
-    Random::Seed(1);
-    GameServices::InstallHooks();
-    GameContent::Install();
-}
+void FreshGameIn(int world) { bench::FreshGame(world, world); }
 
 // Building the game scene in world N: its level template, its zombies and its navigation surface.
 void BM_LoadWorld(benchmark::State& state) {
