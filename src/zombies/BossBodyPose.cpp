@@ -21,6 +21,8 @@ constexpr float kFlopPitch = 55.0f;     // torso bent forward onto the ground
 constexpr float kArmSwing = 12.0f;
 constexpr float kLegSwing = 24.0f;
 constexpr float kRecoilRoll = 14.0f;
+constexpr float kCheerPump = 15.0f;        // degrees the raised arms pump while it cheers
+constexpr float kCheerCycleSeconds = 0.6f;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -45,6 +47,12 @@ void BossBodyPose::Update() {
         }
     } else if (slamTrigger && slamTrigger->Enabled()) {
         slamTrigger->SetEnabled(false);
+    }
+    if (slamTime < 0.0f && anim->GetBool(kCheerBool)) {
+        cheerTime += dt;
+        const float pump = std::sin(cheerTime / kCheerCycleSeconds * glm::two_pi<float>()) * kCheerPump;
+        Pose(-8.0f, kArmsUp + pump, 0.0f, 0.0f, 0.0f);
+        return;
     }
     const bool walking = slamTime < 0.0f && anim->GetBool("Walking");
     if (walking) walkTime += dt;

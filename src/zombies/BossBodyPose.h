@@ -11,9 +11,12 @@ class Transform;
 /// The boss's animation: poses its bones from its animation state machine each frame. "Walking"
 /// swings legs and arms; the trigger "Attack" plays the slam (arms up, down onto the ground with the
 /// "KillPlayer" volume live at the impact, a flop on the ground, back up) and raises `OnAttackEnded`
-/// when it is over; "LostArm" plays a recoil.
+/// when it is over; "LostArm" plays a recoil; while the "Cheer" bool is set (the scene sets it when the
+/// player dies) it stands pumping both arms over its head.
 class BossBodyPose : public Component {
 public:
+    static constexpr const char* kCheerBool = "Cheer";
+
     // Authored
     Animator* anim = nullptr;
     Transform* torso = nullptr;
@@ -48,6 +51,7 @@ private:
     float slamTime = -1.0f;
     float recoilTime = -1.0f;
     float walkTime = 0.0f;
+    float cheerTime = 0.0f;
 };
 
 }  // namespace korvex

@@ -8,11 +8,13 @@ class Animator;
 class GameObject;
 
 /// Poses the limbs of a skinned special zombie each frame: a shambling walk, a sprint after the
-/// animator's "Run" trigger, a slumped pant after "Stop", and the walk again after "Reset". Limbs
-/// swing about their local x axis from the hips and shoulders.
+/// animator's "Run" trigger, a slumped pant after "Stop", and the walk again after "Reset". While the
+/// animator's "Cheer" bool is set (the scene sets it when the player dies) both arms pump over the
+/// head instead. Limbs swing about their local x axis from the hips and shoulders.
 class SkinnedZombieGait : public Component {
 public:
     enum class Gait { Walk, Run, Stopped };
+    static constexpr const char* kCheerBool = "Cheer";
 
     // Authored tuning
     float walkCycleSeconds = 1.1f;
@@ -34,6 +36,8 @@ public:
 
 private:
     void ReadTriggers();
+    bool Cheering() const;
+    void PoseCheer(float swing);
 };
 
 }  // namespace korvex

@@ -10,6 +10,7 @@
 #include "GameSceneOnMemorySave.h"
 #include "content/GameCells.h"
 #include "content/zombies/SpecialZombieTemplates.h"
+#include "content/zombies/SpecialZombieTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/input/Input.h"
 #include "levels/RebakeNavMeshes.h"
@@ -19,11 +20,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/DangerNotification.h"
 #include "levels/BackToHubPointer.h"
 #include "vehicle/KorvexController.h"
+#include "vehicle/Animator.h"
 #include "zombies/ChargerZombieController.h"
+#include "zombies/SkinnedZombieGait.h"
+#include "zombies/Stickman_Color_Change.h"
 
 namespace korvex::test {
 namespace {
@@ -112,6 +117,43 @@ TEST_F(ChargerInPlay, AChargerOnScreenAttacksAndTheSceneRebakesAroundTheVehicleU
     Seconds(1.0 + 1.0 + ChargerZombieController::kRecoverySeconds + 0.2);
     EXPECT_TRUE(Log::Contains("Attack"));
     EXPECT_FALSE(rebake->Active()) << "cleared once the recovery ends";
+}
+
+// A charger that runs the parked vehicle down cheers over it, arms up and outline gold, until the
+// player goes on from the fail screen and is back in the hub. Its warning sign faced the camera.
+TEST_F(ChargerInPlay, AChargerThatKillsThePlayerCheersUntilThePlayerIsBackInTheHub) {
+    StartGame();
+    ASSERT_FALSE(GameCells::Get().inHubArea.Value()) << "the vehicle did not leave the hub";
+    // From the side: head-on it would run into the saws.
+    ChargerZombieController* charger = ChargerAt(Vehicle() + glm::vec3(8.0f, 0.0f, -1.0f));
+    ASSERT_NE(charger, nullptr);
+    Seconds(0.6);
+    ASSERT_TRUE(charger->warningSign->ActiveInHierarchy());
+    const glm::vec3 facing = charger->warningSign->transform.Forward();
+    EXPECT_LT(glm::length(facing - Camera::Main()->transform().Forward()), 1e-3f) << "the sign reads face-on";
+
+    bool killed = false;
+    for (int frame = 0; frame < 240 && !killed; ++frame) {
+        Frames(1);
+        killed = KorvexController::instance->playerDead;
+    }
+    ASSERT_TRUE(killed) << "the rush did not reach the vehicle";
+    Seconds(0.5);
+    const Animator* machine = charger->anim;
+    EXPECT_TRUE(machine->GetBool("Cheer"));
+    auto* look = charger->gameObject().GetComponent<Stickman_Color_Change>();
+    EXPECT_EQ(look->PlayerOutlineColor(), SpecialZombieTuning::kCheerOutline);
+    auto* gait = charger->gameObject().GetComponent<SkinnedZombieGait>();
+    // An arm hangs along its bone's -y: cheering, it points up.
+    EXPECT_GT(gait->leftArm->transform.TransformDirection({0.0f, -1.0f, 0.0f}).y, 0.7f) << "arms over the head";
+
+    GameObject* goOn = GameObject::Find("Go On");
+    ASSERT_NE(goOn, nullptr) << "no fail screen";
+    goOn->GetComponent<UiButton>()->Click();
+    Seconds(1.0);
+    ASSERT_TRUE(GameCells::Get().inHubArea.Value());
+    EXPECT_FALSE(machine->GetBool("Cheer"));
+    EXPECT_EQ(look->PlayerOutlineColor(), SpecialZombieTuning::kOutline);
 }
 
 // Under the display: a charger winding up in view, another at the left edge whose sign points at it.

@@ -4,9 +4,13 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/hud/InterfaceHelpersContent.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiScreen.h"
+#include "ui/FaceCamera.h"
 #include "ui/UIManager.h"
 #include "ui/UITransition.h"
 
@@ -73,6 +77,40 @@ TEST_F(InterfaceHelpers, ALevelChangeBringsUpTheTransitionCover) {
     Frames(1);
     EXPECT_TRUE(cover->gameObject().ActiveSelf());
     EXPECT_TRUE(cover->gameObject().GetComponent<UiScreen>()->IsShown());
+}
+
+// The sign sits under a parent turned away, so only a world rotation can match the camera's.
+TEST_F(InterfaceHelpers, ASignFacingTheCameraTakesTheCamerasTurnEachFrameAndKeepsItWhenTheCameraGoes) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->AddComponent<Camera>();
+    camera->transform.SetPositionAndRotation({0.0f, 18.0f, -12.0f}, Transform::Euler({50.0f, 20.0f, 0.0f}));
+    GameObject* holder = GameObject::Create("Charger");
+    holder->transform.SetRotation(Transform::Euler({0.0f, 135.0f, 0.0f}));
+    GameObject* sign = GameObject::Create("Sign", &holder->transform);
+    sign->AddComponent<FaceCamera>();
+    Frames(1);
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(same(sign->transform.Forward(), camera->transform.Forward()));
+    EXPECT_TRUE(same(sign->transform.Up(), camera->transform.Up())) << "upright to the camera, not rolled";
+
+    camera->transform.SetRotation(Transform::Euler({35.0f, -40.0f, 0.0f}));
+    holder->transform.SetRotation(Transform::Euler({0.0f, 10.0f, 0.0f}));
+    Frames(1);
+    EXPECT_TRUE(same(sign->transform.Forward(), camera->transform.Forward())) << "followed the turn";
+
+    const glm::vec3 last = sign->transform.Forward();
+    Destroy(camera);
+    Frames(2);
+    EXPECT_TRUE(same(sign->transform.Forward(), last));
+}
+
+TEST_F(InterfaceHelpers, ASignMadeWithoutACameraSaysSoOnceAndStaysAsItIs) {
+    GameObject* sign = GameObject::Create("Sign");
+    sign->transform.SetRotation(Transform::Euler({0.0f, 30.0f, 0.0f}));
+    sign->AddComponent<FaceCamera>();
+    Frames(2);
+    EXPECT_EQ(Log::Count("FaceCamera on \"Sign\": no main camera"), 1);
+    EXPECT_NEAR(Transform::ToEuler(sign->transform.Rotation()).y, 30.0f, 1e-3f);
 }
 
 }  // namespace

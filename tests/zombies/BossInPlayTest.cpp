@@ -11,6 +11,9 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/Collider.h"
 #include "weapons/HurtZombie.h"
+#include "platform/Transform.h"
+#include "vehicle/Animator.h"
+#include "zombies/BossBodyPose.h"
 #include "zombies/BossController.h"
 #include "zombies/BossLimb.h"
 
@@ -78,6 +81,27 @@ TEST_F(BossInPlay, ASawTouchingAHitMarkerStartsThatLimbsHits) {
     Seconds(2.0);  // 200 of health in the first world at 50 a hit
     EXPECT_TRUE(limbs[0]->Destroyed());
     EXPECT_EQ(boss->attackPhase, 1);
+}
+
+// The boss cheers over a player it has killed, its arms over its head, until the player is back in the
+// hub; the scene drives every state machine below it at once.
+TEST_F(BossInPlay, TheBossCheersOverAKilledPlayerUntilThePlayerIsBackInTheHub) {
+    GameCells& cells = GameCells::Get();
+    cells.spawnBoss.Invoke();
+    Seconds(0.5);
+    BossController* boss = Boss();
+    ASSERT_NE(boss, nullptr);
+    cells.inHubArea.SetValue(false);  // out at the arena, as the slam that kills the player finds it
+    cells.diedByBoss.Invoke();
+    Seconds(0.3);
+    ASSERT_NE(boss->bossAnim, nullptr);
+    EXPECT_TRUE(boss->bossAnim->GetBool("Cheer"));
+    auto* pose = boss->gameObject().GetComponent<BossBodyPose>();
+    EXPECT_GT(pose->leftArm->TransformDirection({0.0f, -1.0f, 0.0f}).y, 0.7f) << "arms over the head";
+    cells.inHubArea.SetValue(true);
+    Seconds(0.3);
+    EXPECT_FALSE(boss->bossAnim->GetBool("Cheer"));
+    EXPECT_LT(pose->leftArm->TransformDirection({0.0f, -1.0f, 0.0f}).y, 0.0f) << "arms down again";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cells/components/DataListeners.h"
+#include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/zombies/BossTuning.h"
 #include "platform/Engine.h"
@@ -198,7 +199,8 @@ GameObject* BuildBoss(Transform* parent) {
     auto* pose = root->AddComponent<BossBodyPose>();
     pose->anim = anim;
     // Bindings that drive the whole body (limbs included) reach every machine below the boss.
-    root->AddComponent<MultipleStateAnimators>()->waitToGetAnimators = true;
+    auto* machines = root->AddComponent<MultipleStateAnimators>();
+    machines->waitToGetAnimators = true;
     pose->torso = &torso->transform;
     pose->leftArm = &leftArm->transform;
     pose->rightArm = &rightArm->transform;
@@ -217,6 +219,11 @@ GameObject* BuildBoss(Transform* parent) {
     auto* hub = root->AddComponent<BoolScriptableDataListener>();
     hub->m_data = &cells.inHubArea;
     hub->OnTrue.Add(boss, &BossController::PlayerWentIntoHub);
+    // It cheers over a player it has killed, until the player is back in the hub.
+    auto* killed = root->AddComponent<ScriptableEventListener>();
+    killed->m_event = &cells.diedByBoss;
+    killed->OnInvoked.Add(machines, &MultipleStateAnimators::SetBoolTrue, std::string_view(BossBodyPose::kCheerBool));
+    hub->OnTrue.Add(machines, &MultipleStateAnimators::SetBoolFalse, std::string_view(BossBodyPose::kCheerBool));
 
     AddLimb(*leftArm, "Left Arm Hit Marker", T::kArmMarkerCentre, T::kArmMarkerSize, T::kSlotLeftArm, *boss, *body, cells);
     AddLimb(*rightArm, "Right Arm Hit Marker", T::kArmMarkerCentre, T::kArmMarkerSize, T::kSlotRightArm, *boss, *body,

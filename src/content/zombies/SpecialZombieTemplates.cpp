@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "cells/components/DataListeners.h"
+#include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/hud/DangerSignContent.h"
 #include "content/zombies/SpecialZombieTuning.h"
@@ -18,11 +20,13 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "ui/DangerNotification.h"
+#include "ui/FaceCamera.h"
 #include "vehicle/Animator.h"
 #include "zombies/ChargerZombieController.h"
 #include "zombies/FatZombieController.h"
 #include "zombies/AnimatorStateExtension.h"
 #include "zombies/SkinnedZombieGait.h"
+#include "zombies/SpecialZombieLook.h"
 #include "zombies/Stickman_Color_Change.h"
 #include "zombies/WanderingAI.h"
 
@@ -189,10 +193,12 @@ Limbs BuildChargerBody(BodyKit& kit) {
     return limbs;
 }
 
-/// A red disc lying over the charger's head with a white "!" on it: it reads from the camera above.
+/// A round red sign with a white "!" standing over the charger's head, turned to the camera so it
+/// reads face-on from wherever the camera looks.
 GameObject* BuildWarningSign(Transform& root, float size) {
     GameObject* sign = GameObject::Create("Warning Sign", &root);
     sign->transform.SetLocalPosition({0.0f, T::kWarningSignHeight * size, 0.0f});
+    sign->AddComponent<FaceCamera>();
     const MaterialPtr red = Paint("Charger Warning Red", T::kSignRed, ShaderKind::Unlit);
     const MaterialPtr white = Paint("Charger Warning White", T::kSignWhite, ShaderKind::Unlit);
     auto piece = [sign](const char* name, MeshKind kind, const glm::vec3& at, const glm::vec3& scale,
@@ -201,15 +207,36 @@ GameObject* BuildWarningSign(Transform& root, float size) {
         part->transform.SetLocalPosition(at);
         part->transform.SetLocalScale(scale);
         part->AddComponent<MeshRenderer>(MeshLibrary::Builtin(kind), material);
+        return part;
     };
-    piece("Disc", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {1.6f, 0.12f, 1.6f}, red);
-    // The charger faces the vehicle when the sign shows: local +Z is toward the player, the dot's side.
-    piece("Bar", MeshKind::Box, {0.0f, 0.09f, -0.16f}, {0.24f, 0.06f, 0.72f}, white);
-    piece("Dot", MeshKind::Box, {0.0f, 0.09f, 0.45f}, {0.24f, 0.06f, 0.22f}, white);
+    // The disc's axis along the sign's forward; the camera looks along forward, so the "!" sits on
+    // the near side, -Z.
+    piece("Disc", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {1.6f, 0.12f, 1.6f}, red)
+        ->transform.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    piece("Bar", MeshKind::Box, {0.0f, 0.16f, -0.09f}, {0.24f, 0.72f, 0.06f}, white);
+    piece("Dot", MeshKind::Box, {0.0f, -0.45f, -0.09f}, {0.24f, 0.22f, 0.06f}, white);
     auto* danger = sign->AddComponent<DangerNotification>();
     danger->warningSignUIPrefab = kDangerSignTemplate;
     sign->SetActive(false);
     return sign;
+}
+
+/// Over a player killed anywhere the charger cheers with a gold outline, until the player is back in
+/// the hub. The black-and-white look keeps its outline.
+void BindCheer(GameObject& root, AnimatorStateExtension& machine, Stickman_Color_Change& look, GameCells& cells) {
+    const std::string cheer = SkinnedZombieGait::kCheerBool;
+    auto* killed = root.AddComponent<ScriptableEventListener>();
+    killed->m_event = &cells.killPlayer;
+    killed->OnInvoked.Add(&machine, &AnimatorStateExtension::SetBoolTrue, cheer);
+    killed->OnInvoked.Add(&look, [&look] {
+        if (!SpecialZombieLook::ThemeOn()) look.SetPlayerOutlineColor(T::kCheerOutline);
+    });
+    auto* hub = root.AddComponent<BoolScriptableDataListener>();
+    hub->m_data = &cells.inHubArea;
+    hub->OnTrue.Add(&machine, &AnimatorStateExtension::SetBoolFalse, cheer);
+    hub->OnTrue.Add(&look, [&look] {
+        if (look.PlayerOutlineColor() == T::kCheerOutline) look.SetPlayerOutlineColor(T::kOutline);
+    });
 }
 
 }  // namespace
@@ -255,8 +282,11 @@ GameObject* BuildCharger(Transform* parent) {
     zombie->zombieSkinnedMesh = kit.body;
     zombie->anim = anim;
     // Scene bindings reach the charger's colours and its state machine through these.
-    root->AddComponent<Stickman_Color_Change>()->skinnedMesh = kit.body;
-    root->AddComponent<AnimatorStateExtension>()->animator_ = anim;
+    auto* look = root->AddComponent<Stickman_Color_Change>();
+    look->skinnedMesh = kit.body;
+    auto* machine = root->AddComponent<AnimatorStateExtension>();
+    machine->animator_ = anim;
+    BindCheer(*root, *machine, *look, cells);
     zombie->distanceToStartCharging = T::kDistanceToStartCharging;
     zombie->warningSign = BuildWarningSign(root->transform, T::kChargerSize);
     zombie->obstacle = obstacle;

@@ -37,6 +37,8 @@ inline constexpr glm::vec4 kChargerSkin{0.52f, 0.60f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kChargerShirt{0.62f, 0.16f, 0.14f, 1.0f};
 inline constexpr glm::vec4 kSignRed{0.95f, 0.14f, 0.10f, 1.0f};
 inline constexpr glm::vec4 kSignWhite{1.0f, 0.98f, 0.94f, 1.0f};
+inline constexpr glm::vec4 kOutline{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kCheerOutline{1.0f, 0.78f, 0.10f, 1.0f};  // gold while it cheers
 
 }  // namespace SpecialZombieTuning
 
