@@ -192,7 +192,9 @@ uint64_t Transform::Version() const {
 
 void Transform::MarkDirty() {
     version = ++g_versionClock;
-    if (worldDirty && children.empty()) return;
+    // Below a dirty transform all are dirty already (a matrix is worked out after its parent's), and
+    // Version reads the ancestors': nothing to pass on. A take from the pool marks its object thrice.
+    if (worldDirty) return;
     worldDirty = true;
     for (Transform* child : children) child->MarkDirty();
 }
