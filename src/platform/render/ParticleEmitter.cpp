@@ -21,9 +21,10 @@ constexpr float kShortestLifetime = 1e-3f;  // seconds; a zero lifetime would di
 // Seconds; a lifetime of n frame steps ends at the n-th step despite the rounding of the subtractions.
 constexpr float kLifetimeTolerance = 1e-5f;
 
-float Draw(const glm::vec2& range) {
-    return Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
-}
+/// An authored [x, y] range as lowest and highest, whichever way round it was written.
+glm::vec2 Ordered(const glm::vec2& range) { return {std::min(range.x, range.y), std::max(range.x, range.y)}; }
+
+float Draw(const glm::vec2& ordered) { return Random::Range(ordered.x, ordered.y); }
 
 glm::vec3 RandomDirection() {
     const float y = Random::Range(-1.0f, 1.0f);
@@ -136,16 +137,19 @@ void ParticleEmitter::Emit(int count) {
     at.origin = pose.Position();
     at.radius = std::max(0.0f, shapeRadius) * at.scale;
     at.widestTilt = glm::radians(std::clamp(coneAngle, 0.0f, 90.0f));
+    at.lifetime = Ordered(startLifetime);
+    at.speed = Ordered(startSpeed);
+    at.size = Ordered(startSize);
     const int room = std::max(0, maxParticles - static_cast<int>(particles.size()));
     for (int i = std::min(count, room); i > 0; --i) EmitOne(at);
 }
 
 void ParticleEmitter::EmitOne(const EmitPose& at) {
     Particle particle;
-    particle.startLifetime = std::max(kShortestLifetime, Draw(startLifetime));
+    particle.startLifetime = std::max(kShortestLifetime, Draw(at.lifetime));
     particle.remainingLifetime = particle.startLifetime;
-    const float speed = Draw(startSpeed) * at.scale;
-    particle.size = Draw(startSize) * at.scale;
+    const float speed = Draw(at.speed) * at.scale;
+    particle.size = Draw(at.size) * at.scale;
     particle.color = startColor;
     if (shape == EmitShape::Sphere) {
         const glm::vec3 direction = RandomDirection();

@@ -106,6 +106,9 @@ private:
         float scale = 1.0f;
         float radius = 0.0f;      // metres, scaled
         float widestTilt = 0.0f;  // radians from Up, for cones
+        glm::vec2 lifetime{1.0f};  // the start ranges, lowest first
+        glm::vec2 speed{1.0f};
+        glm::vec2 size{1.0f};
     };
     void EmitOne(const EmitPose& at);
 
