@@ -141,6 +141,15 @@ void Engine::EndBuild() {
     waking.swap(buildQueue);
     for (const Ref<Component>& ref : waking)
         if (Component* component = ref.Get()) WakeComponent(component);
+    Recycle(waking, buildQueue);
+}
+
+// A queue handed back empty keeps its storage: the pool instantiates one template at a time, and
+// each build would otherwise grow a new queue from nothing.
+void Engine::Recycle(std::vector<Ref<Component>>& drained, std::vector<Ref<Component>>& queue) {
+    if (!queue.empty()) return;
+    drained.clear();
+    queue.swap(drained);
 }
 
 void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
@@ -201,6 +210,7 @@ void Engine::RunPendingStarts() {
             component->started = true;
             component->Start();
         }
+        Recycle(starting, startQueue);
     }
 }
 

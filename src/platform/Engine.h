@@ -106,6 +106,8 @@ private:
     void RunFixedSteps();
     void ForEachLiveComponent(void (Component::*call)());
     void CompactComponents();
+    /// Gives `queue` the storage of `drained` (emptied) when nothing was queued meanwhile.
+    static void Recycle(std::vector<Ref<Component>>& drained, std::vector<Ref<Component>>& queue);
 
     struct Hook {
         HookId id;
