@@ -214,14 +214,17 @@ void Engine::RunPendingStarts() {
     }
 }
 
+void Engine::MarkDoomed(Transform& top, std::vector<Ref<GameObject>>* listed) {
+    GameObject& object = top.gameObject();
+    object.destroyRequested = true;
+    if (listed) listed->emplace_back(&object);
+    // Last child first: the order destruction has always called its callbacks in.
+    const std::vector<Transform*>& children = top.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) MarkDoomed(**child, listed);
+}
+
 void Engine::QueueDestroy(GameObject* object) {
-    std::vector<Transform*> stack{&object->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().destroyRequested = true;
-        for (Transform* child : t->Children()) stack.push_back(child);
-    }
+    MarkDoomed(object->transform, nullptr);
     destroyQueue.emplace_back(object);
 }
 
@@ -259,16 +262,8 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject* object) {
     // Mark first so that callbacks see the whole subtree as going.
-    std::vector<GameObject*> subtree;
-    std::vector<Transform*> stack{&object->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        subtree.push_back(&t->gameObject());
-        t->gameObject().destroyRequested = true;
-        for (Transform* child : t->Children()) stack.push_back(child);
-    }
-    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    std::vector<Ref<GameObject>> refs;
+    MarkDoomed(object->transform, &refs);
     for (const Ref<GameObject>& ref : refs) {
         GameObject* o = ref.Get();
         if (!o) continue;
