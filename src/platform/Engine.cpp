@@ -44,6 +44,7 @@ void Engine::Reset() {
     engine.components.clear();
     engine.removedComponents = 0;
     engine.createdComponentTypes.clear();
+    engine.seenComponentTypes.clear();
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -161,7 +162,9 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
     components.push_back(component);
-    createdComponentTypes.insert(typeid(*component));
+    // Nearly every component is of a class seen before: its type's address spares hashing its name.
+    const std::type_info& type = typeid(*component);
+    if (seenComponentTypes.insert(&type).second) createdComponentTypes.insert(type);
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else

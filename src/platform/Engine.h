@@ -128,6 +128,7 @@ private:
     std::vector<Component*> components;                     // creation order; nullptr once removed
     size_t removedComponents = 0;
     std::unordered_set<std::type_index> createdComponentTypes;
+    std::unordered_set<const std::type_info*> seenComponentTypes;  // the same, by address
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
