@@ -120,11 +120,24 @@ void TopUpCrowd(CombatScene& scene, int count, float radius, const glm::vec3& ce
     }
 }
 
+// The bills lying on the ground, taken from the pool.
+std::vector<GameObject*> DroppedCash() {
+    ObjectPool& pool = Engine::Get().Pool();
+    std::vector<GameObject*> dropped;
+    for (GameObject* object : Engine::Get().Objects())
+        if (object->Name() == "Cash Pickup" && object->ActiveInHierarchy() && pool.Owns(object))
+            dropped.push_back(object);
+    return dropped;
+}
+
 // What the vehicle's money attractor does to the bills on the ground: back to the pool.
 void CollectDroppedCash() {
-    ObjectPool& pool = Engine::Get().Pool();
-    for (GameObject* object : Engine::Get().Objects())
-        if (object->Name() == "Cash Pickup" && object->ActiveInHierarchy() && pool.Owns(object)) pool.Return(object);
+    for (GameObject* bill : DroppedCash()) Engine::Get().Pool().Return(bill);
+}
+
+// The bills are left behind with the stretch of level they lie on: the pool forgets them.
+void LeaveDroppedCashBehind() {
+    for (GameObject* bill : DroppedCash()) Destroy(bill);
 }
 
 // One frame of combat with 500 zombies inside the gun range. With weapons (argument 1) the gun and
@@ -174,7 +187,10 @@ BENCHMARK(BM_CombatFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMic
 // sounds and destruction, timed as the frame in which they land minus the same frame without the
 // explosion (both totals are in the counters). The splat pools hold what a level's play has already
 // made. Argument 0: the dropped bills are never collected, so every drop makes a new bill (the first
-// big fight of a level); 1: they are collected between explosions, as driving through does.
+// big fight of a level); 1: they are collected between explosions, as driving through does. Either
+// way the last explosion's bills are gone from the site before the next: left lying there, each
+// explosion would land on all the bills of the ones before it, and the figure would grow with the
+// iteration count.
 void BM_ExplosionKillingTwoHundred(benchmark::State& state) {
     constexpr int kVictims = 200;
     CombatScene scene = BuildCombatScene();
@@ -187,7 +203,10 @@ void BM_ExplosionKillingTwoHundred(benchmark::State& state) {
         // The last explosion, its splats and drops go back to the pools first: the new crowd must not
         // see that bomb, or its colliders would switch off again when it goes.
         for (int i = 0; i < 200; ++i) engine.RunFrame(kFrame);
-        if (state.range(0) == 1) CollectDroppedCash();
+        if (state.range(0) == 1)
+            CollectDroppedCash();
+        else
+            LeaveDroppedCashBehind();
         TopUpCrowd(scene, kVictims, WeaponTuning::kBlastRadius, site);
         for (const Ref<GameObject>& zombie : scene.crowd)
             if (auto* controller = zombie->GetComponent<ZombieController>()) controller->coll->SetEnabled(true);

@@ -44,6 +44,7 @@ void Engine::Reset() {
     engine.components.clear();
     engine.removedComponents = 0;
     engine.createdComponentTypes.clear();
+    engine.seenComponentTypes.clear();
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -141,6 +142,15 @@ void Engine::EndBuild() {
     waking.swap(buildQueue);
     for (const Ref<Component>& ref : waking)
         if (Component* component = ref.Get()) WakeComponent(component);
+    Recycle(waking, buildQueue);
+}
+
+// A queue handed back empty keeps its storage: the pool instantiates one template at a time, and
+// each build would otherwise grow a new queue from nothing.
+void Engine::Recycle(std::vector<Ref<Component>>& drained, std::vector<Ref<Component>>& queue) {
+    if (!queue.empty()) return;
+    drained.clear();
+    queue.swap(drained);
 }
 
 void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
@@ -152,7 +162,9 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
     components.push_back(component);
-    createdComponentTypes.insert(typeid(*component));
+    // Nearly every component is of a class seen before: its type's address spares hashing its name.
+    const std::type_info& type = typeid(*component);
+    if (seenComponentTypes.insert(&type).second) createdComponentTypes.insert(type);
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else
@@ -201,17 +213,21 @@ void Engine::RunPendingStarts() {
             component->started = true;
             component->Start();
         }
+        Recycle(starting, startQueue);
     }
 }
 
+void Engine::MarkDoomed(Transform& top, std::vector<Ref<GameObject>>* listed) {
+    GameObject& object = top.gameObject();
+    object.destroyRequested = true;
+    if (listed) listed->emplace_back(&object);
+    // Last child first: the order destruction has always called its callbacks in.
+    const std::vector<Transform*>& children = top.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) MarkDoomed(**child, listed);
+}
+
 void Engine::QueueDestroy(GameObject* object) {
-    std::vector<Transform*> stack{&object->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().destroyRequested = true;
-        for (Transform* child : t->Children()) stack.push_back(child);
-    }
+    MarkDoomed(object->transform, nullptr);
     destroyQueue.emplace_back(object);
 }
 
@@ -249,16 +265,8 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject* object) {
     // Mark first so that callbacks see the whole subtree as going.
-    std::vector<GameObject*> subtree;
-    std::vector<Transform*> stack{&object->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        subtree.push_back(&t->gameObject());
-        t->gameObject().destroyRequested = true;
-        for (Transform* child : t->Children()) stack.push_back(child);
-    }
-    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    std::vector<Ref<GameObject>> refs;
+    MarkDoomed(object->transform, &refs);
     for (const Ref<GameObject>& ref : refs) {
         GameObject* o = ref.Get();
         if (!o) continue;

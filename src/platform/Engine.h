@@ -17,6 +17,7 @@ class SceneManager;
 class SequenceScheduler;
 class TemplateRegistry;
 class TweenManager;
+class Transform;
 class ObjectPool;
 
 /// Where a platform system plugs into the frame, in frame order.
@@ -106,6 +107,10 @@ private:
     void RunFixedSteps();
     void ForEachLiveComponent(void (Component::*call)());
     void CompactComponents();
+    /// Marks the subtree as being destroyed, listing it in `listed` (when given) in destruction order.
+    static void MarkDoomed(Transform& top, std::vector<Ref<GameObject>>* listed);
+    /// Gives `queue` the storage of `drained` (emptied) when nothing was queued meanwhile.
+    static void Recycle(std::vector<Ref<Component>>& drained, std::vector<Ref<Component>>& queue);
 
     struct Hook {
         HookId id;
@@ -123,6 +128,7 @@ private:
     std::vector<Component*> components;                     // creation order; nullptr once removed
     size_t removedComponents = 0;
     std::unordered_set<std::type_index> createdComponentTypes;
+    std::unordered_set<const std::type_info*> seenComponentTypes;  // the same, by address
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;

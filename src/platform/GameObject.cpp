@@ -7,16 +7,45 @@
 
 namespace korvex {
 
+namespace {
+
+/// Weak handles to a list as it was, so that callbacks may add or remove entries meanwhile. All
+/// snapshots of a type share one stack: one taken inside a callback sits on top and is gone before
+/// the outer one reads on, so that a walk allocates nothing once the stack has grown.
+template <class T>
+class Snapshot {
+public:
+    template <class List, class Project>
+    Snapshot(const List& list, Project project) : start(Stack().size()) {
+        for (const auto& entry : list) Stack().emplace_back(project(entry));
+        end = Stack().size();
+    }
+    ~Snapshot() { Stack().erase(Stack().begin() + static_cast<std::ptrdiff_t>(start), Stack().end()); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    size_t Size() const { return end - start; }
+    /// The entry, or nullptr once it is gone.
+    T* Get(size_t index) const { return Stack()[start + index].Get(); }
+
+private:
+    static std::vector<Ref<T>>& Stack() {
+        static std::vector<Ref<T>> stack;
+        return stack;
+    }
+    size_t start;
+    size_t end;
+};
+
+Snapshot<Component> ComponentsOf(const std::vector<std::unique_ptr<Component>>& components) {
+    return Snapshot<Component>(components, [](const std::unique_ptr<Component>& c) { return c.get(); });
+}
+
+}  // namespace
+
 GameObject::GameObject(std::string name) : Object(std::move(name)), transform(*this) {}
 
 GameObject::~GameObject() = default;
-
-std::vector<Ref<Component>> GameObject::SnapshotComponents() const {
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(components.size());
-    for (const auto& component : components) snapshot.emplace_back(component.get());
-    return snapshot;
-}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -72,9 +101,9 @@ void GameObject::RefreshActivation() {
     activeInHierarchy = nowActive;
     Engine& engine = Engine::Get();
     // Snapshot: a callback may add components or children.
-    std::vector<Ref<Component>> own = SnapshotComponents();
-    for (const Ref<Component>& ref : own) {
-        Component* component = ref.Get();
+    const Snapshot<Component> own = ComponentsOf(components);
+    for (size_t i = 0; i < own.Size(); ++i) {
+        Component* component = own.Get(i);
         if (!component || component->destroyRequested || activeInHierarchy != nowActive) continue;
         if (nowActive)
             engine.WakeComponent(component);
@@ -84,10 +113,9 @@ void GameObject::RefreshActivation() {
             component->OnDisable();
         }
     }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : transform.Children()) children.emplace_back(&child->gameObject());
-    for (const Ref<GameObject>& child : children)
-        if (GameObject* c = child.Get()) c->RefreshActivation();
+    const Snapshot<GameObject> children(transform.Children(), [](Transform* child) { return &child->gameObject(); });
+    for (size_t i = 0; i < children.Size(); ++i)
+        if (GameObject* child = children.Get(i)) child->RefreshActivation();
 }
 
 GameObject* GameObject::Find(const std::string& name) {
@@ -110,21 +138,21 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 }
 
 void GameObject::SendTriggerEnter(Collider& other) {
-    std::vector<Ref<Component>> own = SnapshotComponents();
-    for (const Ref<Component>& ref : own)
-        if (Component* c = ref.Get(); c && c->callbacksLive) c->OnTriggerEnter(other);
+    const Snapshot<Component> own = ComponentsOf(components);
+    for (size_t i = 0; i < own.Size(); ++i)
+        if (Component* c = own.Get(i); c && c->callbacksLive) c->OnTriggerEnter(other);
 }
 
 void GameObject::SendTriggerExit(Collider& other) {
-    std::vector<Ref<Component>> own = SnapshotComponents();
-    for (const Ref<Component>& ref : own)
-        if (Component* c = ref.Get(); c && c->callbacksLive) c->OnTriggerExit(other);
+    const Snapshot<Component> own = ComponentsOf(components);
+    for (size_t i = 0; i < own.Size(); ++i)
+        if (Component* c = own.Get(i); c && c->callbacksLive) c->OnTriggerExit(other);
 }
 
 void GameObject::SendCollisionEnter(const Collision& collision) {
-    std::vector<Ref<Component>> own = SnapshotComponents();
-    for (const Ref<Component>& ref : own)
-        if (Component* c = ref.Get(); c && c->callbacksLive) c->OnCollisionEnter(collision);
+    const Snapshot<Component> own = ComponentsOf(components);
+    for (size_t i = 0; i < own.Size(); ++i)
+        if (Component* c = own.Get(i); c && c->callbacksLive) c->OnCollisionEnter(collision);
 }
 
 void Destroy(GameObject* object) {

@@ -106,8 +106,6 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivation();
-    /// Weak handles to the components, so a callback may add or remove some meanwhile.
-    std::vector<Ref<Component>> SnapshotComponents() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy) return;

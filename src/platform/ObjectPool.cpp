@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Assert.h"
 #include "platform/Engine.h"
@@ -33,7 +34,7 @@ uint32_t ObjectPool::TemplateIndex(const std::string& templatePath) {
 GameObject* ObjectPool::PopIdle(uint32_t templateIndex) {
     std::vector<Idle>& list = idle[templateIndex];
     while (!list.empty()) {
-        Idle entry = list.back();
+        Idle entry = std::move(list.back());
         list.pop_back();
         GameObject* object = entry.object.Get();
         if (object && !object->IsBeingDestroyed()) return object;

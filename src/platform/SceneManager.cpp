@@ -114,13 +114,13 @@ void SceneManager::MoveGameObjectToScene(GameObject* root, Scene* scene) {
         Log::Write("MoveGameObjectToScene: '" + root->Name() + "' has a parent; only root objects move");
         return;
     }
-    std::vector<Transform*> stack{&root->transform};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().scene = scene;
-        for (Transform* child : t->Children()) stack.push_back(child);
-    }
+    SetSceneOfSubtree(root->transform, scene);
+}
+
+// Recursive rather than with a stack of its own: the pool moves an object this way at every take.
+void SceneManager::SetSceneOfSubtree(Transform& top, Scene* scene) {
+    top.gameObject().scene = scene;
+    for (Transform* child : top.Children()) SetSceneOfSubtree(*child, scene);
 }
 
 void SceneManager::SetActiveScene(Scene* scene) {

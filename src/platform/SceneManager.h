@@ -8,6 +8,7 @@ namespace korvex {
 
 class GameObject;
 class Scene;
+class Transform;
 
 /// Builds the objects of a scene. The content layer supplies one per build index.
 using SceneBuilder = std::function<void(Scene& scene)>;
@@ -76,6 +77,7 @@ private:
     bool ValidIndex(int buildIndex, const char* operation) const;
     void Unload(Scene* scene);
     Scene* Build(int buildIndex, LoadSceneMode mode);
+    static void SetSceneOfSubtree(Transform& top, Scene* scene);
 
     std::vector<SceneEntry> buildList;
     std::vector<std::unique_ptr<Scene>> loaded;

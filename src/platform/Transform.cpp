@@ -65,26 +65,33 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::DetachFromParent() {
     if (!parent) return;
+    // From the back: the pool's root holds every idle instance, and the one taken is the newest.
     auto& siblings = parent->children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     parent = nullptr;
+}
+
+void Transform::Relink(Transform* newParent) {
+    DetachFromParent();
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     KORVEX_ASSERT(!newParent || !newParent->IsChildOf(*this),
                   "SetParent would make '" + owner.Name() + "' its own ancestor");
-    glm::vec3 worldPosition = Position();
-    glm::quat worldRotation = Rotation();
-    glm::vec3 worldScale = LossyScale();
-    DetachFromParent();
-    parent = newParent;
-    if (parent) parent->children.push_back(this);
     if (worldPositionStays) {
+        glm::vec3 worldPosition = Position();
+        glm::quat worldRotation = Rotation();
+        glm::vec3 worldScale = LossyScale();
+        Relink(newParent);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
         localRotation = parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
         localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    } else {
+        Relink(newParent);
     }
     MarkDirty();
     owner.OnParentChanged();
@@ -185,7 +192,9 @@ uint64_t Transform::Version() const {
 
 void Transform::MarkDirty() {
     version = ++g_versionClock;
-    if (worldDirty && children.empty()) return;
+    // Below a dirty transform all are dirty already (a matrix is worked out after its parent's), and
+    // Version reads the ancestors': nothing to pass on. A take from the pool marks its object thrice.
+    if (worldDirty) return;
     worldDirty = true;
     for (Transform* child : children) child->MarkDirty();
 }

@@ -87,6 +87,8 @@ private:
     friend class Engine;
     void MarkDirty();
     void DetachFromParent();
+    /// Leaves the parent's child list and joins the end of the new one's; the pose is not touched.
+    void Relink(Transform* newParent);
 
     GameObject& owner;
     Transform* parent = nullptr;

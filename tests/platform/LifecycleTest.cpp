@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -13,6 +15,16 @@ using ::testing::ElementsAre;
 class Lifecycle : public EngineFixture {
 protected:
     std::vector<std::string> journal;
+};
+
+// Runs `action` when enabled.
+class EnableAction : public Component {
+public:
+    explicit EnableAction(std::function<void()> action) : action(std::move(action)) {}
+    void OnEnable() override { action(); }
+
+private:
+    std::function<void()> action;
 };
 
 TEST_F(Lifecycle, AComponentOnAnActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -54,6 +66,29 @@ TEST_F(Lifecycle, AnInactiveObjectAwakesOnlyAtItsFirstActivation) {
     Frames(1);
     EXPECT_THAT(journal, ElementsAre("child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable",
                                      "child.Start"));
+}
+
+TEST_F(Lifecycle, AnActivationReachesTheComponentsItFoundWhateverTheirCallbacksDoMeanwhile) {
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    other->AddComponent<Recorder>(journal, "other");
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->transform);
+    Recorder* doomed = nullptr;
+    parent->AddComponent<EnableAction>([&] {
+        other->SetActive(true);                            // an activation inside this one
+        parent->AddComponent<Recorder>(journal, "added");  // wakes at once, not again in this walk
+        Destroy(doomed);                                   // never wakes
+    });
+    parent->AddComponent<Recorder>(journal, "parent");
+    doomed = parent->AddComponent<Recorder>(journal, "doomed");
+    child->AddComponent<Recorder>(journal, "child");
+    parent->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("other.Awake", "other.OnEnable", "added.Awake", "added.OnEnable", "parent.Awake",
+                                     "parent.OnEnable", "child.Awake", "child.OnEnable"));
+    Frames(1);
+    EXPECT_EQ(parent->Components().size(), 3u) << "the destroyed one is gone at the end of the frame";
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {

@@ -66,6 +66,26 @@ TEST_F(Transforms, VersionGrowsWhenAnAncestorMoves) {
     EXPECT_GT(child->transform.Version(), before);
 }
 
+TEST_F(Transforms, EveryChangeAboveReachesAGrandchildAlsoWhenTheChangedOneWasNotReadBetween) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", &root->transform);
+    GameObject* leaf = GameObject::Create("leaf", &middle->transform);
+    leaf->transform.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->transform.Position(), glm::vec3(0, 0, 1));
+    uint64_t seen = leaf->transform.Version();
+    // Each change below marks an already-marked transform, before anything reads the pose.
+    root->transform.SetPosition({5, 0, 0});
+    root->transform.SetRotation(Transform::Euler({0, 90, 0}));
+    middle->transform.SetLocalPosition({0, 2, 0});
+    EXPECT_GT(leaf->transform.Version(), seen);
+    ExpectNear(leaf->transform.Position(), glm::vec3(6, 2, 0));
+    seen = leaf->transform.Version();
+    middle->transform.SetParent(nullptr, false);
+    middle->transform.SetParent(&root->transform, false);
+    EXPECT_GT(leaf->transform.Version(), seen);
+    ExpectNear(leaf->transform.Position(), glm::vec3(6, 2, 0));
+}
+
 TEST_F(Transforms, ChildrenKeepTheirOrderAndAnOutOfRangeIndexGivesNothing) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* first = GameObject::Create("first", &parent->transform);

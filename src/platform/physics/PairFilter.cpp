@@ -2,15 +2,6 @@
 
 namespace korvex {
 
-bool PairWanted(int groupA, int groupB) {
-    using namespace pair_bits;
-    if (groupA == 0 || groupB == 0) return false;
-    constexpr int kOnBody = kOnKinematic | kOnDynamic;
-    if (((groupA | groupB) & kOnBody) == 0) return false;
-    if ((groupA | groupB) & kTrigger) return true;
-    return ((groupA | groupB) & kOnDynamic) != 0;
-}
-
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     if (!PairWanted(proxy0->m_collisionFilterGroup, proxy1->m_collisionFilterGroup)) return false;
     // User index 3 holds the owning body's index (or -1): parts of one body never pair.

@@ -16,7 +16,14 @@ constexpr int kOnDynamic = 1 << 3;    // part of a dynamic body
 /// the crowd of zombies moved by their transforms cost nothing against each other); a pair with a
 /// trigger needs a body on one side; two solids need a dynamic body on one side, since nothing else
 /// would be pushed or reported. Parts of one body never meet each other.
-bool PairWanted(int groupA, int groupB);
+inline bool PairWanted(int groupA, int groupB) {
+    using namespace pair_bits;
+    if (groupA == 0 || groupB == 0) return false;
+    constexpr int kOnBody = kOnKinematic | kOnDynamic;
+    if (((groupA | groupB) & kOnBody) == 0) return false;
+    if ((groupA | groupB) & kTrigger) return true;
+    return ((groupA | groupB) & kOnDynamic) != 0;
+}
 
 class PairFilter : public btOverlapFilterCallback {
 public:

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/physics/PairFilter.h"
+
 namespace korvex {
 
 btBroadphasePair* ProxyPairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+    // The world's filter starts with this rule. Asked here first, without its virtual call: most
+    // candidates are two colliders without a body, as a new bill amid a dense crowd meets them.
+    if (!PairWanted(proxy0->m_collisionFilterGroup, proxy1->m_collisionFilterGroup)) return nullptr;
     if (!needsBroadphaseCollision(proxy0, proxy1)) return nullptr;
     bool known = findPair(proxy0, proxy1) != nullptr;
     btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);

@@ -6,7 +6,8 @@
 
 namespace korvex {
 
-/// Bullet's hashed pair cache, plus each proxy's list of partners. Bullet's own cache finds the pairs
+/// Bullet's hashed pair cache, keeping only pairs the world's rule wants (PairWanted, then the installed
+/// filter), plus each proxy's list of partners. Bullet's own cache finds the pairs
 /// of a proxy that leaves the world by scanning every pair, twice; with hundreds of pairs around the
 /// vehicle that made switching zombie colliders off cost O(all pairs) each. Here it costs O(own pairs).
 class ProxyPairCache : public btHashedOverlappingPairCache {

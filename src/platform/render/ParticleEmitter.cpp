@@ -21,9 +21,10 @@ constexpr float kShortestLifetime = 1e-3f;  // seconds; a zero lifetime would di
 // Seconds; a lifetime of n frame steps ends at the n-th step despite the rounding of the subtractions.
 constexpr float kLifetimeTolerance = 1e-5f;
 
-float Draw(const glm::vec2& range) {
-    return Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
-}
+/// An authored [x, y] range as lowest and highest, whichever way round it was written.
+glm::vec2 Ordered(const glm::vec2& range) { return {std::min(range.x, range.y), std::max(range.x, range.y)}; }
+
+float Draw(const glm::vec2& ordered) { return Random::Range(ordered.x, ordered.y); }
 
 glm::vec3 RandomDirection() {
     const float y = Random::Range(-1.0f, 1.0f);
@@ -130,34 +131,39 @@ void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
     const Transform& pose = transform();
     const glm::vec3 scale = glm::abs(pose.LossyScale());
-    const float uniformScale = (scale.x + scale.y + scale.z) / 3.0f;
-    const glm::mat3 axes = glm::mat3_cast(pose.Rotation());
-    const glm::vec3 origin = pose.Position();
+    EmitPose at;
+    at.scale = (scale.x + scale.y + scale.z) / 3.0f;
+    at.axes = glm::mat3_cast(pose.Rotation());
+    at.origin = pose.Position();
+    at.radius = std::max(0.0f, shapeRadius) * at.scale;
+    at.widestTilt = glm::radians(std::clamp(coneAngle, 0.0f, 90.0f));
+    at.lifetime = Ordered(startLifetime);
+    at.speed = Ordered(startSpeed);
+    at.size = Ordered(startSize);
     const int room = std::max(0, maxParticles - static_cast<int>(particles.size()));
-    for (int i = std::min(count, room); i > 0; --i) EmitOne(origin, axes, uniformScale);
+    for (int i = std::min(count, room); i > 0; --i) EmitOne(at);
 }
 
-void ParticleEmitter::EmitOne(const glm::vec3& origin, const glm::mat3& axes, float scale) {
+void ParticleEmitter::EmitOne(const EmitPose& at) {
     Particle particle;
-    particle.startLifetime = std::max(kShortestLifetime, Draw(startLifetime));
+    particle.startLifetime = std::max(kShortestLifetime, Draw(at.lifetime));
     particle.remainingLifetime = particle.startLifetime;
-    const float speed = Draw(startSpeed) * scale;
-    particle.size = Draw(startSize) * scale;
+    const float speed = Draw(at.speed) * at.scale;
+    particle.size = Draw(at.size) * at.scale;
     particle.color = startColor;
-    const float radius = std::max(0.0f, shapeRadius) * scale;
     if (shape == EmitShape::Sphere) {
         const glm::vec3 direction = RandomDirection();
-        particle.position = origin + direction * (radius * std::cbrt(Random::Value()));
+        particle.position = at.origin + direction * (at.radius * std::cbrt(Random::Value()));
         particle.velocity = direction * speed;
     } else {
         // Farther from the axis on the base disc means farther from the axis in flight, as a cone opens.
         const float out = std::sqrt(Random::Value());
         const float around = Random::Range(0.0f, glm::two_pi<float>());
-        const float tilt = out * glm::radians(std::clamp(coneAngle, 0.0f, 90.0f));
+        const float tilt = out * at.widestTilt;
         const glm::vec3 spoke(std::cos(around), 0.0f, std::sin(around));
         const glm::vec3 direction = spoke * std::sin(tilt) + glm::vec3(0.0f, std::cos(tilt), 0.0f);
-        particle.position = origin + axes * (spoke * (out * radius));
-        particle.velocity = axes * direction * speed;
+        particle.position = at.origin + at.axes * (spoke * (out * at.radius));
+        particle.velocity = at.axes * direction * speed;
     }
     particles.push_back(particle);
 }

@@ -99,7 +99,18 @@ public:
 private:
     friend struct EmitterRegistry;
 
-    void EmitOne(const glm::vec3& origin, const glm::mat3& axes, float scale);
+    /// What every particle of one Emit shares, worked out once for the whole burst.
+    struct EmitPose {
+        glm::vec3 origin{0.0f};
+        glm::mat3 axes{1.0f};
+        float scale = 1.0f;
+        float radius = 0.0f;      // metres, scaled
+        float widestTilt = 0.0f;  // radians from Up, for cones
+        glm::vec2 lifetime{1.0f};  // the start ranges, lowest first
+        glm::vec2 speed{1.0f};
+        glm::vec2 size{1.0f};
+    };
+    void EmitOne(const EmitPose& at);
 
     std::vector<Particle> particles;
     bool emitting = false;
