@@ -26,11 +26,25 @@ glm::vec2 Ordered(const glm::vec2& range) { return {std::min(range.x, range.y), 
 
 float Draw(const glm::vec2& ordered) { return Random::Range(ordered.x, ordered.y); }
 
+// Particle directions are only drawn, never fed back into the game, and need four decimals at most;
+// a burst takes up to four sines and cosines per particle. Odd Taylor series to the ninth power on
+// [-pi/2, pi/2], where its error stays under 4e-6.
+float FastSin(float x) {
+    const float turns = x * glm::one_over_two_pi<float>();
+    x -= glm::two_pi<float>() * static_cast<float>(static_cast<int>(turns + (turns >= 0.0f ? 0.5f : -0.5f)));  // to [-pi, pi]
+    if (x > glm::half_pi<float>()) x = glm::pi<float>() - x;
+    if (x < -glm::half_pi<float>()) x = -glm::pi<float>() - x;
+    const float x2 = x * x;
+    return x * (1.0f + x2 * (-1.0f / 6.0f + x2 * (1.0f / 120.0f + x2 * (-1.0f / 5040.0f + x2 * (1.0f / 362880.0f)))));
+}
+
+float FastCos(float x) { return FastSin(x + glm::half_pi<float>()); }
+
 glm::vec3 RandomDirection() {
     const float y = Random::Range(-1.0f, 1.0f);
     const float around = Random::Range(0.0f, glm::two_pi<float>());
     const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));
-    return {ring * std::cos(around), y, ring * std::sin(around)};
+    return {ring * FastCos(around), y, ring * FastSin(around)};
 }
 
 }  // namespace
@@ -42,6 +56,8 @@ struct EmitterRegistry {
     std::vector<ParticleEmitter*> live;
     Engine::HookId simulateHook = 0;
     int submitter = 0;
+    uint64_t budgetFrame = 0;
+    int burstParticlesThisFrame = 0;
 
     static EmitterRegistry& Get() {
         // Never destroyed: emitters still alive when the engine goes at exit may reach it from their
@@ -57,6 +73,7 @@ struct EmitterRegistry {
             live.clear();
             simulateHook = 0;
             submitter = 0;
+            burstParticlesThisFrame = 0;
         });
     }
 
@@ -77,6 +94,19 @@ struct EmitterRegistry {
         live[slot]->registrySlot = slot;
         live.pop_back();
         emitter.registrySlot = kNoSlot;
+    }
+
+    /// How many of a burst of `count` come out, given what has burst so far this frame.
+    int BurstAllowance(int count) {
+        if (count <= 0) return count;
+        if (Time::FrameCount() != budgetFrame) {
+            budgetFrame = Time::FrameCount();
+            burstParticlesThisFrame = 0;
+        }
+        const bool full = burstParticlesThisFrame < ParticleEmitter::kFullBurstParticlesPerFrame;
+        const int allowed = full ? count : std::max(1, count / ParticleEmitter::kThinnedBurstDivisor);
+        burstParticlesThisFrame += allowed;
+        return allowed;
     }
 
     void SimulateAll() {
@@ -160,8 +190,8 @@ void ParticleEmitter::EmitOne(const EmitPose& at) {
         const float out = std::sqrt(Random::Value());
         const float around = Random::Range(0.0f, glm::two_pi<float>());
         const float tilt = out * at.widestTilt;
-        const glm::vec3 spoke(std::cos(around), 0.0f, std::sin(around));
-        const glm::vec3 direction = spoke * std::sin(tilt) + glm::vec3(0.0f, std::cos(tilt), 0.0f);
+        const glm::vec3 spoke(FastCos(around), 0.0f, FastSin(around));
+        const glm::vec3 direction = spoke * FastSin(tilt) + glm::vec3(0.0f, FastCos(tilt), 0.0f);
         particle.position = at.origin + at.axes * (spoke * (out * at.radius));
         particle.velocity = at.axes * direction * speed;
     }
@@ -196,7 +226,7 @@ void ParticleEmitter::Simulate(float deltaSeconds) {
     if (!emitting) return;
     if (burstDue) {
         burstDue = false;
-        Emit(burstCount);
+        Emit(EmitterRegistry::Get().BurstAllowance(burstCount));
     }
     const float cycle = std::max(duration, kShortestLifetime);
     const float before = cycleTime;

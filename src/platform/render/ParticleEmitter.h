@@ -31,8 +31,15 @@ struct Particle {
 /// whoever placed or scaled the object in the same frame sees the burst come out there.
 /// Becoming inactive stops the emitter and drops its particles; with `playOnEnable` it plays afresh each
 /// time it becomes active (from the pool, too). Storage is one dense array, grown only when needed.
+///
+/// Bursts share a budget per frame: once kFullBurstParticlesPerFrame particles have burst in a frame,
+/// later bursts that frame come out at 1/kThinnedBurstDivisor of their count (at least one). A mass
+/// kill lands hundreds of identical bursts on one spot, where the thinned ones look the same.
 class ParticleEmitter : public Component {
 public:
+    static constexpr int kFullBurstParticlesPerFrame = 3000;
+    static constexpr int kThinnedBurstDivisor = 4;
+
     enum class EmitShape {
         Sphere,  // from inside a ball of `shapeRadius`, flying straight out from its centre
         Cone,    // from a disc of `shapeRadius` across the object's Up axis, within `coneAngle` of Up

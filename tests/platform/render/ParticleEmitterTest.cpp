@@ -179,6 +179,30 @@ TEST_F(ParticleEmitters, EmissionStopsAtTheParticleCap) {
     EXPECT_EQ(emitter->ParticleCount(), 10u);
 }
 
+// 150 bursts of 30 in one frame: the first hundred fill the frame's budget, the rest come out at a
+// quarter; a burst the next frame is whole again, and so is a burst of one past the budget.
+TEST_F(ParticleEmitters, BurstsPastTheFramesBudgetComeOutThinnedAndTheNextFrameIsWholeAgain) {
+    constexpr int kBurst = 30;
+    constexpr int kFull = ParticleEmitter::kFullBurstParticlesPerFrame / kBurst;
+    std::vector<ParticleEmitter*> crowd;
+    for (int i = 0; i < kFull + 50; ++i) {
+        crowd.push_back(MakeEmitter());
+        crowd.back()->burstCount = kBurst;
+    }
+    ParticleEmitter* single = MakeEmitter();
+    single->burstCount = 1;
+    Frames(1);
+    size_t total = 0;
+    for (const ParticleEmitter* emitter : crowd) total += emitter->ParticleCount();
+    EXPECT_EQ(total, static_cast<size_t>(kFull * kBurst + 50 * (kBurst / ParticleEmitter::kThinnedBurstDivisor)));
+    EXPECT_EQ(single->ParticleCount(), 1u) << "thinning never drops a burst to nothing";
+
+    ParticleEmitter* later = MakeEmitter();
+    later->burstCount = kBurst;
+    Frames(1);
+    EXPECT_EQ(later->ParticleCount(), static_cast<size_t>(kBurst));
+}
+
 TEST_F(ParticleEmitters, AConeFliesAlongTheObjectsUpAndSizeAndSpeedFollowItsScale) {
     ParticleEmitter* emitter = MakeEmitter({0, 0, 0});
     emitter->shape = ParticleEmitter::EmitShape::Cone;
