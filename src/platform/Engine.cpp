@@ -44,7 +44,6 @@ void Engine::Reset() {
     engine.components.clear();
     engine.removedComponents = 0;
     engine.createdComponentTypes.clear();
-    engine.seenComponentTypes.clear();
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -162,9 +161,7 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
     components.push_back(component);
-    // Nearly every component is of a class seen before: its type's address spares hashing its name.
-    const std::type_info& type = typeid(*component);
-    if (seenComponentTypes.insert(&type).second) createdComponentTypes.insert(type);
+    createdComponentTypes.insert(typeid(*component));
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else

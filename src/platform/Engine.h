@@ -68,8 +68,14 @@ public:
     /// Live objects, in creation order of their registry slots (destroyed ones removed at frame end).
     const std::vector<GameObject*>& Objects() const { return objects; }
     size_t ObjectCount() const { return objects.size(); }
+    /// Hashes a class by the address of its name, which is one per class in the game's one binary:
+    /// nearly every component registered is of a class seen before, and hashing the name itself cost.
+    struct TypeByNameAddress {
+        size_t operator()(std::type_index type) const { return std::hash<const void*>{}(type.name()); }
+    };
+    using TypeSet = std::unordered_set<std::type_index, TypeByNameAddress>;
     /// Every component class created since the last reset, so a test can tell which the game builds.
-    const std::unordered_set<std::type_index>& CreatedComponentTypes() const { return createdComponentTypes; }
+    const TypeSet& CreatedComponentTypes() const { return createdComponentTypes; }
 
     // Clock state read through Time.
     struct Clock {
@@ -127,8 +133,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> ownedObjects;  // parallel to `objects`
     std::vector<Component*> components;                     // creation order; nullptr once removed
     size_t removedComponents = 0;
-    std::unordered_set<std::type_index> createdComponentTypes;
-    std::unordered_set<const std::type_info*> seenComponentTypes;  // the same, by address
+    TypeSet createdComponentTypes;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
