@@ -38,6 +38,7 @@ std::string CombinationError(const LaunchOptions& options) {
         if (!options.screenshotPath.empty()) return "give --record or --screenshot, not both";
         if (options.frames == 0) return "--record needs --frames N";
     }
+    if (options.autopilot && options.playerBot) return "--autopilot and --player-bot are two drivers; give one";
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
     if (options.consoleOpen && !options.creative) return "--console-open shows the creative console; add --creative";
     return {};
@@ -59,6 +60,7 @@ std::string UsageText() {
            "  --set PATH/Entry=V   set a console entry at start, e.g. --set Camera/CameraTilt=20 (repeatable)\n"
            "  --action PATH/Name   run a console action once the level has loaded (repeatable)\n"
            "  --autopilot          let the built-in driver play\n"
+           "  --player-bot         let the player-like driver play (strays, short trips, reads screens)\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
@@ -90,6 +92,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.actions.push_back(*text);
         } else if (flag == "--autopilot") {
             options.autopilot = true;
+        } else if (flag == "--player-bot") {
+            options.playerBot = true;
         } else if (flag == "--no-save") {
             options.noSave = true;
         } else if (flag == "--help" || flag == "-h") {

@@ -40,6 +40,7 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--set"}, "--set needs PATH/Entry=VALUE"},
         {{"--action"}, "--action needs PATH/Action"},
         {{"--console-open"}, "add --creative"},
+        {{"--autopilot", "--player-bot"}, "two drivers; give one"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;
@@ -70,6 +71,10 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     parsed = ParseCommandLine({"--record", "clip", "--frames", "600", "--autopilot"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->recordFolder, "clip");
+
+    parsed = ParseCommandLine({"--headless", "--frames", "5", "--player-bot"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->playerBot && !parsed.options->autopilot);
 
     parsed = ParseCommandLine({"--version"});
     ASSERT_TRUE(parsed.options) << parsed.error;
