@@ -45,7 +45,22 @@ protected:
 // Ten game minutes from a new save: the tutorial, short trips home with partial stacks, a shop or
 // two and whatever the fuel does to it.
 TEST_F(PlayerBotScenario, TenMinutesFromANewSaveKillBankBuyAndPlayTheSameForTheSameSeed) {
-    const std::string summary = Play(36000, 1);
+    Launch(1);
+    int tripsHome = 0, tripsHomeShort = 0;  // short: under half a stack on the car
+    PlayerBot::Goal before = PlayerBot::Goal::Hunt;
+    for (int frame = 0; frame < 36000; ++frame) {
+        Frames();
+        const PlayerBot::Goal now = PlayerBot::instance->CurrentGoal();
+        if (now == PlayerBot::Goal::Bank && before != now && KorvexController::instance) {
+            ++tripsHome;
+            if (KorvexController::instance->StackedCashCount() * 2 < KorvexController::instance->StackCapacity())
+                ++tripsHomeShort;
+        }
+        before = now;
+    }
+    const std::string summary = HeadlessLoop::Summary();
+    EXPECT_GE(tripsHome, 3) << summary;
+    EXPECT_GE(tripsHomeShort, 1) << "every trip home waited for a full stack";
     EXPECT_GT(Field(summary, "kills"), 200) << summary;
     EXPECT_GT(Field(summary, "banked"), 0) << "nothing was banked: " << summary;
     EXPECT_GE(Field(summary, "upgrades") + Field(summary, "gun") + Field(summary, "rl"), 1)
