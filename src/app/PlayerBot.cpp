@@ -132,15 +132,22 @@ void PlayerBot::Choose(const glm::vec3& car) {
             if (tank < p.refuelTo)
                 if (auto depot = NearestDepot(car)) return SetGoal(Goal::Refuel, depot);
             if (std::exchange(p.toppingUpAtHome, false)) return LookIntoAShop();
+            // Filled up at home with bills on the car: the bank is a short drive.
+            if (carried > 0)
+                if (auto bank = NearestBank(car); bank && Flat(*bank, car) < homeMetres) return SetGoal(Goal::Bank, bank);
             return StartTrip();
         case Goal::Bank:
             if (carried > 0)
                 if (auto bank = NearestBank(car)) return SetGoal(Goal::Bank, bank);
             return AfterBanking(tank);
         case Goal::Shop:
-            if (p.goalFor < shopGiveUpSeconds)
-                if (auto pad = carried == 0 ? p.shopping.PadToVisit(cells.cashInBank.Value()) : std::nullopt)
-                    return SetGoal(Goal::Shop, pad);
+            // Bills picked up on the way close the shops: a player banks them first.
+            if (carried > 0)
+                if (auto bank = NearestBank(car)) return SetGoal(Goal::Bank, bank);
+            // Another shop's pad crossed on the way opens that shop; the trip ends at the pad it chose.
+            if (p.goalFor < shopGiveUpSeconds && p.target &&
+                !(Flat(car, *p.target) < parkedMetres && p.screens.ShopVisits() > p.shopVisitsBefore))
+                return;
             return StartTrip();
         case Goal::Hunt:
             break;
@@ -173,7 +180,10 @@ void PlayerBot::AfterBanking(float tank) {
 
 void PlayerBot::LookIntoAShop() {
     if (Random::Value() < shopChance)
-        if (auto pad = play->shopping.PadToVisit(GameCells::Get().cashInBank.Value())) return SetGoal(Goal::Shop, pad);
+        if (auto pad = play->shopping.PadToVisit(GameCells::Get().cashInBank.Value())) {
+            play->shopVisitsBefore = play->screens.ShopVisits();
+            return SetGoal(Goal::Shop, pad);
+        }
     StartTrip();
 }
 

@@ -39,14 +39,15 @@ public:
     // Tuning
     float replanSeconds = 0.6f;    // seconds between looks at the screen for where to go
     float sightMetres = 40.0f;     // zombies farther than this are off the screen: the crowd pointer leads
-    float tripMinSeconds = 40.0f;  // a trip hunts this long or longer (drawn per trip) before it heads
-    float tripMaxSeconds = 120.0f;  // home with what it carries; a full stack sends it home at once
+    float tripMinSeconds = 25.0f;  // a trip hunts this long or longer (drawn per trip) before it heads
+    float tripMaxSeconds = 90.0f;  // home with what it carries; a full stack sends it home at once
     float glanceMinSeconds = 3.0f;   // seconds between two looks at the fuel gauge, drawn per look
     float glanceMaxSeconds = 12.0f;
     float refuelBelowMin = 0.08f;  // tank share (0..1) that sends it to the pump, drawn per trip
     float refuelBelowMax = 0.3f;
     float refuelToMin = 0.6f;      // tank share at which it drives off the pump, drawn per visit
     float refuelToMax = 0.95f;
+    float homeMetres = 40.0f;     // a bank this near the pump it filled up at is home: it banks there too
     float topUpAtHomeBelow = 0.5f;  // tank share under which it tops up after banking, the pump being near
     float shopChance = 0.6f;        // 0..1: chance after banking that it looks into a shop worth a look
     float shopGiveUpSeconds = 30.0f;  // seconds it tries to reach a shop's pad before hunting again
@@ -74,6 +75,7 @@ private:
         float refuelTo = 1.0f;       // this visit's tank share at which it leaves the pump
         bool readingTutorial = false;
         bool toppingUpAtHome = false;  // refuelling on the way out of the bank: a shop may come next
+        int shopVisitsBefore = 0;      // shop screens answered before the drive to the chosen pad
         Ref<BankBuilding> bank;      // the bank last driven to
         Ref<NearestCrowdPointer> crowdPointer;
         WanderingStick stick;

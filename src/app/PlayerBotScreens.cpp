@@ -45,7 +45,11 @@ void PlayerBotScreens::Answer(AutopilotShopping& shopping, AutopilotSurvivors& s
     if (readFor < readNeeded) return;
     readFor = 0.0f;
     readNeeded = DrawReadSeconds();
-    if (!shopping.PressInOpenShop(bank) && !survivors.PressSave()) TapOfferedButton();
+    if (shopping.PressInOpenShop(bank)) {
+        ++shopVisits;
+    } else if (!survivors.PressSave()) {
+        TapOfferedButton();
+    }
 }
 
 void PlayerBotScreens::TapOfferedButton() const {

@@ -23,6 +23,8 @@ public:
     void Answer(AutopilotShopping& shopping, AutopilotSurvivors& survivors, int bank);
     /// Driving goes on: the next screen is read from its start.
     void Drop() { readFor = 0.0f; }
+    /// How many times it has acted in an open shop.
+    int ShopVisits() const { return shopVisits; }
     /// A human time for reading one screen, in seconds, from the seeded random source.
     float DrawReadSeconds() const;
 
@@ -31,6 +33,7 @@ private:
 
     float readFor = 0.0f;
     float readNeeded = -1.0f;  // below zero: not drawn yet
+    int shopVisits = 0;
 };
 
 }  // namespace korvex

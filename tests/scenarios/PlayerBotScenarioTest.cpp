@@ -46,14 +46,14 @@ protected:
 // two and whatever the fuel does to it.
 TEST_F(PlayerBotScenario, TenMinutesFromANewSaveKillBankBuyAndPlayTheSameForTheSameSeed) {
     Launch(1);
-    int tripsHome = 0, tripsHomeShort = 0;  // short: under half a stack on the car
+    int tripsHome = 0, tripsHomeShort = 0;  // short: under three quarters of a stack on the car
     PlayerBot::Goal before = PlayerBot::Goal::Hunt;
     for (int frame = 0; frame < 36000; ++frame) {
         Frames();
         const PlayerBot::Goal now = PlayerBot::instance->CurrentGoal();
         if (now == PlayerBot::Goal::Bank && before != now && KorvexController::instance) {
             ++tripsHome;
-            if (KorvexController::instance->StackedCashCount() * 2 < KorvexController::instance->StackCapacity())
+            if (KorvexController::instance->StackedCashCount() * 4 < KorvexController::instance->StackCapacity() * 3)
                 ++tripsHomeShort;
         }
         before = now;
