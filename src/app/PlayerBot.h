@@ -81,12 +81,13 @@ private:
         WanderingStick stick;
         DriveRoute route;
         StuckWatch stuck;
-        PlayerBotScreens screens;
-        AutopilotShopping shopping;
         AutopilotBoss bossFight;
-        AutopilotWorldMap worldMap;
+        // The screens it answers
+        PlayerBotScreens screens;
         AutopilotTutorial tutorial;
+        AutopilotWorldMap worldMap;
         AutopilotMissions missions;
+        AutopilotShopping shopping;
         AutopilotSurvivors survivors;
     };
 
