@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/render/Camera.h"
+#include "platform/render/VirtualCamera.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
@@ -36,7 +37,10 @@ bool Framed(const Shot& shot) {
 
 bool PlayIsLive() {
     GameCells& cells = GameCells::Get();
-    if (!KorvexController::instance || !Camera::Main()) return false;
+    const Camera* camera = Camera::Main();
+    if (!KorvexController::instance || !camera) return false;
+    if (const CameraBrain* brain = camera->gameObject().GetComponent<CameraBrain>(); brain && brain->IsBlending())
+        return false;
     if (cells.gameCurrentlyLoading.Value() || cells.loadingLevel.Value()) return false;
     if (Time::TimeScale() <= 0.0f) return false;
     if (AdService::Instance().Overlay() != AdOverlay::None) return false;

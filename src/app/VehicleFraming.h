@@ -10,8 +10,9 @@ namespace korvex {
 /// loading screen is up; a world change is under way (`loadingLevel`, from the request until half a
 /// second after the reloaded scene started); the launch's hub overview holds and hands over (its hold
 /// after the loading screen lifts plus one camera blend); the game clock stands (the world map, the
-/// pause menu); an advert covers the screen; or a screen has stopped the vehicle (the lose screen, a
-/// shop, the survivor choice, a rewarded-video offer), which it frames its own way.
+/// pause menu); an advert covers the screen; a screen has stopped the vehicle (the lose screen, a
+/// shop, the survivor choice, a rewarded-video offer), which it frames its own way; or the main camera
+/// blends from one view to another (0.6 s, as from a survivor's close-up back to the vehicle).
 namespace VehicleFraming {
 
 /// Share of the view's width and height between each edge and the middle box the vehicle must stay
