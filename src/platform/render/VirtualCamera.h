@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <optional>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -48,8 +48,8 @@ private:
     uint64_t enabledOrder = 0;
 };
 
-/// Sits on the main camera and moves it to the live virtual camera each LateUpdate, blending
-/// over `blendTime` when the live one changes.
+/// Sits on the main camera and moves it to the live virtual camera each LateUpdate, framed for the
+/// lens of the main camera's Camera, blending over `blendTime` when the live one changes.
 class CameraBrain : public Component {
 public:
     float blendTime = 0.6f;  // seconds of game time
