@@ -85,6 +85,7 @@ std::string HeadlessLoop::Summary() {
            " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0) +
            " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved)) +
            " banked=" + std::to_string(RunStats::Get().Banked()) +
+           " offscreenSeconds=" + SecondsText(RunStats::Get().OffscreenSeconds()) +
            // Only the player-like driver says so: every other line stays as it always was.
            (PlayerBot::instance ? " driver=player" : "");
 }

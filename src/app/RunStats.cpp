@@ -1,10 +1,17 @@
 #include "app/RunStats.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "app/VehicleFraming.h"
 #include "content/GameCells.h"
+#include "content/vehicles/CameraTuning.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/input/Joystick.h"
+#include "platform/render/Camera.h"
+#include "platform/render/VirtualCamera.h"  // CameraBrain
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
@@ -21,12 +28,36 @@ void RunStats::Begin() {
     banked = 0;
     stuckSeconds = 0.0f;
     windowSeconds = 0.0f;
+    offscreenSeconds = 0.0f;
+    overviewLeft = 0.0f;
     GameCells& cells = GameCells::Get();
     cells.killPlayer.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.ranOutOfGas.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.destroyedBossEvent.OnInvoked.Add(this, &RunStats::OnBossBeaten);
     cells.cashBanked.OnInvoked.Add(this, &RunStats::OnCashBanked);
-    Engine::Get().AddHook(FramePhase::LateFrame, [this] { SampleDriving(); });
+    cells.triggerUITransition.OnInvoked.Add(this, &RunStats::OnLoadingScreenLifted);
+    Engine::Get().AddHook(FramePhase::LateFrame, [this] {
+        SampleDriving();
+        SampleFraming();
+    });
+}
+
+void RunStats::OnLoadingScreenLifted() {
+    const Camera* main = Camera::Main();
+    const CameraBrain* brain = main ? main->gameObject().GetComponent<CameraBrain>() : nullptr;
+    overviewLeft = CameraTuning::kHubOverviewHoldAfterLoading + (brain ? brain->blendTime : 0.0f);
+}
+
+void RunStats::SampleFraming() {
+    const float dt = Time::DeltaTime();
+    if (dt <= 0.0f) return;
+    if (overviewLeft > 0.0f) {
+        overviewLeft = std::max(0.0f, overviewLeft - dt);
+        return;
+    }
+    if (!VehicleFraming::PlayIsLive()) return;
+    const std::optional<VehicleFraming::Shot> shot = VehicleFraming::VehicleShot();
+    if (shot && !VehicleFraming::Framed(*shot)) offscreenSeconds += dt;
 }
 
 // Physics steps at its own rate, so some frames move the car not at all and the next ones twice:

@@ -5,8 +5,8 @@
 
 namespace korvex {
 
-/// Counts what a run's summary reports beyond the saved state: how often the run stopped, and how
-/// long the vehicle sat stuck while the player steered.
+/// Counts what a run's summary reports beyond the saved state: how often the run stopped, how long
+/// the vehicle sat stuck while the player steered, and how long the view lost it during play.
 class RunStats : public Object {
 public:
     static RunStats& Get();
@@ -21,6 +21,9 @@ public:
     /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`, judged
     /// over windows of `kWindowSeconds` of steering.
     float StuckSeconds() const { return stuckSeconds; }
+    /// Game seconds in which play was live but the view did not frame the vehicle (the rule and the
+    /// box are VehicleFraming's).
+    float OffscreenSeconds() const { return offscreenSeconds; }
 
     static constexpr float kStuckSpeed = 0.5f;  // metres per second over the ground
     static constexpr float kHeldStick = 0.2f;   // stick deflection, 0..1, that counts as steering
@@ -32,6 +35,8 @@ private:
     void OnBossBeaten() { ++bossesBeaten; }
     void OnCashBanked(const int& amount) { banked += amount; }
     void SampleDriving();
+    void SampleFraming();
+    void OnLoadingScreenLifted();
 
     int deaths = 0;
     int bossesBeaten = 0;
@@ -39,6 +44,8 @@ private:
     float stuckSeconds = 0.0f;
     float windowSeconds = 0.0f;  // steering time in the window being measured; 0 = none open
     glm::vec3 windowStart{0.0f};  // where the car stood when the window opened
+    float offscreenSeconds = 0.0f;
+    float overviewLeft = 0.0f;  // game seconds the launch's hub overview still holds or hands over
 };
 
 }  // namespace korvex

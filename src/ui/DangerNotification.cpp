@@ -47,7 +47,8 @@ void DangerNotification::OnDisable() {
 }
 
 void DangerNotification::OnDestroy() {
-    if (GameObject* sign = warningSignGO.Get()) Destroy(sign);
+    // A scene unload may already have the sign going with the interface manager's object.
+    if (GameObject* sign = warningSignGO.Get(); sign && !sign->IsBeingDestroyed()) Destroy(sign);
 }
 
 }  // namespace korvex

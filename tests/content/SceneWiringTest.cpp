@@ -58,9 +58,8 @@ const std::set<std::string> kNotPlacedYet = {
     "Vector3ScriptableDataListener",
     "Vector3ScriptableEventListener",
     // No content needs yet a check on enable, a check against a second flag or an int, an event on
-    // waking with a check, enabling or disabling, or a delayed raise; the tutorial is the likely user.
+    // enabling or disabling, or a delayed raise; the tutorial is the likely user.
     "BoolDataListenerWithBoolCheck",
-    "EventOnAwakeWithBoolCheck",
     "EventOnDisable",
     "EventOnEnable",
     "EventTriggerWithDelay",

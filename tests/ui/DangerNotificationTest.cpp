@@ -89,6 +89,23 @@ TEST_F(DangerNotificationTest, EitherTheDangerousObjectOrTheInterfaceManagerMayG
     }
 }
 
+// A scene unload destroys every root in one frame: the interface manager's (the sign with it) may
+// already be on its way when the dangerous object's own destruction comes to take its sign down.
+TEST_F(DangerNotificationTest, GoingInTheSameFrameAsTheInterfaceManagerDestroysTheSignOnce) {
+    for (const bool managerFirst : {false, true}) {
+        SCOPED_TRACE(managerFirst ? "interface manager queued first" : "dangerous object queued first");
+        Ref<GameObject> signRef = notification->warningSignGO;
+        ASSERT_TRUE(signRef);
+        CapturedAsserts asserts;
+        Destroy(managerFirst ? hud : danger);
+        Destroy(managerFirst ? danger : hud);
+        Frames(2);
+        EXPECT_EQ(asserts.Count(), 0) << asserts.LastMessage();
+        EXPECT_FALSE(signRef);
+        SetUp();
+    }
+}
+
 TEST_F(DangerNotificationTest, APointerWhoseDangerousObjectIsGoneHides) {
     BackToHubPointer* pointer = notification->Pointer();
     ASSERT_NE(pointer, nullptr);

@@ -12,6 +12,7 @@
 #include "content/levels/NavigationUpkeepContent.h"
 #include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/CameraControllerContent.h"
+#include "content/vehicles/CameraTuning.h"
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "feedback/SpawnParticleEffects.h"
@@ -24,16 +25,12 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
+#include "cells/components/BoolChecks.h"
 #include "cells/components/EventListeners.h"
 
 namespace korvex {
 
 namespace {
-
-constexpr glm::vec3 kIntroCameraPosition{0.0f, 9.0f, -40.0f};
-constexpr float kIntroCameraPitch = 12.0f;  // degrees below the horizon
-constexpr int kIntroCameraPriority = 20;    // above the gameplay camera
-constexpr float kIntroHoldAfterLoading = 1.5f;  // seconds
 
 void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
     GameObject* mainCamera = GameObject::Create("Main Camera");
@@ -48,15 +45,26 @@ void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
     gameplay->cameraDistance = cells.cameraDistance.Value();
     gameplay->trackedObjectOffset = {0, 2, 0};
 
-    // An establishing shot over the field while the loading screen lifts, then down to play.
+    // An establishing shot over the hub while the loading screen lifts, then down to play.
+    GameObject* aim = GameObject::Create("Hub Overview Aim");
+    aim->transform.SetPosition(CameraTuning::kHubOverviewAim);
     GameObject* intro = GameObject::Create("Intro Camera");
-    intro->transform.SetPosition(kIntroCameraPosition);
-    intro->transform.SetEulerAngles({kIntroCameraPitch, 0, 0});
-    intro->AddComponent<VirtualCamera>()->priority = kIntroCameraPriority;
+    intro->transform.SetEulerAngles({CameraTuning::kHubOverviewPitch, 0, 0});
+    auto* overview = intro->AddComponent<VirtualCamera>();
+    overview->follow = aim;
+    overview->cameraDistance = CameraTuning::kHubOverviewDistance;
+    overview->minHalfWidth = CameraTuning::kHubOverviewHalfWidth;
+    overview->tallPitch = CameraTuning::kHubOverviewTallPitch;
+    overview->priority = CameraTuning::kHubOverviewPriority;
     auto* release = intro->AddComponent<ScriptableEventListenerInvokeWithDelay>();
     release->m_event = &cells.triggerUITransition;
-    release->delay = kIntroHoldAfterLoading;
+    release->delay = CameraTuning::kHubOverviewHoldAfterLoading;
     release->OnInvoked.Add(intro, &GameObject::SetActive, false);
+    // A world change reloads this scene with no loading screen to lift: play has the view at once.
+    auto* reloaded = intro->AddComponent<EventOnAwakeWithBoolCheck>();
+    reloaded->boolToCheck = &cells.gameCurrentlyLoading;
+    reloaded->inverseBoolCheck = true;
+    reloaded->action.Add(intro, &GameObject::SetActive, false);
 
     CameraControllerPlaces places;
     places.gameplayCam = rig;

@@ -32,6 +32,20 @@ inline constexpr FixedFraming kFakeFieldFullyUpgraded{34.0f, {52.0f, 0.0f, 0.0f}
 inline constexpr FixedFraming kFakeHub{30.0f, {45.0f, 20.0f, 0.0f}};
 inline constexpr FixedFraming kFakeShopping{10.0f, {22.0f, 150.0f, 0.0f}};
 
+/// The hub overview, an establishing shot over the hub while the loading screen lifts: it looks
+/// from `kHubOverviewDistance` metres back and `kHubOverviewPitch` degrees down at the hub's middle,
+/// and backs off on a narrow window so that `kHubOverviewHalfWidth` metres either side stay in view.
+inline constexpr glm::vec3 kHubOverviewAim{0.0f, 0.0f, 2.3f};
+inline constexpr float kHubOverviewDistance = 43.3f;
+inline constexpr float kHubOverviewPitch = 12.0f;
+inline constexpr float kHubOverviewHalfWidth = 18.0f;
+/// On a portrait window the overview looks down this steeply, so the hub fills the tall view.
+inline constexpr float kHubOverviewTallPitch = 55.0f;
+/// Wins over the gameplay camera while it is up.
+inline constexpr int kHubOverviewPriority = 20;
+/// Seconds the overview holds after the loading screen lifts, before play takes the view.
+inline constexpr float kHubOverviewHoldAfterLoading = 1.5f;
+
 /// Where a collected rewarded-video pickup floats: metres in front of the main camera.
 inline constexpr glm::vec3 kRvPickupFloatOffset{0.0f, -0.6f, 6.0f};
 

@@ -1,11 +1,14 @@
 #include "platform/render/VirtualCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
 
 namespace korvex {
 
@@ -18,13 +21,25 @@ std::vector<Ref<VirtualCamera>>& EnabledCameras() {
 uint64_t g_enableCounter = 0;
 }  // namespace
 
-glm::quat VirtualCamera::DesiredRotation() const { return transform().Rotation(); }
+glm::quat VirtualCamera::DesiredRotation(const CameraView& lens) const {
+    const glm::quat own = transform().Rotation();
+    if (!tallPitch || lens.Aspect() >= 1.0f) return own;
+    const glm::vec3 forward = own * glm::vec3(0, 0, 1);
+    const float heading = std::atan2(forward.x, forward.z);
+    return Transform::Euler({*tallPitch, glm::degrees(heading), 0.0f});
+}
 
-glm::vec3 VirtualCamera::DesiredPosition() const {
+glm::vec3 VirtualCamera::DesiredPosition(const CameraView& lens) const {
     GameObject* target = follow.Get();
     if (!target) return transform().Position();
     glm::vec3 tracked = target->transform.Position() + trackedObjectOffset;
-    return tracked - DesiredRotation() * glm::vec3(0, 0, 1) * cameraDistance;
+    float distance = cameraDistance;
+    if (minHalfWidth > 0.0f) {
+        const float halfFov = glm::radians(std::clamp(lens.fieldOfView, 1.0f, 179.0f)) * 0.5f;
+        const float halfWidthPerMetre = std::tan(halfFov) * lens.Aspect();
+        if (halfWidthPerMetre > 0.0f) distance = std::max(distance, minHalfWidth / halfWidthPerMetre);
+    }
+    return tracked - DesiredRotation(lens) * glm::vec3(0, 0, 1) * distance;
 }
 
 void VirtualCamera::OnEnable() {
@@ -58,8 +73,10 @@ void CameraBrain::LateUpdate() {
         blendFromRotation = transform().Rotation();
         current = live;
     }
-    glm::vec3 position = live->DesiredPosition();
-    glm::quat rotation = live->DesiredRotation();
+    const Camera* lens = gameObject().GetComponent<Camera>();
+    const CameraView view = lens ? lens->View() : CameraView{};
+    glm::vec3 position = live->DesiredPosition(view);
+    glm::quat rotation = live->DesiredRotation(view);
     if (blendLeft > 0.0f) {
         blendLeft = std::max(0.0f, blendLeft - Time::DeltaTime());
         float t = blendTime > 0.0f ? 1.0f - blendLeft / blendTime : 1.0f;

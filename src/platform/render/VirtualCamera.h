@@ -1,9 +1,11 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/render/CameraView.h"
 
 namespace korvex {
 
@@ -22,10 +24,19 @@ public:
     /// World-space offset of the tracked point from the follow target, metres.
     glm::vec3 trackedObjectOffset{0.0f};
     int priority = 10;
+    /// Metres either side of the tracked point that stay in view across the screen: where `lens`
+    /// shows less at `cameraDistance` (a portrait window), the camera backs off to show that much.
+    /// 0 leaves the distance alone. Needs a follow target.
+    float minHalfWidth = 0.0f;
 
-    /// The pose the camera should have now.
-    glm::vec3 DesiredPosition() const;
-    glm::quat DesiredRotation() const;
+    /// Degrees of pitch that replace the rotation's own on a window taller than wide, where a low
+    /// shot leaves half the view to the ground in front; the heading stays. None: the rotation holds.
+    std::optional<float> tallPitch;
+
+    /// The pose the camera should have now, seen through `lens` (only its aspect and field of view
+    /// count).
+    glm::vec3 DesiredPosition(const CameraView& lens = {}) const;
+    glm::quat DesiredRotation(const CameraView& lens = {}) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,8 +48,8 @@ private:
     uint64_t enabledOrder = 0;
 };
 
-/// Sits on the main camera and moves it to the live virtual camera each LateUpdate, blending
-/// over `blendTime` when the live one changes.
+/// Sits on the main camera and moves it to the live virtual camera each LateUpdate, framed for the
+/// lens of the main camera's Camera, blending over `blendTime` when the live one changes.
 class CameraBrain : public Component {
 public:
     float blendTime = 0.6f;  // seconds of game time

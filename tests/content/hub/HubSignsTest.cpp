@@ -8,6 +8,8 @@
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "content/hub/HubTuning.h"
+#include "economy/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -40,6 +42,8 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
         KeyValueStore::OpenInstanceInMemory();
+        // Past the tutorial: its first step holds the clock, and with it the camera's hand-over.
+        KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
         AdService::Instance().Reset({});
         GameServices::InstallHooks();
         // What the window does: world canvases sit where the main camera sees their anchor.
@@ -51,6 +55,7 @@ protected:
             return glm::vec2(screen);
         });
         GameContent::Install();
+        GameCells::Get().gameCurrentlyLoading.SetValue(true);  // as at a launch, under the loading screen
         Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
         Frames(1);
         for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
@@ -129,6 +134,7 @@ TEST_F(HubSigns, NoSignCoversATilesPriceTagFromTheEstablishingShotOrTheGameplayC
         tagsSeen += TagsOnScreen(window);
         for (const std::string& fault : Covered(size + " establishing shot")) ADD_FAILURE() << fault;
     }
+    GameCells::Get().gameCurrentlyLoading.SetValue(false);
     GameCells::Get().triggerUITransition.Invoke();
     Seconds(4.0);  // down to the gameplay camera
     for (const glm::vec2& window : kWindows)
@@ -140,6 +146,40 @@ TEST_F(HubSigns, NoSignCoversATilesPriceTagFromTheEstablishingShotOrTheGameplayC
             for (const std::string& fault : Covered(size + " " + where)) ADD_FAILURE() << fault;
         }
     EXPECT_GT(tagsSeen, 0) << "the check must see the tags somewhere";
+}
+
+// The overview while the loading screen lifts frames the whole hub, on a wide window as on a tall one:
+// every building's and shop's sign whole on screen, and every pad and building under the view.
+TEST_F(HubSigns, TheHubOverviewShowsEveryBuildingAndPadOnEachWindow) {
+    ASSERT_GE(signs.size(), 5u) << "the bank, the fuel depot and the three shops";
+    const std::pair<const char*, glm::vec3> places[] = {
+        {"bank", HubTuning::kBankPosition},
+        {"bank pad", HubTuning::kBankPadPosition},
+        {"fuel depot", HubTuning::kFuelDepotPosition},
+        {"upgrades pad", HubTuning::kUpgradePadPosition},
+        {"vehicles pad", HubTuning::kVehicleShopPadPosition - glm::vec3(HubTuning::kShopPadRadius, 0, 0)},
+        {"weapons pad", HubTuning::kWeaponsShopPadPosition + glm::vec3(HubTuning::kShopPadRadius, 0, 0)},
+    };
+    for (const glm::vec2& window : kWindows) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        Graphics::Get().SetHeadlessScreenSize(glm::ivec2(window));
+        UiSystem::Get().SetScreenSize(window);
+        Frames(2);
+        for (const GameObject* sign : signs) {
+            const Box box = BoundsOf(*sign);
+            EXPECT_TRUE(box.low.x >= 0.0f && box.low.y >= 0.0f && box.high.x <= window.x && box.high.y <= window.y)
+                << size << ": " << NameOf(*sign) << " spans " << box.low.x << "," << box.low.y << " to " << box.high.x
+                << "," << box.high.y;
+        }
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        for (const auto& [name, at] : places) {
+            const glm::vec3 screen = camera->WorldToScreenPoint(at);
+            EXPECT_TRUE(screen.z > 0.0f && screen.x >= 0.0f && screen.x <= window.x && screen.y >= 0.0f &&
+                        screen.y <= window.y)
+                << size << ": the " << name << " shows at " << screen.x << "," << screen.y;
+        }
+    }
 }
 
 }  // namespace
