@@ -41,7 +41,7 @@ private:
 /// over `blendTime` when the live one changes.
 class CameraBrain : public Component {
 public:
-    float blendTime = 0.6f;  // seconds of game time
+    float blendTime = 0.6f;  // seconds of real time
 
     void LateUpdate() override;
     bool IsBlending() const { return blendLeft > 0.0f; }
