@@ -95,8 +95,8 @@ void TutorialManager::Update() {
             StartSequence(OpenProgressBarTutorial());
             return;
         case TutorialState::ProgressBarTutorial:
-            // The state moves on only when the step opens: a quick second tap starts another copy,
-            // which stops at the saved home-step flag.
+            // The state moves on only when the step opens; the tap hides this panel at once, so
+            // further taps start no second copy (one would stop at the saved home-step flag).
             StartSequence(OpenHomeButtonTutorial());
             return;
         case TutorialState::HomeButtonTutorial:

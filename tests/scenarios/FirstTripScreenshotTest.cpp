@@ -1,5 +1,5 @@
 // Pictures of a new player's first trip, driven by hand, in a real window: each panel the driver
-// reads (every tutorial step, the advert card) is saved as it is read. Slow under a software
+// reads (every tutorial step, the advert card, brought to the short trip) is saved as it is read. Slow under a software
 // renderer, so it runs only when KORVEX_TRIP_SHOTS names a folder to keep the pictures in.
 #include <gtest/gtest.h>
 
@@ -20,9 +20,18 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/store/KeyValueStore.h"
+#include "retention/InterstitialManager.h"
 
 namespace korvex::test {
 namespace {
+
+/// Brings the interstitial to the short trip: 30 s of play instead of two minutes.
+class ShortAdPacing : public Component {
+public:
+    void Update() override {
+        if (InterstitialManager* ads = InterstitialManager::instance) ads->timeTillAd = 30.0f;
+    }
+};
 
 class FirstTripScreenshots : public EngineFixture {
 protected:
@@ -59,9 +68,8 @@ TEST_F(FirstTripScreenshots, EveryPanelOfAHandDrivenFirstTripIsSavedAsItIsRead) 
     GameObject* object = GameObject::Create("Hand Driver");
     scenes.MoveGameObjectToScene(object, scenes.PersistentScene());
     auto* driver = object->AddComponent<HandDriver>();
+    object->AddComponent<ShortAdPacing>();
     driver->fightSeconds = 12.0f;
-    // Long enough on the hub's road for the interstitial's two minutes to come.
-    if (const char* fight = std::getenv("KORVEX_TRIP_FIGHT")) driver->fightSeconds = std::stof(fight);
     std::set<std::string> saved;
     // The back buffer still holds the frame last shown: the panel, read for a while already.
     driver->onPanel = [&](const std::string& panel) {
@@ -76,7 +84,7 @@ TEST_F(FirstTripScreenshots, EveryPanelOfAHandDrivenFirstTripIsSavedAsItIsRead) 
     settings.windowHeight = 540;
     ASSERT_EQ(WindowLoop::Run(settings), 0);
     for (const char* panel : {"Fuel Tutorial", "Progress Bar Tutorial", "Home Button Tutorial", "Stash Cash Tutorial",
-                              "Upgrade Car Tutorial"})
+                              "Upgrade Car Tutorial", "Advert Card"})
         EXPECT_TRUE(saved.count(panel)) << panel << " was never read";
 }
 

@@ -139,7 +139,7 @@ TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTarget
                                         UiAnchor::Center,
                                         {0, 300},
                                         "Home",
-                                        "Out in the world, the house at the screen's edge points back to base."});
+                                        "Away from base, the house at the edge points the way home."});
     tutorial->stashCashTutorial = Panel(panels, {"Stash Cash Tutorial",
                                                  UiAnchor::Center,
                                                  {0, 300},
