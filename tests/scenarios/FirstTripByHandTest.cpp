@@ -56,6 +56,38 @@ protected:
     std::function<void(KeyValueStore&)> stage;  // writes the save before the launch
 };
 
+// Launch after launch on one save, quitting under each step: no step comes twice, and the home step
+// (this build has no home button) shows one house only, the pointer's, and a tap goes on.
+TEST_F(FirstTripByHand, EachRelaunchGoesOnFromTheNextStepAndTheHomeStepTakesATap) {
+    struct Launch {
+        const char* panel;  // the step up 1.5 s after the loading screen, or none
+    };
+    const Launch launches[] = {{"Fuel Tutorial"}, {"Progress Bar Tutorial"}, {"Home Button Tutorial"}, {nullptr}};
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.panel ? launch.panel : "no step");
+        LaunchFromTheLoadingScreen();
+        Seconds(launch.panel && std::string(launch.panel) == "Home Button Tutorial" ? 13.0 : 11.0);
+        TutorialManager* tutorial = GameObject::Find("Tutorial")->GetComponent<TutorialManager>();
+        const std::pair<const char*, GameObject*> panels[] = {{"Fuel Tutorial", tutorial->fuelTutorial},
+                                                              {"Progress Bar Tutorial", tutorial->progressBarTutorial},
+                                                              {"Home Button Tutorial", tutorial->homeButtonTutorial}};
+        for (const auto& [name, panel] : panels)
+            EXPECT_EQ(panel->ActiveSelf(), launch.panel && std::string(launch.panel) == name) << name;
+        EXPECT_FALSE(tutorial->homeButton->ActiveSelf()) << "a second house beside the pointer's";
+        EXPECT_EQ(Time::TimeScale() < 1.0f, launch.panel != nullptr);
+        if (launch.panel && std::string(launch.panel) == "Home Button Tutorial") {
+            Input::Get().InjectPointer(true, {10.0f, 10.0f});
+            Frames(1);
+            Input::Get().InjectPointer(false, {10.0f, 10.0f});
+            Frames(1);
+            EXPECT_FALSE(tutorial->homeButtonTutorial->ActiveSelf());
+            EXPECT_EQ(Time::TimeScale(), 1.0f) << "the home step stayed frozen";
+        }
+        Engine::Get().QuitApplication();
+        KeyValueStore::ResetInstance();
+    }
+}
+
 // A returning player still in the tutorial, whose survivors earned while away: the fuel step waits
 // behind the welcome back instead of opening on top of it, and opens once it is collected.
 TEST_F(FirstTripByHand, TheFuelStepWaitsBehindTheWelcomeBack) {
