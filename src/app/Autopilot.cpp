@@ -58,8 +58,9 @@ void Autopilot::Update() {
     if (driving && !driving->canWalk) {
         goal = Goal::GoOn;
         Input::Get().InjectAxes({0.0f, 0.0f});
-        // An advert covers the screen; a player waits for it to end.
-        if (AdService::Instance().Overlay() == AdOverlay::None) stoppedFor += Time::DeltaTime();
+        // An advert covers the screen; a player waits for it to end. Reading takes real time: the
+        // screen may pause the game (the survivor choice).
+        if (AdService::Instance().Overlay() == AdOverlay::None) stoppedFor += Time::UnscaledDeltaTime();
         // A player reads the screen before pressing; a press that changed nothing is tried again later.
         if (stoppedFor >= reactionSeconds) {
             stoppedFor = 0.0f;

@@ -51,8 +51,9 @@ public:
     Entry<BoolScriptableData> hittingToughZombie{*this, "hittingToughZombie", false};
     Entry<BoolScriptableData> outOfFuel{*this, "outOfFuel", false};
     Entry<BoolScriptableData> lowOnGas{*this, "lowOnGas", false};
-    /// tank level 0..1 below which fuel is low
-    Entry<FloatScriptableData> gasLowThreshold{*this, "gasLowThreshold", 0.25f};
+    /// tank level 0..1 below which fuel is low (and the pointer turns to the fuel can): about 27 s of
+    /// full stick before the tank runs dry at fuel level 0, twice the drive home from the first crowd
+    Entry<FloatScriptableData> gasLowThreshold{*this, "gasLowThreshold", 0.45f};
     /// also gasAmount, amountOfFuel (console)
     Entry<FloatScriptableData> gasFillAmountSO{*this, "gasFillAmountSO", 1.0f};
     Entry<BoolScriptableData> fuelingUp{*this, "fuelingUp", false};

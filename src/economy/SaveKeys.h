@@ -121,6 +121,10 @@ inline constexpr std::string_view kUpgradeCarTutorial = "UpgradeCarTutorial";
 inline constexpr std::string_view kStashCashTutorial = "StashCashTutorial";
 /// int 1; only its presence is tested.
 inline constexpr std::string_view kShownHomeTutorialBefore = "ShownHomeTutorialBefore";
+/// int 1; only its presence is tested: the fuel step was shown, on this or an earlier launch.
+inline constexpr std::string_view kShownFuelTutorialBefore = "ShownFuelTutorialBefore";
+/// int 1; only its presence is tested: the progress-bar step was shown.
+inline constexpr std::string_view kShownProgressBarTutorialBefore = "ShownProgressBarTutorialBefore";
 
 // Settings: "True"/"False" text; absent = on, and the toggle writes "True" at once.
 inline constexpr std::string_view kSoundOn = "SoundOn";

@@ -3,9 +3,12 @@
 #include "economy/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UiScreen.h"
 #include "ui/ButtonPulse.h"
 
 namespace korvex {
@@ -15,6 +18,9 @@ void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 bool IsOn(const BoolScriptableData* cell) { return cell && cell->Value(); }
+bool Saved(std::string_view key) { return KeyValueStore::Instance().HasKey(key); }
+void Save(std::string_view key) { KeyValueStore::Instance().SetInt(key, 1); }
+bool Shown(const GameObject* object) { return object && object->ActiveSelf(); }
 }  // namespace
 
 void TutorialManager::Awake() {
@@ -25,9 +31,23 @@ void TutorialManager::Awake() {
         SetEnabled(false);
         return;
     }
-    SetShown(fuelGauge, false);
-    SetShown(progressBar, false);
+    // What an earlier launch's steps showed stays shown.
+    SetShown(fuelGauge, Saved(SaveKeys::kShownFuelTutorialBefore));
+    SetShown(progressBar, Saved(SaveKeys::kShownProgressBarTutorialBefore));
     SetShown(homeButton, false);
+}
+
+bool TutorialManager::ScreenInTheWay() {
+    if (AdService::Instance().Overlay() != AdOverlay::None) return true;
+    for (GameObject* object : Engine::Get().Objects())
+        if (object->ActiveInHierarchy())
+            if (const UiScreen* screen = object->GetComponent<UiScreen>(); screen && screen->IsShown()) return true;
+    return false;
+}
+
+bool TutorialManager::PanelShown() const {
+    return Shown(fuelTutorial) || Shown(progressBarTutorial) || Shown(homeButtonTutorial) ||
+           Shown(stashCashTutorial) || Shown(upgradeCarTutorial);
 }
 
 void TutorialManager::Freeze() { Time::SetTimeScale(kFrozenTimeScale); }
@@ -46,8 +66,20 @@ void TutorialManager::CheckShowFuelGaugeTutorial() {
 Sequence TutorialManager::StartTutorial() {
     if (!Enabled()) co_await WaitNextFrame{};
     co_await WaitSeconds(startDelay);
+    if (ScreenInTheWay()) co_await WaitUntil([] { return !ScreenInTheWay(); });
+    // A later launch goes on from the first step not shown yet.
+    if (Saved(SaveKeys::kShownFuelTutorialBefore)) {
+        if (!Saved(SaveKeys::kShownProgressBarTutorialBefore)) {
+            inTutorial = true;
+            ShowProgressBarStep();
+        } else if (!Saved(SaveKeys::kShownHomeTutorialBefore)) {
+            StartSequence(OpenHomeButtonTutorial());
+        }
+        co_return;
+    }
     inTutorial = true;
     tutorialState = TutorialState::FuelTutorial;
+    Save(SaveKeys::kShownFuelTutorialBefore);
     SetShown(fuelGauge, true);
     SetShown(fuelTutorial, true);
     Freeze();
@@ -55,15 +87,21 @@ Sequence TutorialManager::StartTutorial() {
 
 void TutorialManager::Update() {
     if (!inTutorial || !Input::Get().PointerDown()) return;
+    // A tap with no panel up changes nothing: it must not lift an advert's or a pause's freeze.
+    if (!PanelShown()) return;
     switch (tutorialState) {
         case TutorialState::FuelTutorial:
             tutorialState = TutorialState::NotInTutorial;
             StartSequence(OpenProgressBarTutorial());
             return;
         case TutorialState::ProgressBarTutorial:
-            // The state moves on only when the step opens: a quick second tap starts another copy,
-            // which stops at the saved home-step flag.
+            // The state moves on only when the step opens; the tap hides this panel at once, so
+            // further taps start no second copy (one would stop at the saved home-step flag).
             StartSequence(OpenHomeButtonTutorial());
+            return;
+        case TutorialState::HomeButtonTutorial:
+            // Without a home button the step explains the pointer home, and a tap goes on.
+            if (!IsOn(usingHomeButton)) CloseTutorial();
             return;
         case TutorialState::StashCashTutorial:
         case TutorialState::UpgradeCarTutorial:
@@ -78,7 +116,13 @@ Sequence TutorialManager::OpenProgressBarTutorial() {
     SetShown(fuelTutorial, false);
     Unfreeze();
     co_await WaitSeconds(betweenSteps);
+    if (ScreenInTheWay()) co_await WaitUntil([] { return !ScreenInTheWay(); });
+    ShowProgressBarStep();
+}
+
+void TutorialManager::ShowProgressBarStep() {
     tutorialState = TutorialState::ProgressBarTutorial;
+    Save(SaveKeys::kShownProgressBarTutorialBefore);
     Freeze();
     SetShown(progressBarTutorial, true);
     SetShown(progressBar, true);
@@ -93,15 +137,20 @@ Sequence TutorialManager::OpenHomeButtonTutorial() {
         tutorialState = TutorialState::NotInTutorial;
         co_await WaitNextFrame{};
     }
-    KeyValueStore& store = KeyValueStore::Instance();
-    if (store.HasKey(SaveKeys::kShownHomeTutorialBefore)) co_return;
+    if (Saved(SaveKeys::kShownHomeTutorialBefore)) co_return;
+    if (ScreenInTheWay()) co_await WaitUntil([] { return !ScreenInTheWay(); });
+    if (Saved(SaveKeys::kShownHomeTutorialBefore)) co_return;  // another copy showed it meanwhile
     SetEnabled(true);
     inTutorial = true;
-    SetHomeButtonSpeed(kFrozenHomeButtonSpeed);
     SetShown(homeButtonTutorial, true);
-    SetShown(homeButton, true);
+    // One house on screen, and it answers: the button where the build has one, else the panel
+    // explains the pointer home and takes a tap.
+    if (IsOn(usingHomeButton)) {
+        SetHomeButtonSpeed(kFrozenHomeButtonSpeed);
+        SetShown(homeButton, true);
+    }
     tutorialState = TutorialState::HomeButtonTutorial;
-    store.SetInt(SaveKeys::kShownHomeTutorialBefore, 1);
+    Save(SaveKeys::kShownHomeTutorialBefore);
     Freeze();
 }
 
@@ -119,7 +168,18 @@ void TutorialManager::CloseTutorial() {
 }
 
 void TutorialManager::OpenStashCashTutorial() {
-    if (!Enabled()) return;
+    if (!Enabled() || stashStepQueued || KeyValueStore::Instance().GetInt(SaveKeys::kStashCashTutorial) == 1) return;
+    stashStepQueued = true;
+    StartSequence(ShowStashCashStep());
+}
+
+void TutorialManager::CheckStashCashTutorialOnReturn(int carriedBills) {
+    if (carriedBills > 0) OpenStashCashTutorial();
+}
+
+Sequence TutorialManager::ShowStashCashStep() {
+    if (ScreenInTheWay()) co_await WaitUntil([] { return !ScreenInTheWay(); });
+    stashStepQueued = false;
     tutorialState = TutorialState::StashCashTutorial;
     // Its panel takes a tap even when no opening step ran in this scene: otherwise nothing could
     // close it, and the game would stay frozen for good.
@@ -131,7 +191,15 @@ void TutorialManager::OpenStashCashTutorial() {
 }
 
 void TutorialManager::OpenUpgradeTutorial() {
-    if (!Enabled()) return;
+    if (!Enabled() || upgradeStepQueued || KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1)
+        return;
+    upgradeStepQueued = true;
+    StartSequence(ShowUpgradeStep());
+}
+
+Sequence TutorialManager::ShowUpgradeStep() {
+    if (ScreenInTheWay()) co_await WaitUntil([] { return !ScreenInTheWay(); });
+    upgradeStepQueued = false;
     tutorialState = TutorialState::UpgradeCarTutorial;
     inTutorial = true;  // as for the stash step
     KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);

@@ -10,9 +10,11 @@ class GameObject;
 
 /// The first-time tutorial: five steps (the fuel gauge, the level progress bar, the home button,
 /// stashing cash, buying an upgrade), each freezing the game under an explanation panel until a tap
-/// or the player's action. The gauge, the bar and the home button stay hidden until their step. It is
-/// over for good once the upgrade step has been opened ("UpgradeCarTutorial" = 1), or switched off by
-/// the console's `disableTutorial`. No static instance: every operation is bound in the scene.
+/// or the player's action. The gauge, the bar and the home button stay hidden until their step. Each
+/// step shows once across launches (its saved flag), and a step waits while another panel (its own
+/// or any other screen, an advert) is up, so two never stack. It is over for good once the upgrade
+/// step has been opened ("UpgradeCarTutorial" = 1), or switched off by the console's
+/// `disableTutorial`. No static instance: every operation is bound in the scene.
 class TutorialManager : public Component {
 public:
     enum class TutorialState {
@@ -55,10 +57,15 @@ public:
     void Awake() override;
     void Update() override;
 
-    /// Starts the tutorial, at most once per manager (bound to the start of play).
+    /// Starts the tutorial, at most once per manager (bound to the start of play): the first step not
+    /// shown on an earlier launch, of the fuel, progress-bar and home steps.
     void CheckShowFuelGaugeTutorial();
+    /// Opens the stash step once (saved); waits while another panel is up.
     void OpenStashCashTutorial();
-    /// Saves the tutorial as over.
+    /// Opens the stash step when the vehicle comes into the hub carrying `carriedBills` (1 or more),
+    /// so a player who never fills the stack learns banking too.
+    void CheckStashCashTutorialOnReturn(int carriedBills);
+    /// Opens the upgrade step once and saves the tutorial as over; waits while another panel is up.
     void OpenUpgradeTutorial();
     /// Removes the upgrade pointer (bound to the first upgrade bought).
     void FinishUpgradeTutorial();
@@ -71,12 +78,23 @@ public:
     Sequence OpenProgressBarTutorial();
     Sequence OpenHomeButtonTutorial();
 
+    /// True while a panel is up that a step must not open over: a tutorial panel, any other shown
+    /// screen (the welcome back, a shop, the survivor choice) or an advert.
+    static bool ScreenInTheWay();
+
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
     static void Freeze();
     static void Unfreeze();
     void SetHomeButtonSpeed(float speed);
+    bool PanelShown() const;
+    void ShowProgressBarStep();
+    Sequence ShowStashCashStep();
+    Sequence ShowUpgradeStep();
+
+    bool stashStepQueued = false;
+    bool upgradeStepQueued = false;
 };
 
 }  // namespace korvex

@@ -167,8 +167,8 @@ public:
     void AddCashToStack();
     /// Sends the newest bill to the world point `stashPos`; the bank calls it while the vehicle stands in it.
     void StashCash(const glm::vec3& stashPos, bool addRandomness);
-    /// The bill `cashGO` has landed in the bank. The last bill of a once-full stack to land (none
-    /// left on the vehicle or in the air) opens the upgrade tutorial while it is new.
+    /// The bill `cashGO` has landed in the bank. The last bill to land (none left on the vehicle or
+    /// in the air) once the stash tutorial has been shown opens the upgrade tutorial while it is new.
     void CashStashed(GameObject* cashGO);
     void MaxedOutOnCash();
     void StartCashFlashingRed();

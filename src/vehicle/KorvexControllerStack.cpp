@@ -194,8 +194,10 @@ void KorvexController::CashStashed(GameObject* cashGO) {
     // left: synchronise it here, where the stack is seen empty. Bills still in the air land later.
     if (cashInCart) cashInCart->SetValue(StackedCashCount());
     const bool lastBillBanked = StackedCashCount() == 0 && billsInFlight == 0;
-    if (lastBillBanked && filledUpCash && KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 0 &&
-        openUpgradeTutorialEvent)
+    // After the stash step, however few bills were carried: a trip rarely fills the stack at first.
+    const KeyValueStore& store = KeyValueStore::Instance();
+    if (lastBillBanked && store.GetInt(SaveKeys::kStashCashTutorial) == 1 &&
+        store.GetInt(SaveKeys::kUpgradeCarTutorial) == 0 && openUpgradeTutorialEvent)
         openUpgradeTutorialEvent->Invoke();
 }
 

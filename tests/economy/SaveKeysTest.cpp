@@ -35,8 +35,9 @@ TEST(SaveKeys, NoTwoFixedKeysShareATextAndDailyKeysDifferPerSlot) {
         kCurrentLevel,      kLevelsUnlocked,          kCashInBank,      kCash,
         kUnlockedGun,       kUnlockedRocketLauncher,  kVehicleEquipped, kSurvivorsSaved,
         kLastTimeSaved,     kFirstLevelOfSession,     kLastDate,        kUpgradeCarTutorial,
-        kStashCashTutorial, kShownHomeTutorialBefore, kSoundOn,         kHapticsOn};
-    EXPECT_EQ(fixed.size(), 16u);
+        kStashCashTutorial, kShownHomeTutorialBefore, kSoundOn,         kHapticsOn,
+        kShownFuelTutorialBefore, kShownProgressBarTutorialBefore};
+    EXPECT_EQ(fixed.size(), 18u);
     for (std::string_view key : kUpgradeLevelKeys) EXPECT_TRUE(fixed.insert(key).second) << key;
 
     std::set<std::string> daily;

@@ -10,6 +10,7 @@
 #include "economy/SaveKeys.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/DepotPointerSwitch.h"
+#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiImage.h"
 #include "vehicle/FuelDepot.h"
@@ -217,19 +218,10 @@ TEST_F(LoseScreen, WithTheFailScreenSwitchedOffTheRunGoesOnByItself) {
     EXPECT_EQ(vehicle->Stacked(), 2);
 }
 
-TEST_F(RetentionHud, TheAdOverlayShowsWhatPlaysAndItsCloseButtonEndsIt) {
+TEST_F(RetentionHud, ARewardedVideoShowsItsCountdownAndItsCloseButtonEndsItWithoutPay) {
     AdsHud ads = BuildAds(nullptr, cells);
     AdService& service = AdService::Instance();
     Frames();
-    EXPECT_FALSE(ads.panel->gameObject().ActiveSelf());
-
-    service.PlayInterstitial(InterstitialManager::kInterstitialPlacement);
-    Frames();
-    EXPECT_TRUE(ads.panel->IsShown());
-    EXPECT_EQ(ads.closeButton->label, "Close");
-    ads.closeButton->Click();
-    EXPECT_EQ(service.Overlay(), AdOverlay::None);
-    Seconds(1.0);
     EXPECT_FALSE(ads.panel->gameObject().ActiveSelf());
 
     int rewards = 0;
@@ -239,11 +231,69 @@ TEST_F(RetentionHud, TheAdOverlayShowsWhatPlaysAndItsCloseButtonEndsIt) {
     service.PlayRewardedVideo("InitiateSpeedBoost");
     Frames();
     EXPECT_TRUE(ads.panel->IsShown());
+    EXPECT_FALSE(ads.card->gameObject().ActiveSelf());
     EXPECT_EQ(ads.overlay->countdownText->Text(), "Reward in 5");
     ads.closeButton->Click();
     service.Advance(AdService::kVideoLength + 0.01f);
     EXPECT_EQ(rewards, 0) << "a video closed early pays nothing";
     service.RemoveRewardEarnedHandler(&listener);
+}
+
+// The local service has no adverts to sell: its interstitial is a card of the game's own, with no
+// countdown, that the first tap anywhere or Escape closes; the game clock stands still meanwhile.
+TEST_F(RetentionHud, TheInterstitialIsACardOfTheGamesOwnThatTheFirstTapOrEscapeClosesWithTheClockFrozen) {
+    AdsHud ads = BuildAds(nullptr, cells);
+    AdService& service = AdService::Instance();
+    UiSystem::Get().SetScreenSize({1280.0f, 720.0f});
+    Input::Get().SetDisplayMetrics({1280, 720}, {1280, 720});
+    Frames();
+    struct Close {
+        const char* how;
+        bool escape;
+    };
+    for (const Close close : {Close{"a tap", false}, Close{"Escape", true}}) {
+        SCOPED_TRACE(close.how);
+        service.PlayInterstitial(InterstitialManager::kInterstitialPlacement);
+        Frames();
+        EXPECT_TRUE(ads.card->IsShown());
+        EXPECT_FALSE(ads.panel->gameObject().ActiveSelf()) << "no advert panel, no countdown";
+        EXPECT_NE(ads.overlay->cardTitle->Text(), "Advertisement");
+        const double gameTime = Time::TimeSinceStart();
+        Seconds(1.0);
+        EXPECT_EQ(Time::TimeSinceStart(), gameTime) << "the game clock ran under the card";
+        EXPECT_EQ(service.Overlay(), AdOverlay::Interstitial);
+        if (close.escape) {
+            PressEscape();
+        } else {
+            Input::Get().InjectPointer(true, {200.0f, 150.0f});  // a corner, off the card itself
+            Frames();
+            Input::Get().InjectPointer(false, {200.0f, 150.0f});
+            Frames();
+        }
+        EXPECT_EQ(service.Overlay(), AdOverlay::None);
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+        Seconds(0.5);
+        EXPECT_FALSE(ads.card->gameObject().ActiveSelf());
+    }
+}
+
+TEST(AdOverlayCards, PreviewsTheNextWorldEveryOtherCardAndTakesTipsInTurnPastTheLastWorld) {
+    const std::vector<HouseCard> tips = {{"A", "a"}, {"B", "b"}};
+    const std::vector<std::string> worlds = {"Greenfield", "Dust Flats"};
+    struct Case {
+        int shownBefore, nextWorld;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, 1, "Coming up: Dust Flats"}, {1, 1, "A"}, {2, 1, "Coming up: Dust Flats"}, {3, 1, "B"}, {5, 1, "A"},
+        {0, 2, "A"},  // past the last world: no preview, no crash
+        {0, -1, "A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdOverlayScreen::CardFor(c.shownBefore, tips, worlds, c.nextWorld).title, c.title)
+            << c.shownBefore << " shown, next world " << c.nextWorld;
+    EXPECT_EQ(AdOverlayScreen::CardFor(1, {}, worlds, 1).title, "Coming up: Dust Flats");
+    EXPECT_EQ(AdOverlayScreen::CardFor(1, {}, worlds, 7).title, "Korvex");
 }
 
 TEST_F(RetentionHud, TheBannerStripFollowsTheServiceAndTheAdsSwitch) {

@@ -157,7 +157,8 @@ std::vector<std::string> EveryKnownKey() {
         std::string(SaveKeys::kLastTimeSaved),     std::string(SaveKeys::kFirstLevelOfSession),
         std::string(SaveKeys::kLastDate),          std::string(SaveKeys::kUpgradeCarTutorial),
         std::string(SaveKeys::kStashCashTutorial), std::string(SaveKeys::kShownHomeTutorialBefore),
-        std::string(SaveKeys::kSoundOn),           std::string(SaveKeys::kHapticsOn)};
+        std::string(SaveKeys::kSoundOn),           std::string(SaveKeys::kHapticsOn),
+        std::string(SaveKeys::kShownFuelTutorialBefore), std::string(SaveKeys::kShownProgressBarTutorialBefore)};
     for (std::string_view key : SaveKeys::kUpgradeLevelKeys) keys.emplace_back(key);
     for (const char* vehicle : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying}) {
         keys.push_back(SaveKeys::VehicleCapacityLevelKey(vehicle));

@@ -10,7 +10,9 @@
 #include "levels/PlayerTriggerZone.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UiButton.h"
@@ -24,6 +26,7 @@
 #include "zombies/WanderingAI.h"
 #include "vehicle/SmoothFollowTarget.h"
 #include "zombies/ActivateRagdoll.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex::test {
 
@@ -170,6 +173,33 @@ TEST_F(SurvivorStands, LeavingSpillsThirtyBillsAroundTheStandThenTheStandGoesAnd
     EXPECT_EQ(StandNumber(1), nullptr);
     Reload();
     EXPECT_NE(StandNumber(1), nullptr);
+}
+
+// While the player chooses nothing fights on (kills rose by eight under an open choice before), and
+// the close-up still blends in.
+TEST_F(SurvivorStands, TheChoicePausesTheGameWhileTheCloseUpBlendsInAndTheGameGoesOnAfterTheChoice) {
+    SurvivorStandController* stand = StandNumber(0);
+    ASSERT_NE(stand, nullptr);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    GameObject::Find("Intro Camera")->SetActive(false);  // play has begun: the gameplay camera is live
+    Seconds(1.0);
+    const glm::vec3 cameraBefore = camera->transform().Position();
+    KorvexController::instance->OnTriggerEnter(StandVolume(*stand));
+    Frames(1);
+    const double gameTime = Time::TimeSinceStart();
+    const int kills = ZombieManager::instance->KillCount();
+    Seconds(3.0);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(Time::TimeSinceStart(), gameTime) << "game time ran on under the choice";
+    EXPECT_EQ(ZombieManager::instance->KillCount(), kills);
+    EXPECT_GT(glm::distance(camera->transform().Position(), cameraBefore), 1.0f) << "the close-up did not blend in";
+
+    ChoiceButton("Save")->Click();
+    Seconds(0.5);
+    EXPECT_FALSE(ChoicePanel()->IsShown());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_GT(Time::TimeSinceStart(), gameTime + 0.1);
 }
 
 TEST_F(SurvivorStands, AutomaticRescueWritesWhatAChosenRescueWritesWithoutTheScreen) {

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiScreen.h"
 #include "ui/TutorialManager.h"
 
 namespace korvex::test {
@@ -115,8 +116,9 @@ TEST_F(Tutorial, TheHomeStepIsShownAtMostOnceAcrossRestarts) {
     EXPECT_FALSE(Frozen());
 }
 
-TEST_F(Tutorial, TheHomeStepWaitsForTheHomeButtonNotForATap) {
-    TutorialManager& tutorial = Build();  // a build without the home button still shows its step once
+TEST_F(Tutorial, WithAHomeButtonTheHomeStepWaitsForItNotForATap) {
+    GameCells::Get().usingHomeButton.SetValue(true);
+    TutorialManager& tutorial = Build();
     StartPlay();
     Tap();
     Seconds(2.1);
@@ -128,6 +130,24 @@ TEST_F(Tutorial, TheHomeStepWaitsForTheHomeButtonNotForATap) {
     EXPECT_TRUE(tutorial.homeButtonTutorial->ActiveSelf());
     EXPECT_TRUE(Frozen());
     built.homeButton->Click();
+    EXPECT_FALSE(tutorial.homeButtonTutorial->ActiveSelf());
+    EXPECT_FALSE(Frozen());
+}
+
+// A build without the home button had the step wait, frozen, for a button that does nothing beside
+// the pointer's own house: now it shows no second house and a tap goes on.
+TEST_F(Tutorial, WithoutAHomeButtonTheHomeStepShowsNoSecondHouseAndATapGoesOn) {
+    TutorialManager& tutorial = Build();
+    StartPlay();
+    Tap();
+    Seconds(2.1);
+    Tap();
+    Seconds(2.5);
+    ASSERT_EQ(tutorial.tutorialState, State::HomeButtonTutorial);
+    EXPECT_TRUE(tutorial.homeButtonTutorial->ActiveSelf());
+    EXPECT_FALSE(tutorial.homeButton->ActiveSelf());
+    EXPECT_TRUE(Frozen());
+    Tap();
     EXPECT_FALSE(tutorial.homeButtonTutorial->ActiveSelf());
     EXPECT_FALSE(Frozen());
 }
@@ -152,7 +172,7 @@ TEST_F(Tutorial, DisableTutorialRunsNoStepAndHidesNothing) {
 
 TEST_F(Tutorial, OnceTheUpgradeStepWasOpenedARestartShowsEverythingAndRunsNoStep) {
     TutorialManager& first = Build();
-    StartPlay();
+    Frames(1);
     GameCells::Get().openUpgradeTutorialEvent.Invoke();
     EXPECT_EQ(first.tutorialState, State::UpgradeCarTutorial);
     EXPECT_TRUE(first.upgradeCarTutorial->ActiveSelf());
@@ -172,17 +192,80 @@ TEST_F(Tutorial, OnceTheUpgradeStepWasOpenedARestartShowsEverythingAndRunsNoStep
     EXPECT_FALSE(Frozen());
 }
 
-TEST_F(Tutorial, UntilTheUpgradeStepEveryStartRunsTheFuelStepAgain) {
+// Each launch goes on from the first step not yet shown, and shows what earlier steps showed.
+TEST_F(Tutorial, EachStepShowsOnceAcrossLaunches) {
     Build();
     StartPlay();
-    EXPECT_EQ(Manager().tutorialState, State::FuelTutorial);
-    TutorialManager& again = Build();
+    EXPECT_EQ(Manager().tutorialState, State::FuelTutorial);  // quit here
+
+    TutorialManager& second = Build();
+    Frames(1);
+    EXPECT_TRUE(targets.fuelGauge->ActiveSelf());
+    EXPECT_FALSE(targets.progressBar->ActiveSelf());
     StartPlay();
-    EXPECT_EQ(again.tutorialState, State::FuelTutorial);
-    again.CheckShowFuelGaugeTutorial();  // at most once per manager
+    EXPECT_FALSE(second.fuelTutorial->ActiveSelf());
+    EXPECT_EQ(second.tutorialState, State::ProgressBarTutorial);
+    EXPECT_TRUE(second.progressBarTutorial->ActiveSelf());
+    EXPECT_TRUE(Frozen());
+    second.CheckShowFuelGaugeTutorial();  // at most once per manager
+    Tap();                                // quit while the home step is on its way
+
+    TutorialManager& third = Build();
+    Frames(1);
+    EXPECT_TRUE(targets.progressBar->ActiveSelf());
+    StartPlay();
+    Seconds(2.5);
+    EXPECT_EQ(third.tutorialState, State::HomeButtonTutorial);
     Tap();
-    Seconds(1.0);
-    EXPECT_EQ(again.tutorialState, State::NotInTutorial);
+
+    TutorialManager& fourth = Build();
+    StartPlay();
+    Seconds(3.0);
+    EXPECT_EQ(fourth.tutorialState, State::NotInTutorial);
+    EXPECT_FALSE(Frozen());
+}
+
+// The welcome back, a shop or the survivor choice: a step that comes due meanwhile waits behind it.
+TEST_F(Tutorial, AStepWaitsWhileAnotherScreenIsUpAndOpensOnceItCloses) {
+    TutorialManager& tutorial = Build();
+    GameObject* other = GameObject::Create("Welcome Back");
+    auto* screen = other->AddComponent<UiScreen>();
+    screen->Show();
+    StartPlay();
+    Seconds(2.0);
+    EXPECT_FALSE(tutorial.fuelTutorial->ActiveSelf());
+    EXPECT_FALSE(Frozen());
+    screen->Hide();
+    Seconds(0.5);
+    EXPECT_TRUE(tutorial.fuelTutorial->ActiveSelf());
+    EXPECT_TRUE(Frozen());
+
+    // Its own panels too: the stash step comes due under the fuel step.
+    GameCells::Get().openStashCashTutorail.Invoke();
+    Frames(3);
+    EXPECT_FALSE(tutorial.stashCashTutorial->ActiveSelf());
+    Tap();
+    EXPECT_TRUE(tutorial.stashCashTutorial->ActiveSelf());
+    EXPECT_FALSE(tutorial.fuelTutorial->ActiveSelf());
+    Tap();
+    Seconds(2.1);
+    EXPECT_TRUE(tutorial.progressBarTutorial->ActiveSelf()) << "the next step after the stash step";
+    EXPECT_FALSE(tutorial.stashCashTutorial->ActiveSelf());
+}
+
+TEST_F(Tutorial, ComingHomeWithAnyCashOpensTheStashStepOnce) {
+    TutorialManager& tutorial = Build();
+    Frames(1);
+    tutorial.CheckStashCashTutorialOnReturn(0);
+    EXPECT_FALSE(tutorial.stashCashTutorial->ActiveSelf());
+    tutorial.CheckStashCashTutorialOnReturn(3);
+    EXPECT_TRUE(tutorial.stashCashTutorial->ActiveSelf());
+    EXPECT_EQ(store->GetInt(SaveKeys::kStashCashTutorial), 1);
+    Tap();
+    tutorial.CheckStashCashTutorialOnReturn(5);
+    Frames(2);
+    EXPECT_FALSE(tutorial.stashCashTutorial->ActiveSelf());
+    EXPECT_FALSE(Frozen());
 }
 
 // Even when no opening step ran in this scene (a level loaded without the loading screen): a step
@@ -208,6 +291,18 @@ TEST_F(Tutorial, ATapClosesTheStashAndUpgradeStepsEvenWithoutAnOpeningStep) {
     Tap();
     EXPECT_FALSE(tutorial.upgradeCarTutorial->ActiveSelf());
     EXPECT_FALSE(Frozen());
+}
+
+// A closed step keeps taking taps; with no panel up they must not lift an advert's freeze.
+TEST_F(Tutorial, ATapWithNoPanelUpLeavesAnAdvertsFreeze) {
+    TutorialManager& tutorial = Build();
+    Frames(1);
+    GameCells::Get().openStashCashTutorail.Invoke();
+    Tap();
+    ASSERT_FALSE(tutorial.stashCashTutorial->ActiveSelf());
+    AdService::Instance().PlayInterstitial("test");
+    Tap();
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
 }
 
 TEST_F(Tutorial, AnAdvertOverAFrozenStepGivesBackTheTutorialsFreeze) {

@@ -189,6 +189,7 @@ TEST_F(CashStack, ReloadingTheBankCellDoesNotOverwriteTheSavedBank) {
 
 struct UpgradeTutorialCase {
     int bills;  // 80 fill the stack at level 0
+    bool stashStepSeen;
     bool tutorialSeen;
     bool opens;
 };
@@ -208,9 +209,11 @@ protected:
     }
 };
 
-TEST_P(UpgradeTutorialAtTheBank, OpensAsTheLastBillOfAFilledStackLandsAndOnlyWhileTheTutorialIsNew) {
+// However few bills were carried: a new player's trips rarely fill the stack.
+TEST_P(UpgradeTutorialAtTheBank, OpensAsTheLastBillLandsOnceTheStashStepWasShownAndOnlyWhileTheTutorialIsNew) {
     const UpgradeTutorialCase& c = GetParam();
     Store().SetInt(SaveKeys::kUpgradeCarTutorial, c.tutorialSeen ? 1 : 0);
+    if (c.stashStepSeen) Store().SetInt(SaveKeys::kStashCashTutorial, 1);
     BuildVehicle();
     BankBuilding* bank = BuildBank();
     std::vector<int> bankWhenOpened;
@@ -231,8 +234,9 @@ TEST_P(UpgradeTutorialAtTheBank, OpensAsTheLastBillOfAFilledStackLandsAndOnlyWhi
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpgradeTutorialAtTheBank,
-                         testing::Values(UpgradeTutorialCase{80, false, true}, UpgradeTutorialCase{20, false, false},
-                                         UpgradeTutorialCase{80, true, false}));
+                         testing::Values(UpgradeTutorialCase{80, true, false, true}, UpgradeTutorialCase{20, true, false, true},
+                                         UpgradeTutorialCase{20, false, false, false},
+                                         UpgradeTutorialCase{80, true, true, false}));
 
 TEST_F(CashStack, TheFullStackFlashesTowardRedAndBack) {
     BuildVehicle();

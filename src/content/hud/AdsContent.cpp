@@ -4,6 +4,7 @@
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/hud/HudWidgets.h"
+#include "content/levels/WorldNames.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/TextLabel.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UiScreen.h"
 #include "retention/AdOverlayScreen.h"
 #include "retention/InterstitialManager.h"
+#include "ui/CloseOnEscape.h"
 
 namespace korvex {
 
@@ -24,6 +26,40 @@ constexpr glm::vec4 kAdCard{0.20f, 0.52f, 0.95f, 1.0f};
 constexpr glm::vec4 kBannerColor{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 kBannerText{0.15f, 0.35f, 0.75f, 1.0f};
 constexpr glm::vec4 kCloseGrey{0.40f, 0.42f, 0.48f, 1.0f};
+constexpr glm::vec4 kCardDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kHouseCard{0.12f, 0.14f, 0.20f, 0.97f};
+
+// The interstitial's cards between the next world's previews.
+std::vector<HouseCard> Tips() {
+    return {
+        {"Bank often", "Running dry costs half the cash you carry: bank it on the way."},
+        {"Fuel", "When the tank runs low, the can at the screen's edge points to the nearest pump."},
+        {"Upgrades", "More saws cut faster, and a bigger car carries more cash home."},
+        {"Survivors", "Drive rescued survivors home: they earn cash while you are away."},
+    };
+}
+
+// A card of the game's own over a dim that takes the tap: a tap anywhere or Escape closes it.
+UiScreen* BuildHouseCard(Transform& root, AdOverlayScreen& overlay) {
+    using namespace HudWidgets;
+    GameObject* panel = Element("House Card", root, UiAnchor::Stretch, {0, 0}, {0, 0});
+    auto* screen = panel->AddComponent<UiScreen>();
+    screen->duration = 0.15f;
+    UiButton* tap = Button("Tap Anywhere", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, "", kCardDim);
+    tap->hoverColor = kCardDim;
+    tap->pressedColor = kCardDim;
+    tap->onClick.Add(&overlay, &AdOverlayScreen::CloseOverlay);
+    panel->AddComponent<CloseOnEscape>()->closeButton = tap;
+    UiImage* card = Image("Card", panel->transform, UiAnchor::Center, {0, 40}, {900, 420}, kHouseCard, UiIcon::None, 48.0f);
+    card->borderColor = Palette::kTitleYellow;
+    card->borderWidth = 6.0f;
+    Transform& inside = card->transform();
+    overlay.cardTitle = Label("Title", inside, UiAnchor::Top, {0, -30}, {840, 100}, 72.0f, Palette::kTitleYellow);
+    overlay.cardText = Label("Text", inside, UiAnchor::Center, {0, -10}, {820, 140}, 46.0f, Palette::kPaper);
+    Label("Tap", inside, UiAnchor::Bottom, {0, 24}, {820, 50}, 36.0f, Palette::kPaper)->SetText("Tap to play on");
+    panel->SetActive(false);
+    return screen;
+}
 }  // namespace
 
 AdsHud BuildAds(Transform* parent, GameCells& cells) {
@@ -73,6 +109,11 @@ AdsHud BuildAds(Transform* parent, GameCells& cells) {
     panel->SetActive(false);
 
     hud.overlay = root->AddComponent<AdOverlayScreen>();
+    hud.card = BuildHouseCard(root->transform, *hud.overlay);
+    hud.overlay->card = hud.card;
+    hud.overlay->tips = Tips();
+    hud.overlay->worldNames.assign(kWorldNames.begin(), kWorldNames.end());
+    hud.overlay->levelsUnlocked = &cells.levelsUnlocked;
     hud.overlay->panel = hud.panel;
     hud.overlay->titleText = title;
     hud.overlay->countdownText = countdown;

@@ -14,7 +14,8 @@ class UiScreen;
 struct AdsHud {
     InterstitialManager* manager = nullptr;  // on "Ads", under the caller's parent
     AdOverlayScreen* overlay = nullptr;      // on "Ad Overlay", its own foreground canvas
-    UiScreen* panel = nullptr;               // the full-screen video or interstitial, hidden while none plays
+    UiScreen* panel = nullptr;               // the full-screen rewarded video, hidden while none plays
+    UiScreen* card = nullptr;                // the interstitial's card of the game's own
     UiButton* closeButton = nullptr;         // ends what plays early (a video closed early pays nothing)
     GameObject* banner = nullptr;            // the bottom banner strip, shown while the service shows it
 };

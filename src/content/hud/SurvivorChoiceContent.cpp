@@ -11,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScreen.h"
 #include "survivors/SurvivorStandController.h"
+#include "ui/GamePause.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
@@ -45,6 +46,11 @@ SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cel
         ->SetText("Drive them home to earn while you're away");
     hud.saveButton = Button("Save", inside, UiAnchor::Bottom, {-220, 35}, {380, 140}, "Save", kSaveGreen);
     hud.leaveButton = Button("Leave", inside, UiAnchor::Bottom, {220, 35}, {380, 140}, "Leave", kLeaveRed);
+    // Nothing fights on while the player chooses (the close-up blends in on real time); play goes
+    // on as soon as the choice is made, while the card fades.
+    GameObject* pause = GameObject::Create("Pause", &panel->transform);
+    pause->AddComponent<GamePause>();
+    pause->SetActive(false);
     panel->SetActive(false);
 
     UiScreen* screen = hud.panel;
@@ -57,13 +63,15 @@ SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cel
 
     auto* open = hud.root->AddComponent<ScriptableEventListener>();
     open->m_event = &cells.initiateSurvivorChoice;
-    open->OnInvoked.Add(hud.root, [screen] {
+    open->OnInvoked.Add(hud.root, [screen, pause] {
         if (KorvexController::instance) KorvexController::instance->DisableMovement();
+        pause->SetActive(true);
         screen->Show();
     });
     auto* made = hud.root->AddComponent<ScriptableEventListener>();
     made->m_event = &cells.madeSurvivorChoice;
-    made->OnInvoked.Add(hud.root, [screen] {
+    made->OnInvoked.Add(hud.root, [screen, pause] {
+        pause->SetActive(false);
         // An automatic rescue makes a choice with no screen open: the vehicle was never stopped.
         if (!screen->IsShown()) return;
         screen->Hide();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cells/components/DataListeners.h"
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
@@ -17,6 +18,7 @@
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPointer.h"
 #include "ui/TutorialTarget.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
@@ -122,18 +124,27 @@ TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTarget
                                                    {0, -330},
                                                    "Clear the level",
                                                    "Every zombie you take down fills this bar."});
-    tutorial->homeButtonTutorial = Panel(panels,
-                                         {"Home Button Tutorial",
-                                          UiAnchor::BottomLeft,
-                                          {210, 115},
-                                          "Home",
-                                          "Tap the house to drive straight back to base."},
-                                         /*waitsForTap=*/false);
+    // Where the build has a home button the step waits for it; else the step explains the pointer
+    // home (the one house on screen) and takes a tap.
+    const bool homeButtonUsed = cells.usingHomeButton.Value();
+    tutorial->homeButtonTutorial =
+        homeButtonUsed ? Panel(panels,
+                               {"Home Button Tutorial",
+                                UiAnchor::BottomLeft,
+                                {210, 115},
+                                "Home",
+                                "Tap the house to drive straight back to base."},
+                               /*waitsForTap=*/false)
+                       : Panel(panels, {"Home Button Tutorial",
+                                        UiAnchor::Center,
+                                        {0, 300},
+                                        "Home",
+                                        "Away from base, the house at the edge points the way home."});
     tutorial->stashCashTutorial = Panel(panels, {"Stash Cash Tutorial",
                                                  UiAnchor::Center,
                                                  {0, 300},
-                                                 "Your car is full!",
-                                                 "Drive to the bank to stash your cash."});
+                                                 "Bank your cash!",
+                                                 "Park on the bank's pad: banked cash buys upgrades."});
     tutorial->upgradeCarTutorial = Panel(panels, {"Upgrade Car Tutorial",
                                                   UiAnchor::Center,
                                                   {0, 300},
@@ -150,6 +161,12 @@ TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTarget
     Bind(*root, cells.openStashCashTutorail, *tutorial, &TutorialManager::OpenStashCashTutorial);
     Bind(*root, cells.openUpgradeTutorialEvent, *tutorial, &TutorialManager::OpenUpgradeTutorial);
     Bind(*root, cells.upgradeBought, *tutorial, &TutorialManager::FinishUpgradeTutorial);
+    auto* cameHome = root->AddComponent<BoolScriptableDataListener>();
+    cameHome->m_data = &cells.inHubArea;
+    cameHome->OnChanged.Add(tutorial, [tutorial](bool inHub) {
+        const KorvexController* vehicle = KorvexController::instance;
+        if (inHub && vehicle) tutorial->CheckStashCashTutorialOnReturn(vehicle->StackedCashCount());
+    });
     return built;
 }
 

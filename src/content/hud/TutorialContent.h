@@ -26,7 +26,8 @@ struct TutorialHud {
 ///   `triggerUITransition` (play starts as the loading screen lifts) -> CheckShowFuelGaugeTutorial;
 ///   the vehicle's `openStashCashTutorail` -> OpenStashCashTutorial; its `openUpgradeTutorialEvent`
 ///   -> OpenUpgradeTutorial; `upgradeBought` -> FinishUpgradeTutorial; the home button ->
-///   CheckCloseHomeTutorial.
+///   CheckCloseHomeTutorial; `inHubArea` turning true -> CheckStashCashTutorialOnReturn with the
+///   bills the vehicle carries.
 /// The home button shows only in builds with `usingHomeButton`. Build it after the parts it hides.
 TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTargets& targets);
 

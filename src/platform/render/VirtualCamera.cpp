@@ -78,7 +78,8 @@ void CameraBrain::LateUpdate() {
     glm::vec3 position = live->DesiredPosition(view);
     glm::quat rotation = live->DesiredRotation(view);
     if (blendLeft > 0.0f) {
-        blendLeft = std::max(0.0f, blendLeft - Time::DeltaTime());
+        // Real time: a close-up opened over a paused game (a choice screen) still blends in.
+        blendLeft = std::max(0.0f, blendLeft - Time::UnscaledDeltaTime());
         float t = blendTime > 0.0f ? 1.0f - blendLeft / blendTime : 1.0f;
         t = t * t * (3.0f - 2.0f * t);  // ease in and out
         position = glm::mix(blendFromPosition, position, t);

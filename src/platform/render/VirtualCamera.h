@@ -52,7 +52,7 @@ private:
 /// lens of the main camera's Camera, blending over `blendTime` when the live one changes.
 class CameraBrain : public Component {
 public:
-    float blendTime = 0.6f;  // seconds of game time
+    float blendTime = 0.6f;  // seconds of real time
 
     void LateUpdate() override;
     bool IsBlending() const { return blendLeft > 0.0f; }
