@@ -182,7 +182,6 @@ TEST_F(SurvivorStands, TheChoicePausesTheGameWhileTheCloseUpBlendsInAndTheGameGo
     ASSERT_NE(stand, nullptr);
     Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
-    GameObject::Find("Intro Camera")->SetActive(false);  // play has begun: the gameplay camera is live
     Seconds(1.0);
     const glm::vec3 cameraBefore = camera->transform().Position();
     KorvexController::instance->OnTriggerEnter(StandVolume(*stand));
