@@ -83,7 +83,8 @@ std::string HeadlessLoop::Summary() {
            " worldsUnlocked=" + std::to_string(cells.levelsUnlocked.Value()) +
            " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0) +
            " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved)) +
-           " banked=" + std::to_string(RunStats::Get().Banked());
+           " banked=" + std::to_string(RunStats::Get().Banked()) +
+           " launches=" + std::to_string(RunStats::Get().Launches());
 }
 
 }  // namespace korvex
