@@ -14,6 +14,7 @@
 
 namespace korvex {
 
+class BankBuilding;
 class GameObject;
 class NearestCrowdPointer;
 class UiButton;
@@ -59,12 +60,13 @@ private:
     void UpdateStuck(const glm::vec3& car, const glm::vec3& facing);
     void ResetStuckAnchor(const glm::vec3& car);
     /// Standing in a depot that is still filling the tank, or at a bank that is still taking bills.
-    bool ParkedForVisit() const;
+    bool ParkedForVisit();
     void PressOfferedButton();
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
     Ref<GameObject> hubGate;
+    Ref<BankBuilding> bank;  // found once per level load: the search walks every object
     Ref<NearestCrowdPointer> crowdPointer;
     float replanTimer = 0.0f;
     glm::vec3 stuckAnchor{0.0f};  // where the car stood when it last made progress

@@ -76,7 +76,10 @@ std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& s
         startScenes();
         summary = HeadlessLoop::Run(options.frames);
         if (options.launches > 1)
+        {
             std::printf("launch %d/%d: %s\n", launch + 1, options.launches, summary.c_str());
+            std::fflush(stdout);  // a script follows a long run launch by launch
+        }
         Quit();
         if (away) clock.QuitLaunch();
     }

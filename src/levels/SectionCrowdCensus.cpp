@@ -15,6 +15,21 @@ namespace {
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+/// Calls `visit` on every zombie in `object`'s subtree, switched off or not. A zombie holds no other
+/// zombie, so its own parts (body, bones, detection volumes) are not searched: in a late world they
+/// are most of the objects, and looking through them was a fifth of the frame.
+template <class Visit>
+void ForEachZombieIn(const GameObject& object, Visit& visit) {
+    for (Transform* child : object.transform.Children()) {
+        const GameObject& below = child->gameObject();
+        if (const auto* zombie = below.GetComponent<ZombieController>()) {
+            visit(*zombie);
+            continue;
+        }
+        ForEachZombieIn(below, visit);
+    }
+}
+
 }  // namespace
 
 void SectionCrowdCensus::Awake() { instance = this; }
@@ -45,10 +60,9 @@ void SectionCrowdCensus::Count(const glm::vec3& vehicle) {
         if (container) {
             crowd.awake = container->ActiveInHierarchy();
             // Culled zombies count too: a switched-off container still holds them, standing still.
-            for (const ZombieController* zombie :
-                 container->GetComponentsInChildren<ZombieController>(true)) {
-                if (zombie->dead || zombie->gameObject().IsBeingDestroyed()) continue;
-                const glm::vec3 at = zombie->transform().Position();
+            auto visit = [&](const ZombieController& zombie) {
+                if (zombie.dead || zombie.gameObject().IsBeingDestroyed()) return;
+                const glm::vec3 at = zombie.transform().Position();
                 const float distance = Flat(at, vehicle);
                 if (crowd.remaining == 0 || distance < crowd.nearestDistance) {
                     crowd.nearest = at;
@@ -56,7 +70,8 @@ void SectionCrowdCensus::Count(const glm::vec3& vehicle) {
                 }
                 ++crowd.remaining;
                 if (crowd.awake) awakeZombies.push_back(at);
-            }
+            };
+            ForEachZombieIn(*container, visit);
         }
         crowds.push_back(crowd);
     }

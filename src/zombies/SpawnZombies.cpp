@@ -115,15 +115,14 @@ SpawnAreaRecord SpawnZombies::RestoredRecord(const SpawnAreaRecord& fresh, bool 
         Log::Write(where + " \"" + *text + "\" " + problem + "; the area starts full");
         return fresh;
     }
-    if (!problem.empty()) Log::Write(where + " \"" + *text + "\" is out of range: " + problem);
     if (saved->regular != fresh.regular) {
         // The area's size, density or the doubling switch changed since: keep what was killed, up to
         // what the area now holds.
-        Log::Write(where + " has " + std::to_string(saved->regular) + " regular zombies, the area now spawns " +
-                   std::to_string(fresh.regular) + "; keeping up to that many of its " +
-                   std::to_string(saved->regularGone) + " killed");
+        problem += std::string(problem.empty() ? "" : "; ") + "it spawned " + std::to_string(saved->regular) +
+                   " regular zombies, the area now spawns " + std::to_string(fresh.regular);
         saved->regular = fresh.regular;
     }
+    if (!problem.empty()) Log::Write(where + " \"" + *text + "\": " + problem + "; playing on with what fits");
     if (!fatAllowed) saved->fat = 0;
     if (!chargerAllowed) saved->charger = 0;
     saved->ClampGone();
