@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "levels/ProgressBarController.h"
 #include "levels/UpdateKillCount.h"
 #include "platform/Log.h"
+#include "platform/ads/AnalyticsLog.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
 #include "zombies/BossController.h"
@@ -30,6 +32,19 @@ protected:
         Engine::Get().QuitApplication();
         KeyValueStore::ResetInstance();
         LaunchOnSave(++seed);
+    }
+
+    /// Launches as LaunchOnSave does, with the analytics written beside the save.
+    void LaunchWithAnalytics() {
+        LaunchOnSave(++seed);
+        AdService::Instance().Reset(folder.Path());
+    }
+    int AnalyticsCount(const std::string& fragment) const {
+        AdService::Instance().FlushAnalytics();
+        std::ifstream file(folder.Path() / std::string(AnalyticsLog::kFileName));
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find(fragment) != std::string::npos;
+        return count;
     }
 
     /// The level's spawn areas, by their number.
@@ -87,7 +102,11 @@ TEST_F(WorldProgressAcrossLaunches, KilledZombiesStayDeadAndCountedAfterARelaunc
     const int total = manager->totalZombies;
     const int cellTotal = GameCells::Get().totalAmountOfZombiesInLevel.Value();
     std::map<int, int> before;
-    for (const auto& [index, area] : areas) before[index] = static_cast<int>(ZombiesOf(area).size());
+    for (const auto& [index, area] : areas) {
+        before[index] = static_cast<int>(ZombiesOf(area).size());
+        EXPECT_TRUE(KeyValueStore::Instance().HasKey(SaveKeys::SpawnAreaKey(0, index)))
+            << "area " << index << " saves what it spawned before anything dies: the next launch holds the same crowd";
+    }
 
     // One area cleared, a few of another, one of a third.
     const int cleared = areas.begin()->first;
@@ -147,6 +166,25 @@ TEST_F(WorldProgressAcrossLaunches, ABossCalledInALaunchThatEndedIsCalledAgainAt
     EXPECT_TRUE(ProgressBarController::instance->alreadyCompleted);
     Seconds(1.0);
     EXPECT_NE(ActiveBoss(), nullptr) << "the boss that was up is back";
+}
+
+TEST_F(WorldProgressAcrossLaunches, AWorldClearedInAnEarlierLaunchIsNotReportedClearedAgain) {
+    {
+        KeyValueStore store(folder.Path());
+        store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);  // the tutorial is over: the bar and its per cent show
+    }
+    LaunchWithAnalytics();
+    for (const auto& [index, area] : Areas()) Kill(area);
+    Frames(2);
+    ASSERT_EQ(ZombieManager::instance->KillCount(), ZombieManager::instance->totalZombies);
+    ASSERT_EQ(AnalyticsCount("\"name\":\"ClearMap:1\""), 1);
+    Engine::Get().QuitApplication();
+    KeyValueStore::ResetInstance();
+
+    LaunchWithAnalytics();
+    Frames(2);
+    EXPECT_EQ(ZombieManager::instance->KillCount(), ZombieManager::instance->totalZombies);
+    EXPECT_EQ(AnalyticsCount("ClearMap:"), 1) << "the clear was reported when it happened, and only then";
 }
 
 TEST_F(WorldProgressAcrossLaunches, DamagedOrAbsurdAreaEntriesAreLoggedOnceAndPlayGoesOnFromWhatCanBeRead) {
