@@ -34,10 +34,19 @@ protected:
         LaunchOnSave(++seed);
     }
 
-    /// Launches as LaunchOnSave does, with the analytics written beside the save.
+    /// Launches as LaunchOnSave does, with the analytics written beside the save from the first frame.
     void LaunchWithAnalytics() {
-        LaunchOnSave(++seed);
+        Engine::Reset();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        KeyValueStore::OpenInstanceAt(folder.Path());
         AdService::Instance().Reset(folder.Path());
+        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
+        Random::Seed(++seed);
+        GameServices::InstallHooks();
+        GameContent::Install();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(1);
     }
     int AnalyticsCount(const std::string& fragment) const {
         AdService::Instance().FlushAnalytics();
