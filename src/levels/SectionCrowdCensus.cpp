@@ -15,6 +15,17 @@ namespace {
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+/// The object's zombie controller, looked for from the last component: the templates add it after
+/// the collider, agent, wandering and body, and each type test on the way costs.
+const ZombieController* ZombieOn(const GameObject& object) {
+    const auto& components = object.Components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component)
+        if (const auto* zombie = dynamic_cast<const ZombieController*>(component->get());
+            zombie && !zombie->IsBeingDestroyed())
+            return zombie;
+    return nullptr;
+}
+
 /// Calls `visit` on every zombie in `object`'s subtree, switched off or not. A zombie holds no other
 /// zombie, so its own parts (body, bones, detection volumes) are not searched: in a late world they
 /// are most of the objects, and looking through them was a fifth of the frame.
@@ -22,7 +33,7 @@ template <class Visit>
 void ForEachZombieIn(const GameObject& object, Visit& visit) {
     for (Transform* child : object.transform.Children()) {
         const GameObject& below = child->gameObject();
-        if (const auto* zombie = below.GetComponent<ZombieController>()) {
+        if (const ZombieController* zombie = ZombieOn(below)) {
             visit(*zombie);
             continue;
         }
