@@ -73,7 +73,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Zombies killed in this level.
+    /// Zombies killed in this level, in this launch and the earlier ones.
     int KillCount() const { return killCount; }
     /// Every kill sets the old value + 1; writes `zombiesKilled` and refreshes the progress bar and
     /// kill counter when they exist.
