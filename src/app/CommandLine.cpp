@@ -71,8 +71,9 @@ std::string UsageText() {
            "                       each of --frames frames and ended as a player quits (scenes torn down,\n"
            "                       save closed); each prints 'launch I/N: summary ...', then the last\n"
            "                       state follows as the summary line. Launch I is seeded with S + I - 1\n"
-           "  --away-minutes M     with --launches: the local clock follows game time and moves M minutes\n"
-           "                       forward between launches, so offline earnings are paid\n"
+           "  --away-minutes M     with --launches: the local clock starts at 09:00 today, follows game\n"
+           "                       time and moves M minutes forward between launches, so offline\n"
+           "                       earnings are paid\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
 }

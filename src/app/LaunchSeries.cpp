@@ -19,12 +19,14 @@ namespace korvex {
 namespace {
 
 constexpr int64_t kMillisecondsPerMinute = 60'000;
+constexpr int kStartHour = 9;  // a run with time away starts at 09:00 today, whenever it is run
 
-/// The local clock of a run with time away: frozen at the run's start, moved on by each frame's game
-/// time, and by the time away between launches.
+/// The local clock of a run with time away: set to 09:00 of today's date at the run's start, so the
+/// same seed plays the same run at any hour (a day's launches stay clear of midnight), moved on by
+/// each frame's game time, and by the time away between launches.
 class AwayClock {
 public:
-    explicit AwayClock(int awayMinutes) : away(awayMinutes), now(LocalClock::SystemNow()) {}
+    explicit AwayClock(int awayMinutes) : away(awayMinutes), now(StartOfRun()) {}
     /// Puts the clock in place for a launch (after Engine::Reset, which frees it).
     void StartLaunch() {
         LocalClock::Get().Freeze(now);
@@ -34,6 +36,10 @@ public:
     void QuitLaunch() { now = now.Plus(int64_t{away} * kMillisecondsPerMinute); }
 
 private:
+    static LocalDateTime StartOfRun() {
+        const LocalDateTime today = LocalClock::SystemNow();
+        return LocalDateTime::At(today.year, today.month, today.day, kStartHour);
+    }
     void Follow(float seconds) {
         carried += static_cast<double>(seconds) * 1000.0;
         const auto whole = static_cast<int64_t>(carried);

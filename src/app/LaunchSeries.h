@@ -10,8 +10,8 @@ namespace korvex {
 /// runs `frames` frames at the fixed frame time, then the game is quit as a player quits it (the quit
 /// handlers run, the scenes are torn down, the save is closed) and, while launches are left, started
 /// again on the same data folder, seeded with the run's seed plus the launch's number from 0. With
-/// `awayMinutes` given, the local clock follows game time during a launch and jumps that many minutes
-/// between launches, so the offline earnings of the time away are paid.
+/// `awayMinutes` given, the local clock starts at 09:00 today, follows game time during a launch and
+/// jumps that many minutes between launches, so the offline earnings of the time away are paid.
 class LaunchSeries {
 public:
     /// Puts a launch's scenes and drivers in place once the engine and services are ready.

@@ -80,6 +80,10 @@ TEST(LaunchSeries, TimeAwayBetweenLaunchesPaysTheSurvivorsOfflineEarnings) {
         ASSERT_EQ(lines.size(), 3u) << arguments;
         EXPECT_EQ(Fields(lines[0])["cashInBank"], 100) << "nothing is due at the first launch";
         EXPECT_EQ(Fields(lines[1])["cashInBank"], away ? 100 + earned : 100) << arguments;
+        if (!away) continue;
+        // The clock started at 09:00 and followed the game: two launches of 3 s and the time away.
+        const KeyValueStore store(folder.Path());
+        EXPECT_FLOAT_EQ(store.GetFloat(SaveKeys::kLastTimeSaved), 9 * 3600 + kAwayMinutes * 60 + 2 * 3);
     }
 }
 
