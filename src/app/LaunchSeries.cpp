@@ -81,8 +81,7 @@ std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& s
         if (away) clock.StartLaunch();
         startScenes();
         summary = HeadlessLoop::Run(options.frames);
-        if (options.launches > 1)
-        {
+        if (options.launches > 1) {
             std::printf("launch %d/%d: %s\n", launch + 1, options.launches, summary.c_str());
             std::fflush(stdout);  // a script follows a long run launch by launch
         }
