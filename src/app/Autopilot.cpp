@@ -93,13 +93,18 @@ void Autopilot::Update() {
     Input::Get().InjectAxes(target ? SteerToward(car, *target) : glm::vec2(0.0f));
 }
 
-bool Autopilot::ParkedForVisit() const {
+bool Autopilot::ParkedForVisit() {
     KorvexController* vehicle = KorvexController::instance;
     if (goal == Goal::Refuel) return GameCells::Get().fuelingUp.Value() && vehicle->gasFillAmount < refuelUntil;
     if (goal != Goal::Bank || vehicle->StackedCashCount() == 0) return false;
-    for (GameObject* object : Engine::Get().Objects())
-        if (BankBuilding* bank = object->GetComponent<BankBuilding>(); bank && bank->stashingCash) return true;
-    return false;
+    if (!bank) {
+        for (GameObject* object : Engine::Get().Objects())
+            if (BankBuilding* found = object->GetComponent<BankBuilding>()) {
+                bank = found;
+                break;
+            }
+    }
+    return bank && bank->stashingCash;
 }
 
 void Autopilot::Choose(const glm::vec3& car) {

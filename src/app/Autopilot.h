@@ -16,6 +16,7 @@
 
 namespace korvex {
 
+class BankBuilding;
 class GameObject;
 class NearestCrowdPointer;
 class UiButton;
@@ -51,11 +52,12 @@ private:
     std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
     /// Standing in a depot that is still filling the tank, or at a bank that is still taking bills.
-    bool ParkedForVisit() const;
+    bool ParkedForVisit();
     void PressOfferedButton();
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
+    Ref<BankBuilding> bank;  // found once per level load: the search walks every object
     Ref<NearestCrowdPointer> crowdPointer;
     float replanTimer = 0.0f;
     DriveRoute route;

@@ -26,6 +26,10 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 const std::string kFramesRange = "--frames needs a whole number from 1 to " + std::to_string(INT_MAX);
 const std::string kSeedRange = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX);
+constexpr int kMaxLaunches = 100000;
+constexpr int kMaxAwayMinutes = 525600;  // a year
+const std::string kLaunchesRange = "--launches needs a whole number from 1 to " + std::to_string(kMaxLaunches);
+const std::string kAwayRange = "--away-minutes needs a whole number from 0 to " + std::to_string(kMaxAwayMinutes);
 
 // Combinations that cannot run are refused here, before anything is created on disk.
 std::string CombinationError(const LaunchOptions& options) {
@@ -40,6 +44,9 @@ std::string CombinationError(const LaunchOptions& options) {
     }
     if (options.autopilot && options.playerBot) return "--autopilot and --player-bot are two drivers; give one";
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
+    if (options.launches > 1 && !options.headless) return "--launches is for --headless runs only";
+    if (options.awayMinutes >= 0 && options.launches == 1)
+        return "--away-minutes moves the clock between launches; add --launches N (2 or more)";
     if (options.consoleOpen && !options.creative) return "--console-open shows the creative console; add --creative";
     return {};
 }
@@ -62,6 +69,13 @@ std::string UsageText() {
            "  --autopilot          let the built-in driver play\n"
            "  --player-bot         let the player-like driver play (strays, short trips, reads screens)\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
+           "  --launches N         with --headless: play N launches one after another on the same save,\n"
+           "                       each of --frames frames and ended as a player quits (scenes torn down,\n"
+           "                       save closed); each prints 'launch I/N: summary ...', then the last\n"
+           "                       state follows as the summary line. Launch I is seeded with S + I - 1\n"
+           "  --away-minutes M     with --launches: the local clock starts at 09:00 today, follows game\n"
+           "                       time and moves M minutes forward between launches, so offline\n"
+           "                       earnings are paid\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
 }
@@ -108,6 +122,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || !ParseNumber(*text, options.seed))
                 return {std::nullopt, kSeedRange + (text ? ", not '" + *text + "'" : "")};
+        } else if (flag == "--launches") {
+            const std::string* text = value();
+            if (!text || !ParseNumber(*text, options.launches) || options.launches < 1 ||
+                options.launches > kMaxLaunches)
+                return {std::nullopt, kLaunchesRange + (text ? ", not '" + *text + "'" : "")};
+        } else if (flag == "--away-minutes") {
+            const std::string* text = value();
+            if (!text || !ParseNumber(*text, options.awayMinutes) || options.awayMinutes < 0 ||
+                options.awayMinutes > kMaxAwayMinutes)
+                return {std::nullopt, kAwayRange + (text ? ", not '" + *text + "'" : "")};
         } else if (flag == "--screenshot") {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};

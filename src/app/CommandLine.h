@@ -33,6 +33,12 @@ struct LaunchOptions {
     bool noSave = false;
     bool showHelp = false;
     bool showVersion = false;
+    /// Headless only: launches played one after another on the same save, each of `frames` frames
+    /// and ended as a player quits (scenes torn down, save closed), 1 or more.
+    int launches = 1;
+    /// With --launches: minutes the local clock moves forward between launches, 0 or more; -1 (not
+    /// given) leaves the clock on the system's time.
+    int awayMinutes = -1;
     /// Window size in points from --window WxH; 0 x 0 lets the window fit the screen.
     int windowWidth = 0;
     int windowHeight = 0;

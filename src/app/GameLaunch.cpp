@@ -9,7 +9,7 @@
 
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
-#include "app/HeadlessLoop.h"
+#include "app/LaunchSeries.h"
 #include "app/PlayerBot.h"
 #include "app/RunStats.h"
 #include "app/StagingOptions.h"
@@ -66,6 +66,25 @@ bool PrepareRecordFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, code) && access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// The loading scene, which brings the game scene in, and what the options put beside the scenes.
+CreativeMode* StartScenes(const LaunchOptions& options) {
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kLoadingScene);
+    if (options.autopilot) {
+        // Outside the scenes, so it drives on across level reloads.
+        GameObject* driver = GameObject::Create("Autopilot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<Autopilot>();
+    }
+    if (options.playerBot) {
+        // Outside the scenes too; what it knows starts afresh with each game scene it meets.
+        GameObject* driver = GameObject::Create("Player Bot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<PlayerBot>();
+    }
+    return InstallStaging(options);
+}
+
 SoundOutput SoundFor(const LaunchOptions& options) {
     if (options.headless) return SoundOutput::Silent;
     return options.recordFolder.empty() ? SoundOutput::Speakers : SoundOutput::Mix;
@@ -89,25 +108,10 @@ int RunGame(const LaunchOptions& options) {
     GameServices::Start(SoundFor(options));
     GameContent::Install();
     RunStats::Get().Begin();
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kLoadingScene);
-    if (options.autopilot) {
-        // Outside the scenes, so it drives on across level reloads.
-        GameObject* driver = GameObject::Create("Autopilot");
-        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-        driver->AddComponent<Autopilot>();
-    }
-    if (options.playerBot) {
-        // Outside the scenes too; what it knows starts afresh with each game scene it meets.
-        GameObject* driver = GameObject::Create("Player Bot");
-        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-        driver->AddComponent<PlayerBot>();
-    }
-
-    CreativeMode* creative = InstallStaging(options);
 
     int status = 0;
     if (windowed) {
+        CreativeMode* creative = StartScenes(options);
         WindowLoop::Settings settings;
         settings.frames = options.frames;
         settings.screenshotPath = options.screenshotPath;
@@ -117,9 +121,7 @@ int RunGame(const LaunchOptions& options) {
         if (creative) settings.drawTools = [creative] { creative->DrawWindow(); };
         status = WindowLoop::Run(settings);
     } else {
-        std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
-        Engine::Get().QuitApplication();
-        Engine::Reset();
+        std::printf("%s\n", LaunchSeries::Run(options, [&options] { StartScenes(options); }).c_str());
     }
     GameServices::Stop();
     return status;

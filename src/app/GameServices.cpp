@@ -29,6 +29,19 @@ void GameServices::InstallHooks() {
     AudioSystem::Install();
 }
 
+void GameServices::Relaunch() {
+    AdService::Instance().FlushAnalytics();
+    KeyValueStore& store = KeyValueStore::Instance();
+    const std::filesystem::path folder = store.IsPersistent() ? store.FilePath().parent_path() : std::filesystem::path();
+    if (folder.empty()) {
+        store.CommitFrame();
+    } else {
+        KeyValueStore::OpenInstanceAt(folder);
+    }
+    AdService::Instance().Reset(folder);
+    InstallHooks();
+}
+
 void GameServices::Stop() {
     AdService::Instance().FlushAnalytics();
     KeyValueStore::Instance().Close();

@@ -15,6 +15,10 @@ public:
     static void Start(SoundOutput sound);
     /// Adds the services' frame hooks (again after an Engine::Reset, which clears hooks).
     static void InstallHooks();
+    /// What quitting and starting the game again renews, the devices aside: a save on disk is closed
+    /// and opened again from its file (one in memory stays as it is), the ad service starts over, and
+    /// the frame hooks come back. Call after Engine::Reset.
+    static void Relaunch();
     /// Commits the save and closes the devices.
     static void Stop();
 };

@@ -86,6 +86,7 @@ std::string HeadlessLoop::Summary() {
            " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved)) +
            " banked=" + std::to_string(RunStats::Get().Banked()) +
            " offscreenSeconds=" + SecondsText(RunStats::Get().OffscreenSeconds()) +
+           " launches=" + std::to_string(RunStats::Get().Launches()) +
            // Only the player-like driver says so: every other line stays as it always was.
            (PlayerBot::instance ? " driver=player" : "");
 }

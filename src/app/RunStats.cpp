@@ -27,8 +27,18 @@ void RunStats::Begin() {
     bossesBeaten = 0;
     banked = 0;
     stuckSeconds = 0.0f;
-    windowSeconds = 0.0f;
     offscreenSeconds = 0.0f;
+    launches = 1;
+    Listen();
+}
+
+void RunStats::BeginNextLaunch() {
+    ++launches;
+    Listen();
+}
+
+void RunStats::Listen() {
+    windowSeconds = 0.0f;
     overviewLeft = 0.0f;
     GameCells& cells = GameCells::Get();
     cells.killPlayer.OnInvoked.Add(this, &RunStats::OnRunStopped);

@@ -13,6 +13,11 @@ public:
     /// Starts counting from zero, listens to the game's run-stopping events and samples the vehicle
     /// at the end of every frame.
     void Begin();
+    /// The game was quit and started again in the same run: the counts go on over both launches, and
+    /// the listening starts again on the fresh cells and engine.
+    void BeginNextLaunch();
+    /// Launches in the run, 1 from Begin.
+    int Launches() const { return launches; }
     int Deaths() const { return deaths; }
     /// Bosses of the newest unlocked world killed (each unlocked the next world).
     int BossesBeaten() const { return bossesBeaten; }
@@ -37,7 +42,9 @@ private:
     void SampleDriving();
     void SampleFraming();
     void OnLoadingScreenLifted();
+    void Listen();
 
+    int launches = 0;
     int deaths = 0;
     int bossesBeaten = 0;
     long long banked = 0;

@@ -14,6 +14,13 @@ namespace korvex::SaveKeys {
 inline constexpr std::string_view kCurrentLevel = "Current Level";
 /// int, absent 0: index of the newest unlocked world.
 inline constexpr std::string_view kLevelsUnlocked = "Levels Unlocked";
+/// text, absent = the area starts full: what spawn area `areaIndex` (from 0, in the order the level
+/// creates its areas) of world `worldIndex` spawned and how many of its zombies are gone, as six
+/// whole numbers (SpawnAreaRecord). Written when the area first spawns and at every kill of one of
+/// its zombies; a world's kill count is the sum of its areas' gone zombies.
+inline std::string SpawnAreaKey(int worldIndex, int areaIndex) {
+    return "Level_" + std::to_string(worldIndex) + "_Spawn_Area " + std::to_string(areaIndex);
+}
 
 // Money.
 /// int, absent 0: banked cash, written in the frame of every change (stash, spend or reward).

@@ -17,8 +17,14 @@ void Percent::Update() {
     if (!zombies) return;
     const int percent = PercentKilled(zombies->KillCount(), zombies->totalZombies);
     if (percentText) percentText->SetText(PercentText(percent));
-    // A level without zombies reads 0 and so never reports.
-    if (percent == kClearedPercent && !reported) ReportClearedWorld();
+    // A level without zombies reads 0 and so never reports; one cleared in an earlier launch was
+    // reported then.
+    if (percent == kClearedPercent && !reported) {
+        if (PercentKilled(zombies->RestoredKills(), zombies->totalZombies) == kClearedPercent)
+            reported = true;
+        else
+            ReportClearedWorld();
+    }
 }
 
 int Percent::PercentKilled(int kills, int total) {

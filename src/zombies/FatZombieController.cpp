@@ -68,7 +68,7 @@ void FatZombieController::KillZombie() {
     if (dead) return;
     dead = true;
     if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
-    if (ZombieManager* manager = ZombieManager::instance) manager->SetKillCount(manager->KillCount() + 1);
+    CountKill();
     if (SpawnParticleEffects* effects = SpawnParticleEffects::instance) effects->SpawnMoney(Position() + kMoneyDropOffset);
     Tweens::Kill(&gameObject());
     SpawnKillFX();

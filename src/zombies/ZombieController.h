@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 #include "platform/render/Material.h"
+#include "zombies/SpawnAreaRecord.h"
 
 namespace korvex {
 
@@ -11,6 +12,7 @@ class BakedMeshAnimator;
 class Collider;
 class MeshRenderer;
 class RendererComponent;
+class SpawnZombies;
 class NavMeshAgent;
 class WanderingAI;
 
@@ -78,6 +80,10 @@ public:
     float navCheckTimer = 0.0f;
     /// Set once, at the start of the kill.
     bool dead = false;
+    /// The area that spawned this zombie as part of its saved crowd, and as what; its kill is counted
+    /// there. Empty for a zombie made any other way.
+    Ref<SpawnZombies> spawnArea;
+    SpawnAreaRecord::Kind spawnKind = SpawnAreaRecord::Kind::Regular;
 
     void Awake() override;
     void OnEnable() override;
@@ -119,6 +125,8 @@ protected:
     void CheckCloseEnoughToFatZombie();
     /// One saw hit; kills when health reaches 0.
     void HitZombie();
+    /// Adds this kill to the level's kill count and to the saved record of the area that spawned it.
+    void CountKill();
     void FlashDone();
     /// Position of the zombie's root, world.
     glm::vec3 Position() const;

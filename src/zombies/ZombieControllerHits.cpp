@@ -12,6 +12,7 @@
 #include "retention/DailyEventsController.h"
 #include "weapons/DetectZombiesTouchingFront.h"
 #include "zombies/ZombieController.h"
+#include "zombies/SpawnZombies.h"
 #include "zombies/ZombieManager.h"
 
 namespace korvex {
@@ -110,7 +111,7 @@ void ZombieController::KillZombie() {
     if (dead) return;
     dead = true;
     if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
-    if (ZombieManager* manager = ZombieManager::instance) manager->SetKillCount(manager->KillCount() + 1);
+    CountKill();
     const glm::vec3 position = Position();
     SpawnParticleEffects* effects = SpawnParticleEffects::instance;
     if (Random::Range(0, kMoneyDrawRange) > kMoneyDrawAbove && effects) effects->SpawnMoney(position + kMoneyDropOffset);
@@ -128,6 +129,11 @@ void ZombieController::KillZombie() {
     }
     ReportDailyEvent(DailyEventType::KillXZombies);
     Destroy(&gameObject());
+}
+
+void ZombieController::CountKill() {
+    if (ZombieManager* manager = ZombieManager::instance) manager->SetKillCount(manager->KillCount() + 1);
+    if (SpawnZombies* area = spawnArea.Get()) area->ZombieGone(spawnKind);
 }
 
 void ZombieController::SpawnKillFX() {

@@ -25,11 +25,19 @@ void ZombieManager::Start() {
     zombies.clear();
     for (ZombieController* zombie : FindSceneComponents<ZombieController>(scene, false))
         zombies.emplace_back(zombie);
+    // The zombies killed in earlier launches belong to the level too: the bar and the boss threshold
+    // go on from where they were left.
+    totalZombies += restoredKills;
 
     if (sawQualityLevel) sawQualityLevelValue = sawQualityLevel->Value();
     if (sawDamageAmountPerLevel) sawDamageAmountPerLevelValue = sawDamageAmountPerLevel->Value();
     if (fireDamageLevel) fireDamageLevelValue = fireDamageLevel->Value();
     if (fireDamageValueMultiplier) fireDamageValueMultiplierValue = fireDamageValueMultiplier->Value();
+    if (restoredKills > 0) SetKillCount(killCount + restoredKills);
+}
+
+void ZombieManager::CountRestoredKills(int gone) {
+    if (gone > 0) restoredKills += gone;
 }
 
 void ZombieManager::OnDestroy() {

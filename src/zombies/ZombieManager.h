@@ -63,7 +63,8 @@ public:
     float fireDamageValueMultiplierValue = 0.0f;
     int sawQualityLevelValue = 0;
     float sawDamageAmountPerLevelValue = 0.0f;
-    /// Zombies (of every kind) on active objects of the scene when the manager started.
+    /// Zombies (of every kind) on active objects of the scene when the manager started, plus those
+    /// of the level's saved crowd killed in earlier launches.
     int totalZombies = 0;
     /// Every zombie of the scene, active or not, when the manager started.
     std::vector<Ref<ZombieController>> zombies;
@@ -72,11 +73,20 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Zombies killed in this level.
+    /// Zombies killed in this level, in this launch and the earlier ones.
     int KillCount() const { return killCount; }
     /// Every kill sets the old value + 1; writes `zombiesKilled` and refreshes the progress bar and
     /// kill counter when they exist.
     void SetKillCount(int value);
+    /// Kills of this level made in earlier launches, as its spawn areas restored them; the kill count
+    /// starts from them.
+    int RestoredKills() const { return restoredKills; }
+
+    /// The next spawn area's position among the level's areas (0, 1, ...): the area's key in the save.
+    int NumberSpawnArea() { return spawnAreas++; }
+    /// A spawn area of the level, as it spawns, counts `gone` of its zombies killed in earlier
+    /// launches (0 or more). Before the manager starts, where the level's areas spawn.
+    void CountRestoredKills(int gone);
 
     /// Colour applied to every zombie's body by the setter.
     const glm::vec4& ZombieColor() const { return zombieColor; }
@@ -102,6 +112,8 @@ private:
     void PaintZombies(Paint paint);
 
     int killCount = 0;
+    int restoredKills = 0;
+    int spawnAreas = 0;
     glm::vec4 zombieColor{1.0f};
     glm::vec4 zombieOutline{0.0f, 0.0f, 0.0f, 1.0f};
 };

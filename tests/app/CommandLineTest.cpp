@@ -40,6 +40,13 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--set"}, "--set needs PATH/Entry=VALUE"},
         {{"--action"}, "--action needs PATH/Action"},
         {{"--console-open"}, "add --creative"},
+        {{"--headless", "--frames", "5", "--launches", "0"}, "--launches needs a whole number from 1 to 100000"},
+        {{"--headless", "--frames", "5", "--launches", "100001"}, "from 1 to 100000"},
+        {{"--headless", "--frames", "5", "--launches"}, "--launches needs"},
+        {{"--frames", "5", "--launches", "3"}, "--launches is for --headless"},
+        {{"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "-1"}, "from 0 to 525600"},
+        {{"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "ten"}, "not 'ten'"},
+        {{"--headless", "--frames", "5", "--away-minutes", "10"}, "add --launches N"},
         {{"--autopilot", "--player-bot"}, "two drivers; give one"},
     };
     for (const RefusedCase& refused : cases) {
@@ -61,6 +68,17 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     EXPECT_EQ(parsed.options->frames, 2147483647);
     EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
     EXPECT_TRUE(parsed.options->autopilot && parsed.options->creative && parsed.options->noSave);
+
+    EXPECT_EQ(parsed.options->launches, 1) << "one launch unless asked";
+    EXPECT_EQ(parsed.options->awayMinutes, -1) << "the system's clock unless asked";
+
+    parsed = ParseCommandLine({"--headless", "--frames", "36000", "--launches", "100000", "--away-minutes", "525600"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->launches, 100000);
+    EXPECT_EQ(parsed.options->awayMinutes, 525600);
+    parsed = ParseCommandLine({"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "0"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->awayMinutes, 0);
 
     parsed = ParseCommandLine({"--screenshot", "shot.png", "--frames", "1", "--seed", "0"});
     ASSERT_TRUE(parsed.options) << parsed.error;
