@@ -60,6 +60,9 @@ struct ColliderSettings {
     glm::vec3 size{1.0f};    // box: full extents, before scale
     float radius = 0.5f;     // sphere: before scale (scaled by the largest scale component)
     bool isTrigger = false;
+    /// Surface friction of a static collider, >= 0 (Bullet multiplies the two sides' values); a
+    /// collider on a body takes the body's.
+    float friction = 0.6f;  // PhysicsWorld::kDefaultFriction
     BodyId body;  // none: a static collider (it may still be moved by its owner)
     Pose pose;    // static: world pose of the collider's frame; on a body: relative to the body's frame
     glm::vec3 scale{1.0f};  // the frame's scale

@@ -111,6 +111,10 @@ public:
     /// `radius` before scale; zero or negative is a data error: logged and clamped.
     void SetSphere(ColliderId collider, const glm::vec3& center, float radius);
     void SetTrigger(ColliderId collider, bool isTrigger);
+    /// Friction of a static collider's surface, >= 0 (a negative value is logged and taken as 0);
+    /// a collider on a body keeps it for when it becomes static again.
+    void SetColliderFriction(ColliderId collider, float friction);
+    float ColliderFriction(ColliderId collider) const;
     bool IsTrigger(ColliderId collider) const;
     void* ColliderUser(ColliderId collider) const;
     /// The collider's shape in the world now (also when it is switched off).
