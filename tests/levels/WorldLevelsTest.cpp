@@ -18,6 +18,7 @@
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/LevelSpawner.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,6 +35,10 @@ struct WorldCase {
     int minimumZombies;
     int minimumSections;
 };
+
+/// Metres from the ground the vehicle can drive on within which it saws a zombie and takes its cash:
+/// its own route radius and the saws' reach past its side.
+constexpr float kVehicleReach = 2.5f;
 
 void PrintTo(const WorldCase& c, std::ostream* out) { *out << "world " << c.world; }
 
@@ -153,6 +158,30 @@ TEST_P(EveryWorld, TheBossComesToAFlatOpenSpotReachableFromTheStart) {
     const Transform* start = level->transform.FindDeep(HubTemplates::kStartPosName);
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(surface->FindPath(start->Position(), boss->Position()).status, NavPathStatus::Complete);
+}
+
+// A crowd the vehicle cannot drive up to can only be shot from afar, and its cash then lands out of reach.
+TEST_P(EveryWorld, EverySectionsCrowdCanBeReachedByTheVehicleFromTheHub) {
+    const Transform* start = level->transform.FindDeep(HubTemplates::kStartPosName);
+    const VehicleRoutes* routes = level->GetComponent<VehicleRoutes>();
+    ASSERT_TRUE(start && routes && routes->Surface());
+    EXPECT_EQ(VehicleRoutes::instance, routes);
+    EXPECT_EQ(routes->settings.agentRadius, VehicleTuning::kNavigationRadius);
+    for (LevelSection* section : Sections()) {
+        int unreachable = 0;
+        float farthest = 0.0f;
+        for (ZombieController* zombie : section->characterContainer->GetComponentsInChildren<ZombieController>(true)) {
+            const glm::vec3 feet = zombie->transform().Position();
+            const NavPath path = routes->Route(start->Position(), feet);
+            const float gap = path.Found() ? glm::distance(glm::vec2(path.corners.back().x, path.corners.back().z),
+                                                           glm::vec2(feet.x, feet.z))
+                                           : 1e9f;
+            farthest = std::max(farthest, gap);
+            if (gap > kVehicleReach) ++unreachable;
+        }
+        EXPECT_EQ(unreachable, 0) << section->DisplayName() << ": a zombie lies " << farthest
+                                  << " m from where the vehicle can drive";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, ::testing::ValuesIn(kWorlds));

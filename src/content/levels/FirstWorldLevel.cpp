@@ -10,6 +10,7 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
 #include "content/levels/LevelTuning.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/levels/SmashableProps.h"
 #include "content/survivors/SurvivorContent.h"
 #include "levels/LevelSpawner.h"
@@ -185,6 +186,7 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     navigation->settings.agentRadius = T::kNavAgentRadius;
     navigation->settings.tileSizeCells = T::kNavTileCells;
     navigation->maxAgents = T::kNavMaxAgents;
+    AddVehicleRoutes(*root, navigation->geometry, navigation->settings);
     return root;
 }
 

@@ -4,7 +4,9 @@
 
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "levels/RebakeNavMeshes.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/GameObject.h"
 #include "platform/navigation/NavMeshSurface.h"
 
@@ -40,6 +42,15 @@ RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent) {
         if (*attacking > 0 && --*attacking == 0) rebake->ClearNavMesh();
     });
     return rebake;
+}
+
+VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geometry,
+                                const NavBuildSettings& zombieSettings) {
+    auto* routes = levelRoot.AddComponent<VehicleRoutes>();
+    routes->geometry = geometry;
+    routes->settings = zombieSettings;
+    routes->settings.agentRadius = VehicleTuning::kNavigationRadius;
+    return routes;
 }
 
 }  // namespace korvex

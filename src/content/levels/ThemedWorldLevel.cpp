@@ -8,6 +8,7 @@
 #include "content/hub/HubContent.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelEnvironmentContent.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/levels/ThemedWorldSections.h"
 #include "content/levels/ThemedWorldTuning.h"
 #include "content/levels/WorldThemes.h"
@@ -165,6 +166,7 @@ GameObject* BuildThemedWorldLevel(int worldIndex, Transform* parent) {
     AttachLevelEnvironment(builder, *root, cells, world,
                            WaterArea{{waterX, (T::kMinZ + layout.maxZ) * 0.5f}, {T::kWaterWidth, waterDepth}});
     SetUpNavigation(*navigation, builder);
+    AddVehicleRoutes(*root, navigation->geometry, navigation->settings);
     return root;
 }
 
