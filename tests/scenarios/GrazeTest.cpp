@@ -16,9 +16,10 @@
 namespace korvex::test {
 namespace {
 
-// The farm paddock's south fence runs along x at this z, from x = -68 to -40.
+// The farm paddock's south fence runs along x at this z, from x = -68 to -40, with a gap at -58..-50:
+// the grazes run west along its western stretch, from its east end.
 constexpr float kFenceZ = 58.0f;
-constexpr float kFenceEastX = -40.0f;
+constexpr float kWestStretchEastX = -58.0f;
 
 class Graze : public EngineFixture {
 protected:
@@ -65,7 +66,7 @@ TEST_F(Graze, AtThirtyToFortyFiveDegreesTheVehicleKeepsMostOfItsSpeedAlongTheFen
         const float radians = glm::radians(degrees);
         const glm::vec3 direction(-std::cos(radians), 0.0f, std::sin(radians));
         const float startZ = kFenceZ - 3.0f;
-        DriveFrom(kFenceEastX - 4.0f, startZ, direction, 0.6);
+        DriveFrom(kWestStretchEastX + 1.0f, startZ, direction, 0.6);
         // Its centre stops about 2 m short of the fence line when its corner touches.
         ASSERT_GT(VehicleAt().z, kFenceZ - 2.5f) << "the vehicle never reached the fence";
         // Against the fence now: over the next half second it keeps sliding west.
@@ -81,7 +82,7 @@ TEST_F(Graze, HeadOnTheVehicleStopsAtTheFenceAndStaysOnItsSideEvenAtFortyMetresP
     for (float driveSpeed : {KorvexController::instance->driveSpeed, 40.0f}) {
         SCOPED_TRACE(driveSpeed);
         KorvexController::instance->driveSpeed = driveSpeed;
-        DriveFrom(-54.0f, kFenceZ - 8.0f, {0.0f, 0.0f, 1.0f}, 1.5);
+        DriveFrom(-64.0f, kFenceZ - 8.0f, {0.0f, 0.0f, 1.0f}, 1.5);
         const glm::vec3 from = VehicleAt();
         Seconds(0.5);
         EXPECT_LT(glm::length(glm::vec2(VehicleAt().x - from.x, VehicleAt().z - from.z)), 0.5f);

@@ -8,6 +8,7 @@
 #include "levels/RebakeNavMeshes.h"
 #include "levels/VehicleRoutes.h"
 #include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshSurface.h"
 
 namespace korvex {
@@ -45,9 +46,16 @@ RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent) {
 }
 
 VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geometry,
-                                const NavBuildSettings& zombieSettings) {
+                                const NavBuildSettings& zombieSettings, const GameObject* hub) {
     auto* routes = levelRoot.AddComponent<VehicleRoutes>();
     routes->geometry = geometry;
+    if (hub)
+        for (const BoxCollider* box : hub->GetComponentsInChildren<BoxCollider>(true)) {
+            if (box->IsTrigger()) continue;
+            const Transform& at = box->transform();
+            routes->geometry.AddBox(
+                NavBox{at.TransformPoint(box->Center()), box->Size() * at.LossyScale() * 0.5f, at.Rotation()});
+        }
     routes->settings = zombieSettings;
     routes->settings.agentRadius = VehicleTuning::kNavigationRadius;
     return routes;

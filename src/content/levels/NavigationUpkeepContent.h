@@ -32,8 +32,9 @@ void AddSectionNavSurface(Transform& section);
 RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent = nullptr);
 
 /// Puts the level's drivable ground on its root: `geometry` built as the zombies' surface is
-/// (`zombieSettings`' voxels), for an agent of the vehicle's route radius.
+/// (`zombieSettings`' voxels), for an agent of the vehicle's route radius, with the solid boxes
+/// under `hub` (its fence, bank and gate posts) cut out too, so routes leave the hub by its gate.
 VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geometry,
-                                const NavBuildSettings& zombieSettings);
+                                const NavBuildSettings& zombieSettings, const GameObject* hub);
 
 }  // namespace korvex

@@ -49,6 +49,7 @@ struct BodySettings {
     float mass = 1.0f;  // kilograms, > 0
     bool useGravity = true;
     float maxAngularVelocity = 7.0f;  // radians per second
+    bool freezeRotation = false;      // contacts never turn it; only its owner does
     Pose pose;                        // world pose of the body's own frame (its object's origin)
     bool enabled = true;              // in the world from the start
     void* user = nullptr;

@@ -73,6 +73,10 @@ public:
     float Mass(BodyId body) const;
     void SetUseGravity(BodyId body, bool useGravity);
     bool UseGravity(BodyId body) const;
+    /// A frozen body keeps its rotation through every contact (as Unity's freezeRotation); setting
+    /// its pose or angular velocity still turns it.
+    void SetFreezeRotation(BodyId body, bool freeze);
+    bool FreezeRotation(BodyId body) const;
     /// Radians per second; the solver's result is clamped to it each step.
     void SetMaxAngularVelocity(BodyId body, float radiansPerSecond);
     float MaxAngularVelocity(BodyId body) const;
