@@ -7,6 +7,7 @@
 #include "content/GameCells.h"
 #include "levels/BankBuilding.h"
 #include "levels/NearestCrowdPointer.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -187,12 +188,15 @@ std::optional<glm::vec3> Autopilot::GateWaypoint(const glm::vec3& car, const glm
     return at - out * (side * gateApproach);
 }
 
-// The joystick points the way to go; around obstacles it follows the navigation path's corners.
+// The joystick points the way to go; around obstacles it follows the corners of the drivable route
+// (wide enough for the vehicle), or of the zombies' surface in a level without one.
 glm::vec2 Autopilot::SteerToward(const glm::vec3& car, const glm::vec3& goalPoint) const {
     glm::vec3 next = goalPoint;
     if (auto gateStep = GateWaypoint(car, goalPoint)) {
         next = *gateStep;
-    } else if (NavSurface* surface = NavigationService::Get().Surface()) {
+    } else if (const NavSurface* surface = VehicleRoutes::instance && VehicleRoutes::instance->Surface()
+                                               ? VehicleRoutes::instance->Surface()
+                                               : NavigationService::Get().Surface()) {
         NavPath path = surface->FindPath(car, goalPoint);
         for (const glm::vec3& corner : path.corners)
             if (Flat(corner, car) > waypointReach) {
