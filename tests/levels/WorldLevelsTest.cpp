@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "LevelTestSupport.h"
 #include "content/hub/HubContent.h"
+#include "content/hub/HubTuning.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/levels/ThemedWorldLevel.h"
@@ -168,6 +170,19 @@ TEST_P(EveryWorld, EverySectionsCrowdCanBeReachedByTheVehicleFromTheHub) {
     EXPECT_EQ(VehicleRoutes::instance, routes);
     EXPECT_EQ(routes->settings.agentRadius, VehicleTuning::kNavigationRadius);
     for (LevelSection* section : Sections()) {
+        // The way out of the hub is its gate: a route crosses the hub's front through it.
+        const std::vector<glm::vec3> firstRoute =
+            routes->Route(start->Position(), section->characterContainer->transform.Children().empty()
+                                                 ? section->transform().Position()
+                                                 : section->characterContainer->transform.Children()[0]->Position())
+                .corners;
+        for (size_t i = 1; i < firstRoute.size(); ++i) {
+            const glm::vec3 a = firstRoute[i - 1], b = firstRoute[i];
+            if (std::abs(a.x) >= HubTuning::kHalfSize || a.z >= HubTuning::kHalfSize || b.z < HubTuning::kHalfSize) continue;
+            const float x = a.x + (b.x - a.x) * (HubTuning::kHalfSize - a.z) / (b.z - a.z);
+            EXPECT_LT(std::abs(x), HubTuning::kGateHalfWidth) << section->DisplayName() << ": the route leaves the hub through its fence at x " << x;
+            break;
+        }
         int unreachable = 0;
         float farthest = 0.0f;
         for (ZombieController* zombie : section->characterContainer->GetComponentsInChildren<ZombieController>(true)) {

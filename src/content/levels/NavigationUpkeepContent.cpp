@@ -56,6 +56,9 @@ VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geomet
             routes->geometry.AddBox(
                 NavBox{at.TransformPoint(box->Center()), box->Size() * at.LossyScale() * 0.5f, at.Rotation()});
         }
+    // A fence thinner than a voxel can fall between the voxels' centres and leave no mark: every
+    // solid is at least a voxel thick on each side of its middle.
+    for (NavBox& box : routes->geometry.boxes) box.halfExtents = glm::max(box.halfExtents, glm::vec3(zombieSettings.cellSize));
     routes->settings = zombieSettings;
     routes->settings.agentRadius = VehicleTuning::kNavigationRadius;
     return routes;
