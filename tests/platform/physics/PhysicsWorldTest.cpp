@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,7 @@ TEST_F(PhysicsWorldTest, AStaticCollidersFrictionDecidesHowMuchABodySlidingAlong
         Log::Clear();
         ColliderId wall = StaticBox({0, 0, 1.0f}, {100, 4, 1});
         world.SetColliderFriction(wall, c.wallFriction);
+        EXPECT_EQ(world.ColliderFriction(wall), std::max(0.0f, c.wallFriction));
         BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
         Attach(body, ColliderShape::Box);
         world.SetFreezeRotation(body, true);
