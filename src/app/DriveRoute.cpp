@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/VehicleRoutes.h"
 #include "platform/GameObject.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationService.h"
@@ -36,7 +37,10 @@ std::optional<glm::vec3> DriveRoute::GateWaypoint(const glm::vec3& car, const gl
 
 glm::vec3 DriveRoute::NextPoint(const glm::vec3& car, const glm::vec3& goalPoint) const {
     if (auto gateStep = GateWaypoint(car, goalPoint)) return *gateStep;
-    if (NavSurface* surface = NavigationService::Get().Surface()) {
+    // The drivable route is wide enough for the vehicle; a level without one falls back on the
+    // zombies' surface.
+    const NavSurface* routes = VehicleRoutes::instance ? VehicleRoutes::instance->Surface() : nullptr;
+    if (const NavSurface* surface = routes ? routes : NavigationService::Get().Surface()) {
         NavPath path = surface->FindPath(car, goalPoint);
         for (const glm::vec3& corner : path.corners)
             if (Flat(corner, car) > waypointReach) return corner;

@@ -3,6 +3,7 @@
 #include "console/UAConsoleController.h"
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
+#include "content/vehicles/CashFollowTuning.h"
 #include "content/vehicles/VehicleContent.h"
 #include "content/vehicles/VehicleTuning.h"
 #include "levels/MoneyController.h"
@@ -104,7 +105,9 @@ GameObject* BuildMoneyPickup(Transform* parent, const char* name, MeshId mesh, c
     flight->eventToRaiseOnArrive = &GameCells::Get().eventToRaiseOnArrive;
     // A piece left lying joins its section's container, so it is culled with that section. It has no
     // idle animation and flies as a whole: no anim, no follow child to reset.
-    root->AddComponent<MoneyController>();
+    auto* lying = root->AddComponent<MoneyController>();
+    lying->reachableDistance = CashFollowTuning::kBillReachableDistance;
+    lying->gatherDistance = CashFollowTuning::kBillGatherDistance;
     return root;
 }
 

@@ -1,11 +1,15 @@
 #include "levels/NearestCrowdPointer.h"
 
+#include <algorithm>
+
 #include "levels/BackToHubPointer.h"
 #include "levels/SectionCrowdCensus.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/UiImage.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
@@ -15,6 +19,26 @@ std::optional<glm::vec3> NearestCrowdPointer::Target() const {
     const SectionCrowdCensus::SectionCrowd* crowd = census->NearestCrowd();
     if (!crowd) return std::nullopt;
     return crowd->nearest;
+}
+
+std::optional<glm::vec3> NearestCrowdPointer::LeadPoint() {
+    const std::optional<glm::vec3> target = Target();
+    const KorvexController* vehicle = KorvexController::instance;
+    if (!target || !vehicle || !VehicleRoutes::instance) return target;
+    const glm::vec3 from = vehicle->transform().Position();
+    // A route search costs far more than a frame should: once per census count is soon enough.
+    const int count = SectionCrowdCensus::instance ? SectionCrowdCensus::instance->countVersion : 0;
+    const bool passed = corner && glm::length(glm::vec2(corner->x - from.x, corner->z - from.z)) <= cornerReach;
+    if (!corner || count != cornerCount || passed) {
+        corner = FirstCornerBeyond(VehicleRoutes::instance->Route(from, *target), from, cornerReach, *target);
+        cornerCount = count;
+    }
+    const glm::vec2 leg(corner->x - from.x, corner->z - from.z);
+    const float legLength = glm::length(leg);
+    if (legLength <= 0.0f) return target;
+    const float reach = std::max(legLength, glm::length(glm::vec2(target->x - from.x, target->z - from.z)));
+    const glm::vec2 lead = glm::vec2(from.x, from.z) + leg / legLength * reach;
+    return glm::vec3(lead.x, target->y, lead.y);
 }
 
 // One frustum for all the points: projecting each through the camera would rebuild its matrices
@@ -29,11 +53,11 @@ bool NearestCrowdPointer::AnyOnScreen(const Camera& camera, const std::vector<gl
 void NearestCrowdPointer::Update() {
     Camera* camera = Camera::Main();
     const SectionCrowdCensus* census = SectionCrowdCensus::instance;
-    const std::optional<glm::vec3> target = Target();
-    if (!camera || !census || !target || AnyOnScreen(*camera, census->awakeZombies)) {
+    if (!camera || !census || !Target() || AnyOnScreen(*camera, census->awakeZombies)) {
         HidePointer();
         return;
     }
+    const std::optional<glm::vec3> target = LeadPoint();
     const glm::vec2 screenSize(static_cast<float>(camera->PixelWidth()),
                                static_cast<float>(camera->PixelHeight()));
     const glm::vec2 screenPoint(BackToHubPointer::ProjectTarget(*camera, *target));

@@ -4,6 +4,7 @@
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/MoneyController.h"
+#include "levels/VehicleRoutes.h"
 #include "vehicle/Animator.h"
 
 namespace korvex::test {
@@ -72,6 +73,36 @@ TEST_F(CashPickups, OfTwoSectionsAtTheSameDistanceTheEarlierOneTakesThePickup) {
     MoneyController* pickup = MakePickup({0.0f, 0.0f, 7.0f});
     Seconds(1.1);
     EXPECT_EQ(pickup->transform().Parent(), &west->characterContainer->transform);
+}
+
+// A bill dropped deep in a solid block (a zombie shot behind a fence the vehicle cannot pass)
+// slides onto the drivable ground nearest it; one the vehicle can come near stays put.
+TEST_F(CashPickups, APickupThatLandsOutOfTheVehiclesReachSlidesOntoTheNearestDrivableGround) {
+    {
+        BuildScope build;
+        auto* routes = GameObject::Create("Routes")->AddComponent<VehicleRoutes>();
+        routes->geometry.AddGround(-60.0f, -60.0f, 60.0f, 60.0f);
+        routes->geometry.AddBox(NavBox{{0.0f, 1.0f, 30.0f}, {20.0f, 1.0f, 10.0f}});  // x -20..20, z 20..40
+        routes->settings.cellSize = 0.5f;
+        routes->settings.agentRadius = 1.0f;
+        routes->settings.tileSizeCells = 64;
+    }
+    struct Case {
+        glm::vec3 landing;
+        glm::vec3 expected;  // x and z
+    };
+    for (Case c : {Case{{5.0f, 1.0f, 33.0f}, {5.0f, 0.0f, 41.0f}},   // 7 m inside the block's north side
+                   Case{{0.0f, 1.0f, 22.0f}, {0.0f, 0.0f, 22.0f}},   // 3 m from its south side: in reach
+                   Case{{-30.0f, 1.0f, 0.0f}, {-30.0f, 0.0f, 0.0f}}}) {  // in the open
+        MoneyController* pickup = MakePickup(c.landing);
+        pickup->reachableDistance = 5.0f;
+        pickup->gatherDistance = 30.0f;
+        Seconds(1.0 + MoneyController::kGatherTime + 0.2);
+        const glm::vec3 at = pickup->transform().Position();
+        EXPECT_NEAR(at.x, c.expected.x, 0.3f) << c.landing.x << ", " << c.landing.z;
+        EXPECT_NEAR(at.z, c.expected.z, 0.3f) << c.landing.x << ", " << c.landing.z;
+        EXPECT_NEAR(at.y, c.landing.y, 1e-4f) << "it keeps its height";
+    }
 }
 
 TEST_F(CashPickups, APickupInALevelWithoutSectionsStaysWhereItIs) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -12,6 +13,7 @@
 #include "levels/NearestCrowdPointer.h"
 #include "levels/SectionCrowdCensus.h"
 #include "levels/UpdateSectionCounts.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/ads/AdService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -161,6 +163,43 @@ TEST_F(HordeLead, ThePointerHidesWhileAZombieIsOnScreenAndLeadsToTheCulledCrowdO
     EXPECT_EQ(*hud.pointer->Target(), glm::vec3(90, 0, 20)) << "the culled yard's nearest zombie";
     EXPECT_NEAR(hud.pointer->pointerRectTransform->ScreenPosition().x, kScreen.x - 100.0f, 0.5f);
     EXPECT_NEAR(hud.pointer->arrow->transform().LocalEulerAngles().z, 0.0f, 0.5f) << "pointing right";
+}
+
+TEST_F(HordeLead, AWallBetweenTheVehicleAndTheCrowdTurnsThePointerToTheRoutesCornerAroundIt) {
+    {
+        // A wall across the way to the yard, from well south of the vehicle to 40 m north of it.
+        BuildScope build;
+        auto* routes = GameObject::Create("Routes")->AddComponent<VehicleRoutes>();
+        routes->geometry.AddGround(-150.0f, -150.0f, 150.0f, 150.0f);
+        routes->geometry.AddBox(NavBox{{45.0f, 1.0f, -40.0f}, {0.5f, 1.0f, 80.0f}});
+        routes->settings.cellSize = 0.5f;
+        routes->settings.agentRadius = 1.2f;
+        routes->settings.tileSizeCells = 64;
+    }
+    hud.pointer->cornerReach = 6.0f;
+    // Looking straight down from high over the vehicle, +x to the right and +z up on the screen.
+    Camera::Main()->transform().SetPosition({0, 60, 0});
+    Camera::Main()->transform().SetEulerAngles({90, 0, 0});
+    KillAll(street);
+    Settle();
+    ASSERT_TRUE(PointerShown());
+    EXPECT_EQ(*hud.pointer->Target(), glm::vec3(90, 0, 20)) << "still the yard's nearest zombie";
+    const glm::vec3 lead = *hud.pointer->LeadPoint();
+    // Straight at the zombie is 12.5 degrees left of +x; round the wall's north end, 40 m up at
+    // x = 45, is about 42 degrees.
+    const float leadDegrees = glm::degrees(std::atan2(lead.z, lead.x));
+    EXPECT_NEAR(leadDegrees, glm::degrees(std::atan2(41.2f, 44.0f)), 3.0f);
+    EXPECT_NEAR(hud.pointer->arrow->transform().LocalEulerAngles().z, leadDegrees, 3.0f) << "the arrow points there";
+    EXPECT_GE(glm::length(glm::vec2(lead.x, lead.z)), glm::length(glm::vec2(90.0f, 20.0f)) - 0.01f)
+        << "as far off as the crowd, so the pointer stays at the edge";
+
+    // Past the wall's end the way is clear, and the pointer leads straight at the crowd.
+    vehicle->MoveTo({60, 0, 50});
+    Settle();
+    const glm::vec3 after = *hud.pointer->LeadPoint();
+    const glm::vec2 toCrowd = glm::normalize(glm::vec2(90 - 60, 20 - 50));
+    const glm::vec2 toLead = glm::normalize(glm::vec2(after.x - 60, after.z - 50));
+    EXPECT_GT(glm::dot(toCrowd, toLead), 0.999f);
 }
 
 TEST_F(HordeLead, ThePointerHidesAndHasNoTargetOnceTheLevelIsClear) {

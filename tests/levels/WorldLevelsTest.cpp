@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "LevelTestSupport.h"
 #include "content/hub/HubContent.h"
+#include "content/hub/HubTuning.h"
 #include "content/levels/FirstWorldLevel.h"
 #include "content/levels/LevelSystemsContent.h"
 #include "content/levels/ThemedWorldLevel.h"
@@ -18,6 +20,7 @@
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/LevelSpawner.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,6 +37,10 @@ struct WorldCase {
     int minimumZombies;
     int minimumSections;
 };
+
+/// Metres from the ground the vehicle can drive on within which it saws a zombie and takes its cash:
+/// its own route radius and the saws' reach past its side.
+constexpr float kVehicleReach = 2.5f;
 
 void PrintTo(const WorldCase& c, std::ostream* out) { *out << "world " << c.world; }
 
@@ -153,6 +160,43 @@ TEST_P(EveryWorld, TheBossComesToAFlatOpenSpotReachableFromTheStart) {
     const Transform* start = level->transform.FindDeep(HubTemplates::kStartPosName);
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(surface->FindPath(start->Position(), boss->Position()).status, NavPathStatus::Complete);
+}
+
+// A crowd the vehicle cannot drive up to can only be shot from afar, and its cash then lands out of reach.
+TEST_P(EveryWorld, EverySectionsCrowdCanBeReachedByTheVehicleFromTheHub) {
+    const Transform* start = level->transform.FindDeep(HubTemplates::kStartPosName);
+    const VehicleRoutes* routes = level->GetComponent<VehicleRoutes>();
+    ASSERT_TRUE(start && routes && routes->Surface());
+    EXPECT_EQ(VehicleRoutes::instance, routes);
+    EXPECT_EQ(routes->settings.agentRadius, VehicleTuning::kNavigationRadius);
+    for (LevelSection* section : Sections()) {
+        // The way out of the hub is its gate: a route crosses the hub's front through it.
+        const std::vector<glm::vec3> firstRoute =
+            routes->Route(start->Position(), section->characterContainer->transform.Children().empty()
+                                                 ? section->transform().Position()
+                                                 : section->characterContainer->transform.Children()[0]->Position())
+                .corners;
+        for (size_t i = 1; i < firstRoute.size(); ++i) {
+            const glm::vec3 a = firstRoute[i - 1], b = firstRoute[i];
+            if (std::abs(a.x) >= HubTuning::kHalfSize || a.z >= HubTuning::kHalfSize || b.z < HubTuning::kHalfSize) continue;
+            const float x = a.x + (b.x - a.x) * (HubTuning::kHalfSize - a.z) / (b.z - a.z);
+            EXPECT_LT(std::abs(x), HubTuning::kGateHalfWidth) << section->DisplayName() << ": the route leaves the hub through its fence at x " << x;
+            break;
+        }
+        int unreachable = 0;
+        float farthest = 0.0f;
+        for (ZombieController* zombie : section->characterContainer->GetComponentsInChildren<ZombieController>(true)) {
+            const glm::vec3 feet = zombie->transform().Position();
+            const NavPath path = routes->Route(start->Position(), feet);
+            const float gap = path.Found() ? glm::distance(glm::vec2(path.corners.back().x, path.corners.back().z),
+                                                           glm::vec2(feet.x, feet.z))
+                                           : 1e9f;
+            farthest = std::max(farthest, gap);
+            if (gap > kVehicleReach) ++unreachable;
+        }
+        EXPECT_EQ(unreachable, 0) << section->DisplayName() << ": a zombie lies " << farthest
+                                  << " m from where the vehicle can drive";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, ::testing::ValuesIn(kWorlds));

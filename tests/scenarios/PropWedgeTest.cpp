@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <string>
 #include <vector>
 
@@ -80,19 +81,36 @@ protected:
     }
 
     /// True when something solid other than the vehicle stands between `prop` and the start spot on
-    /// that side (another prop, a wall): that side cannot be driven into.
+    /// that side (another prop, a wall) anywhere across the vehicle's width, or within a turn's room
+    /// of the start spot: that side cannot be driven into, nor left the way the vehicle came (a lamp
+    /// post or a wreck's corner met head-on stops it while the stick stays held into it).
     static bool SideBlocked(GameObject& prop, const glm::vec3& outward) {
-        const glm::vec3 from = prop.transform.Position() + glm::vec3(0.0f, 0.5f, 0.0f);
-        Physics::Hit hit;
-        for (glm::vec3 origin = from;;) {
-            if (!Physics::Raycast(origin, outward, kStartDistance + 2.0f - glm::length(origin - from), hit)) return false;
-            GameObject& struck = hit.collider->gameObject();
-            if (&struck != &prop && !PartOfVehicle(struck)) return true;
-            origin = hit.point + outward * 0.05f;  // the prop's own far side, or the vehicle: look past it
+        const glm::vec3 start = prop.transform.Position() + outward * kStartDistance + glm::vec3(0.0f, 0.5f, 0.0f);
+        for (int ray = 0; ray < kTurnRoomRays; ++ray) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(ray) / kTurnRoomRays;
+            Physics::Hit hit;
+            if (Physics::Raycast(start, {std::sin(angle), 0.0f, std::cos(angle)}, kTurnRoom, hit) &&
+                &hit.collider->gameObject() != &prop && !PartOfVehicle(hit.collider->gameObject()))
+                return true;
         }
+        const glm::vec3 across = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), outward) * kVehicleHalfWidth;
+        for (float side : {-1.0f, 0.0f, 1.0f}) {
+            const glm::vec3 from = prop.transform.Position() + glm::vec3(0.0f, 0.5f, 0.0f) + across * side;
+            Physics::Hit hit;
+            for (glm::vec3 origin = from;;) {
+                if (!Physics::Raycast(origin, outward, kStartDistance + 2.0f - glm::length(origin - from), hit)) break;
+                GameObject& struck = hit.collider->gameObject();
+                if (&struck != &prop && !PartOfVehicle(struck)) return true;
+                origin = hit.point + outward * 0.05f;  // the prop's own far side, or the vehicle: look past it
+            }
+        }
+        return false;
     }
 
     static constexpr float kStartDistance = 12.0f;  // metres from the prop's centre
+    static constexpr float kVehicleHalfWidth = 0.9f;  // metres
+    static constexpr float kTurnRoom = 4.0f;          // metres around the start spot the U-turn sweeps
+    static constexpr int kTurnRoomRays = 16;
 
     static glm::vec3 VehicleAt() { return KorvexController::instance->transform().Position(); }
 };

@@ -9,6 +9,7 @@
 #include "content/hub/HubMeshes.h"
 #include "content/hub/HubTuning.h"
 #include "content/hud/HudWidgets.h"
+#include "content/levels/LevelProps.h"
 #include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/FuelContent.h"
 #include "economy/SaveKeys.h"
@@ -66,6 +67,7 @@ BoxCollider* Box(GameObject& object, const glm::vec3& size, const glm::vec3& cen
     box->SetSize(size);
     box->SetCenter(center);
     box->SetTrigger(trigger);
+    if (!trigger) box->SetFriction(kSolidSurfaceFriction);
     return box;
 }
 

@@ -20,7 +20,8 @@ using namespace HudWidgets;
 // Reference pixels of the 1080 x 1920 canvas.
 constexpr glm::vec2 kPointerSize{150.0f, 150.0f};
 constexpr float kHudBand = 580.0f;  // reference pixels from the top edge to the pointer's centre: clear of the HUD column
-constexpr float kArrowOrbit = 96.0f;  // from the disc's centre to the arrow's
+constexpr float kArrowOrbit = 96.0f;
+constexpr float kRouteCornerReach = 6.0f;  // metres: a route corner this near the vehicle is passed  // from the disc's centre to the arrow's
 constexpr glm::vec4 kDisc{0.16f, 0.06f, 0.06f, 0.80f};
 constexpr glm::vec4 kCrowdRed{0.95f, 0.30f, 0.25f, 1.0f};
 
@@ -51,6 +52,7 @@ NearestCrowdPointer* BuildPointer(Transform& hud) {
 
     auto* pointer = root->AddComponent<NearestCrowdPointer>();
     pointer->topClearance = kHudBand;
+    pointer->cornerReach = kRouteCornerReach;
     pointer->pointerRectTransform = rect;
     pointer->arrow = arrowPivot->GetComponent<UiRect>();
     pointer->arrowImage = arrow;

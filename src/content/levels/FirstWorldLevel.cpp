@@ -10,6 +10,7 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPalette.h"
 #include "content/levels/LevelTuning.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/levels/SmashableProps.h"
 #include "content/survivors/SurvivorContent.h"
 #include "levels/LevelSpawner.h"
@@ -111,14 +112,14 @@ void BuildScenery(LevelBuilder& builder, Transform& level) {
     }
 }
 
-void BuildHub(Transform& level) {
+GameObject* BuildHub(Transform& level) {
     TemplateRegistry& templates = Engine::Get().Templates();
     if (!templates.Exists(HubTemplates::kHub)) {
         Log::Write(std::string("First world: hub template \"") + HubTemplates::kHub +
                    "\" is not registered; no hub");
-        return;
+        return nullptr;
     }
-    templates.Instantiate(HubTemplates::kHub, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level);
+    return templates.Instantiate(HubTemplates::kHub, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     BuildRoads(builder, level);
     BuildBorder(builder, level);
     BuildScenery(builder, level);
-    BuildHub(level);
+    const GameObject* hub = BuildHub(level);
 
     Transform* farm = nullptr;
     BuildSection(cells, level, "Section 1 Farm", "Farm", T::kFarmCenter, T::kFarmAreas,
@@ -185,6 +186,7 @@ GameObject* BuildFirstWorldLevel(Transform* parent) {
     navigation->settings.agentRadius = T::kNavAgentRadius;
     navigation->settings.tileSizeCells = T::kNavTileCells;
     navigation->maxAgents = T::kNavMaxAgents;
+    AddVehicleRoutes(*root, navigation->geometry, navigation->settings, hub);
     return root;
 }
 

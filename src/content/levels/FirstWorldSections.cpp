@@ -78,9 +78,11 @@ void DecorateFarm(LevelBuilder& builder, Transform& props) {
     builder.Patch(props, "Meadow", {-96.0f, 0.0f, 112.0f}, {26.0f, 26.0f}, Opaque(kFieldGreen * 0.9f), 0.01f);
     builder.Prop(PropKind::Barn, props, {-96.0f, 0.0f, 56.0f}, 180.0f);
     builder.Prop(PropKind::Silo, props, {-82.0f, 0.0f, 50.0f});
-    // Paddock fence around the first crowd, open toward the main road.
+    // Paddock fence around the first crowd, open toward the main road, with a gate-wide gap in its
+    // south side facing the hub: the first drive out of the hub meets that side first.
     const glm::vec4 wood = Opaque(kWood);
-    builder.FenceLine(props, {-68.0f, 0.0f, 58.0f}, {-40.0f, 0.0f, 58.0f}, wood);
+    builder.FenceLine(props, {-68.0f, 0.0f, 58.0f}, {-58.0f, 0.0f, 58.0f}, wood);
+    builder.FenceLine(props, {-50.0f, 0.0f, 58.0f}, {-40.0f, 0.0f, 58.0f}, wood);
     builder.FenceLine(props, {-68.0f, 0.0f, 86.0f}, {-44.0f, 0.0f, 86.0f}, wood);
     builder.FenceLine(props, {-68.0f, 0.0f, 58.0f}, {-68.0f, 0.0f, 74.0f}, wood);
     for (int i = 0; i < 7; ++i)

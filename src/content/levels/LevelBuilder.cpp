@@ -129,6 +129,7 @@ void LevelBuilder::AddSolid(GameObject& object, const PropSolid& solid, const gl
     auto* collider = object.AddComponent<BoxCollider>();
     collider->SetCenter(solid.center);
     collider->SetSize(solid.size);
+    collider->SetFriction(kSolidSurfaceFriction);
     const glm::quat yaw = Transform::Euler({0.0f, yawDegrees, 0.0f});
     geometry.AddBox(NavBox{position + yaw * (solid.center * scale), solid.size * scale * 0.5f, yaw});
 }
@@ -158,7 +159,9 @@ void LevelBuilder::Wall(Transform& parent, const std::string& name, const glm::v
                         const glm::vec3& size) {
     GameObject* wall = GameObject::Create(name, &parent);
     wall->transform.SetPosition(center);
-    wall->AddComponent<BoxCollider>()->SetSize(size);
+    auto* collider = wall->AddComponent<BoxCollider>();
+    collider->SetSize(size);
+    collider->SetFriction(kSolidSurfaceFriction);
     geometry.AddBox(NavBox{center, size * 0.5f, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)});
 }
 

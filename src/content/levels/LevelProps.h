@@ -51,6 +51,11 @@ enum class PropKind {
     Count
 };
 
+/// Friction of every prop's and wall's solid surface. None: the vehicle, pushed along its facing
+/// each physics step, keeps the part of its speed along whatever it grazes (friction would take it
+/// all at a steep angle). The ground keeps the default friction, so a coasting vehicle still stops.
+inline constexpr float kSolidSurfaceFriction = 0.0f;
+
 /// A solid part of a prop in the prop's own frame: the vehicle bumps into it and agents walk
 /// around it.
 struct PropSolid {

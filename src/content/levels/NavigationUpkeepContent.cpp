@@ -4,8 +4,11 @@
 
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "levels/RebakeNavMeshes.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshSurface.h"
 
 namespace korvex {
@@ -40,6 +43,25 @@ RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent) {
         if (*attacking > 0 && --*attacking == 0) rebake->ClearNavMesh();
     });
     return rebake;
+}
+
+VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geometry,
+                                const NavBuildSettings& zombieSettings, const GameObject* hub) {
+    auto* routes = levelRoot.AddComponent<VehicleRoutes>();
+    routes->geometry = geometry;
+    if (hub)
+        for (const BoxCollider* box : hub->GetComponentsInChildren<BoxCollider>(true)) {
+            if (box->IsTrigger()) continue;
+            const Transform& at = box->transform();
+            routes->geometry.AddBox(
+                NavBox{at.TransformPoint(box->Center()), box->Size() * at.LossyScale() * 0.5f, at.Rotation()});
+        }
+    // A fence thinner than a voxel can fall between the voxels' centres and leave no mark: every
+    // solid is at least a voxel thick on each side of its middle.
+    for (NavBox& box : routes->geometry.boxes) box.halfExtents = glm::max(box.halfExtents, glm::vec3(zombieSettings.cellSize));
+    routes->settings = zombieSettings;
+    routes->settings.agentRadius = VehicleTuning::kNavigationRadius;
+    return routes;
 }
 
 }  // namespace korvex

@@ -3,8 +3,12 @@
 namespace korvex {
 
 class GameCells;
+class GameObject;
 class RebakeNavMeshes;
 class Transform;
+class VehicleRoutes;
+struct NavBuildSettings;
+struct NavGeometry;
 
 /// Navigation upkeep as the level authors it. Metres.
 namespace NavigationUpkeepTuning {
@@ -26,5 +30,11 @@ void AddSectionNavSurface(Transform& section);
 /// charger's attack starting; the boss fight may raise it too) and cleared when as many
 /// `navigationRebakeReleased` have come as holds, so overlapping users do not cut each other short.
 RebakeNavMeshes* BuildNavigationUpkeep(GameCells& cells, Transform* parent = nullptr);
+
+/// Puts the level's drivable ground on its root: `geometry` built as the zombies' surface is
+/// (`zombieSettings`' voxels), for an agent of the vehicle's route radius, with the solid boxes
+/// under `hub` (its fence, bank and gate posts) cut out too, so routes leave the hub by its gate.
+VehicleRoutes* AddVehicleRoutes(GameObject& levelRoot, const NavGeometry& geometry,
+                                const NavBuildSettings& zombieSettings, const GameObject* hub);
 
 }  // namespace korvex

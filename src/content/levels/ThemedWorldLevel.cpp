@@ -8,6 +8,7 @@
 #include "content/hub/HubContent.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelEnvironmentContent.h"
+#include "content/levels/NavigationUpkeepContent.h"
 #include "content/levels/ThemedWorldSections.h"
 #include "content/levels/ThemedWorldTuning.h"
 #include "content/levels/WorldThemes.h"
@@ -104,13 +105,13 @@ void BuildScenery(LevelBuilder& builder, Transform& level, const WorldTheme& the
     paint->ChangeMaterial();
 }
 
-void BuildHub(Transform& level) {
+GameObject* BuildHub(Transform& level) {
     TemplateRegistry& templates = Engine::Get().Templates();
     if (!templates.Exists(HubTemplates::kHub)) {
         Log::Write(std::string("Themed world: hub template \"") + HubTemplates::kHub + "\" is not registered; no hub");
-        return;
+        return nullptr;
     }
-    templates.Instantiate(HubTemplates::kHub, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level);
+    return templates.Instantiate(HubTemplates::kHub, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level);
 }
 
 void SetUpNavigation(NavMeshBakeOnAwake& navigation, LevelBuilder& builder) {
@@ -155,7 +156,7 @@ GameObject* BuildThemedWorldLevel(int worldIndex, Transform* parent) {
     BuildTracks(builder, level, theme, layout);
     BuildBorder(builder, level, theme, layout);
     BuildScenery(builder, level, theme, layout);
-    BuildHub(level);
+    const GameObject* hub = BuildHub(level);
     for (int section = 0; section < layout.rows * 2; ++section)
         BuildThemedSection(builder, cells, level, theme, layout, section);
     GameObject::Create("Boss Pos", &level)->transform.SetPosition(layout.bossPosition);
@@ -165,6 +166,7 @@ GameObject* BuildThemedWorldLevel(int worldIndex, Transform* parent) {
     AttachLevelEnvironment(builder, *root, cells, world,
                            WaterArea{{waterX, (T::kMinZ + layout.maxZ) * 0.5f}, {T::kWaterWidth, waterDepth}});
     SetUpNavigation(*navigation, builder);
+    AddVehicleRoutes(*root, navigation->geometry, navigation->settings, hub);
     return root;
 }
 

@@ -62,6 +62,9 @@ GameObject* BuildPlayerVehicle(GameCells& cells) {
     vehicle->SetTag("Player");
     auto* body = vehicle->AddComponent<Rigidbody>();
     body->SetMass(kVehicleMass);
+    // The stick alone turns the vehicle: a graze that spun it would fight the turn and rock it
+    // against the prop it slides along.
+    body->SetFreezeRotation(true);
     AddDrivingController(*vehicle, *body);
 
     KorvexControllerMounts mounts;

@@ -18,4 +18,10 @@ inline constexpr float kMoneyTargetHeight = 1.5f;
 /// Metres: the attractor's sphere before the vehicle controller sizes it per capacity level.
 inline constexpr float kDefaultVacuumRadius = 6.0f;
 
+/// Metres from drivable ground within which a lying bill is left where it landed: the smallest
+/// attractor catches it from there with a metre to spare.
+inline constexpr float kBillReachableDistance = kDefaultVacuumRadius - 1.0f;
+/// Metres searched around a bill out of reach for drivable ground to slide it onto.
+inline constexpr float kBillGatherDistance = 30.0f;
+
 }  // namespace korvex::CashFollowTuning

@@ -80,6 +80,8 @@ inline constexpr float kHoverCyclesPerSecond = 0.8f;
 
 // ---- The body collider before the first model fits it, metres.
 inline constexpr glm::vec3 kDefaultBodySize{1.8f, 1.2f, 3.4f};
+/// Metres the vehicle's routes keep off solids: half the body's width with room to turn.
+inline constexpr float kNavigationRadius = 1.2f;
 /// Metres above the vehicle's origin where gas-can particles fly to.
 inline constexpr float kGasTargetHeight = 1.8f;
 

@@ -14,6 +14,11 @@ void Collider::SetTrigger(bool value) {
     if (id.Valid()) Physics::Get().World().SetTrigger(id, value);
 }
 
+void Collider::SetFriction(float value) {
+    friction = value;
+    if (id.Valid()) Physics::Get().World().SetColliderFriction(id, value);
+}
+
 void Collider::SetCenter(const glm::vec3& value) {
     center = value;
     PushGeometry();
@@ -67,6 +72,7 @@ void Collider::EnsureRecord() {
     settings.size = size;
     settings.radius = radius;
     settings.isTrigger = isTrigger;
+    settings.friction = friction;
     settings.pose = WorldFrame();
     settings.scale = transform().LossyScale();
     settings.enabled = false;

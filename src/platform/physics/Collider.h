@@ -28,6 +28,10 @@ public:
     const glm::vec3& Center() const { return center; }
     void SetCenter(const glm::vec3& value);
     ColliderShape Shape() const { return shape; }
+    /// Friction of a static collider's surface, >= 0; Bullet multiplies it with the other side's. A
+    /// collider on a body slides with the body's friction instead.
+    float Friction() const { return friction; }
+    void SetFriction(float value);
     /// The body this collider moves with, or nullptr when static.
     Rigidbody* AttachedRigidbody() const { return attachedBody; }
 
@@ -74,6 +78,7 @@ private:
     ColliderShape shape;
     glm::vec3 center{0.0f};
     bool isTrigger = false;
+    float friction = 0.6f;  // PhysicsWorld::kDefaultFriction
 
     ColliderId id;
     Rigidbody* attachedBody = nullptr;

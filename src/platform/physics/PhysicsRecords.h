@@ -22,6 +22,7 @@ struct PhysicsWorld::BodyRecord {
     float mass = 1.0f;
     bool useGravity = true;
     float maxAngularVelocity = 7.0f;
+    bool freezeRotation = false;
     void* user = nullptr;
     bool enabled = false;
     bool inWorld = false;

@@ -49,6 +49,7 @@ struct BodySettings {
     float mass = 1.0f;  // kilograms, > 0
     bool useGravity = true;
     float maxAngularVelocity = 7.0f;  // radians per second
+    bool freezeRotation = false;      // contacts never turn it; only its owner does
     Pose pose;                        // world pose of the body's own frame (its object's origin)
     bool enabled = true;              // in the world from the start
     void* user = nullptr;
@@ -60,6 +61,9 @@ struct ColliderSettings {
     glm::vec3 size{1.0f};    // box: full extents, before scale
     float radius = 0.5f;     // sphere: before scale (scaled by the largest scale component)
     bool isTrigger = false;
+    /// Surface friction of a static collider, >= 0 (Bullet multiplies the two sides' values); a
+    /// collider on a body takes the body's.
+    float friction = 0.6f;  // PhysicsWorld::kDefaultFriction
     BodyId body;  // none: a static collider (it may still be moved by its owner)
     Pose pose;    // static: world pose of the collider's frame; on a body: relative to the body's frame
     glm::vec3 scale{1.0f};  // the frame's scale

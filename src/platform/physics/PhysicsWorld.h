@@ -73,6 +73,10 @@ public:
     float Mass(BodyId body) const;
     void SetUseGravity(BodyId body, bool useGravity);
     bool UseGravity(BodyId body) const;
+    /// A frozen body keeps its rotation through every contact (as Unity's freezeRotation); setting
+    /// its pose or angular velocity still turns it.
+    void SetFreezeRotation(BodyId body, bool freeze);
+    bool FreezeRotation(BodyId body) const;
     /// Radians per second; the solver's result is clamped to it each step.
     void SetMaxAngularVelocity(BodyId body, float radiansPerSecond);
     float MaxAngularVelocity(BodyId body) const;
@@ -111,6 +115,10 @@ public:
     /// `radius` before scale; zero or negative is a data error: logged and clamped.
     void SetSphere(ColliderId collider, const glm::vec3& center, float radius);
     void SetTrigger(ColliderId collider, bool isTrigger);
+    /// Friction of a static collider's surface, >= 0 (a negative value is logged and taken as 0);
+    /// a collider on a body keeps it for when it becomes static again.
+    void SetColliderFriction(ColliderId collider, float friction);
+    float ColliderFriction(ColliderId collider) const;
     bool IsTrigger(ColliderId collider) const;
     void* ColliderUser(ColliderId collider) const;
     /// The collider's shape in the world now (also when it is switched off).

@@ -61,6 +61,7 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
     body.rigid->setUserIndex(static_cast<int>(index));
     body.rigid->setUserIndex2(kBodyObject);
     body.rigid->setUserIndex3(static_cast<int>(index));
+    SetFreezeRotation({index, body.serial}, settings.freezeRotation);
     SetBodyFrame(body, bullet::Checked(settings.pose), false);
     MarkDirty(index);
     return {index, body.serial};
@@ -159,6 +160,18 @@ void PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {
 bool PhysicsWorld::UseGravity(BodyId id) const {
     const BodyRecord* body = Expect(id);
     return body && body->useGravity;
+}
+
+void PhysicsWorld::SetFreezeRotation(BodyId id, bool freeze) {
+    BodyRecord* body = Expect(id);
+    if (!body) return;
+    body->freezeRotation = freeze;
+    body->rigid->setAngularFactor(freeze ? 0.0f : 1.0f);
+}
+
+bool PhysicsWorld::FreezeRotation(BodyId id) const {
+    const BodyRecord* body = Expect(id);
+    return body && body->freezeRotation;
 }
 
 void PhysicsWorld::SetMaxAngularVelocity(BodyId id, float radiansPerSecond) {

@@ -43,6 +43,12 @@ float CheckedRadius(float radius) {
     return kMinExtent;
 }
 
+float CheckedFriction(float friction) {
+    if (friction >= 0.0f) return friction;
+    Log::Write("physics: collider friction must not be negative; 0 is used");
+    return 0.0f;
+}
+
 }  // namespace
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderSettings& settings) {
@@ -69,7 +75,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderSettings& settings) {
     collider.object = std::make_unique<btCollisionObject>();
     collider.object->setUserIndex(static_cast<int>(index));
     collider.object->setUserIndex2(kColliderObject);
-    collider.object->setFriction(kDefaultFriction);
+    collider.object->setFriction(CheckedFriction(settings.friction));
     RebuildShape(collider);
 
     if (settings.body.Valid()) {
@@ -195,6 +201,15 @@ void PhysicsWorld::SetSphere(ColliderId id, const glm::vec3& center, float radiu
     collider.center = center;
     collider.radius = checked;
     RebuildShape(collider);
+}
+
+void PhysicsWorld::SetColliderFriction(ColliderId id, float friction) {
+    if (ColliderRecord* collider = Expect(id)) collider->object->setFriction(CheckedFriction(friction));
+}
+
+float PhysicsWorld::ColliderFriction(ColliderId id) const {
+    const ColliderRecord* collider = Expect(id);
+    return collider ? collider->object->getFriction() : kDefaultFriction;
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) {

@@ -29,6 +29,11 @@ void Rigidbody::SetUseGravity(bool value) {
     if (id.Valid()) World().SetUseGravity(id, value);
 }
 
+void Rigidbody::SetFreezeRotation(bool value) {
+    freezeRotation = value;
+    if (id.Valid()) World().SetFreezeRotation(id, value);
+}
+
 void Rigidbody::SetMaxAngularVelocity(float value) {
     maxAngularVelocity = std::max(0.0f, value);
     if (id.Valid()) World().SetMaxAngularVelocity(id, maxAngularVelocity);
@@ -85,6 +90,7 @@ void Rigidbody::EnsureBody() {
     settings.mass = mass;
     settings.useGravity = useGravity;
     settings.maxAngularVelocity = maxAngularVelocity;
+    settings.freezeRotation = freezeRotation;
     settings.pose = {transform().Position(), transform().Rotation()};
     settings.enabled = false;
     settings.user = this;

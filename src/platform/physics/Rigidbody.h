@@ -23,6 +23,10 @@ public:
     void SetMass(float value);
     bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value);
+    /// True: contacts never turn the body, only its pose and angular velocity as set (Unity's
+    /// freezeRotation). False by default.
+    bool FreezeRotation() const { return freezeRotation; }
+    void SetFreezeRotation(bool value);
     /// Radians per second; 7 by default, as in Unity.
     float MaxAngularVelocity() const { return maxAngularVelocity; }
     void SetMaxAngularVelocity(float value);
@@ -77,6 +81,7 @@ private:
     float mass = 1.0f;
     bool useGravity = true;
     float maxAngularVelocity = 7.0f;
+    bool freezeRotation = false;
     bool interpolate = false;
 
     // Run-time state

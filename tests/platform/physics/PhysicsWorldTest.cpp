@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,52 @@ TEST_F(PhysicsWorldTest, AKinematicBodyPushesADynamicOneAndIsNotPushedBack) {
     }
     EXPECT_NEAR(world.BodyPose(pusher).position.x, 0.0f, 1e-4f);
     EXPECT_GT(world.BodyPose(crate).position.x, 0.9f);
+}
+
+// A box pushed sideways along a slick wall keeps its speed along it; on a default wall friction
+// brakes it. A negative friction is a data error: logged, and taken as none.
+TEST_F(PhysicsWorldTest, AStaticCollidersFrictionDecidesHowMuchABodySlidingAlongItKeeps) {
+    struct Case {
+        float wallFriction;
+        bool keepsSpeed;
+    };
+    for (Case c : {Case{0.0f, true}, Case{-1.0f, true}, Case{PhysicsWorld::kDefaultFriction, false}}) {
+        SCOPED_TRACE(c.wallFriction);
+        world.Clear();
+        Log::Clear();
+        ColliderId wall = StaticBox({0, 0, 1.0f}, {100, 4, 1});
+        world.SetColliderFriction(wall, c.wallFriction);
+        EXPECT_EQ(world.ColliderFriction(wall), std::max(0.0f, c.wallFriction));
+        BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
+        Attach(body, ColliderShape::Box);
+        world.SetFreezeRotation(body, true);
+        for (int i = 0; i < 25; ++i) {
+            world.SetLinearVelocity(body, {8, 0, 6});  // pressed into the wall at about 37 degrees
+            Steps(1);
+        }
+        EXPECT_EQ(world.LinearVelocity(body).x > 7.5f, c.keepsSpeed) << world.LinearVelocity(body).x;
+        EXPECT_LT(world.BodyPose(body).position.z, 0.1f) << "held by the wall";
+        EXPECT_EQ(Log::Contains("friction must not be negative"), c.wallFriction < 0.0f);
+    }
+}
+
+TEST_F(PhysicsWorldTest, AFrozenBodyKeepsItsRotationThroughAnOffCentreHitAndAFreeOneTurns) {
+    for (bool frozen : {true, false}) {
+        SCOPED_TRACE(frozen);
+        world.Clear();
+        StaticBox({0.6f, 0, 1.5f}, {0.5f, 4, 0.5f});  // a post ahead of the box's right edge
+        BodyId body = Body({0, 0, 0}, BodyKind::Dynamic, false);
+        Attach(body, ColliderShape::Box, glm::vec3(0.0f), false, {1.0f, 1.0f, 2.0f});
+        world.SetFreezeRotation(body, frozen);
+        EXPECT_EQ(world.FreezeRotation(body), frozen);
+        world.SetLinearVelocity(body, {0, 0, 5});
+        Steps(30);
+        const float turned = 2.0f * std::acos(std::min(1.0f, std::abs(world.BodyPose(body).rotation.w)));
+        if (frozen)
+            EXPECT_LT(turned, 1e-3f);
+        else
+            EXPECT_GT(turned, 0.05f);
+    }
 }
 
 TEST_F(PhysicsWorldTest, AngularVelocityIsClampedToTheBodysMaximum) {
