@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@ class GameObject;
 
 /// Plays the game's short sound effects, each on its own pooled sound object so they overlap
 /// freely. Splats are capped and cycle through a set that is reshuffled now and then. Every play
-/// operation does nothing at all while the cached sound setting is off. One per scene.
+/// operation does nothing at all while the cached sound setting is off. Sounds given a place are
+/// heard from there (panned and faded from the scene's AudioListener); the rest in the middle. One
+/// per scene.
 class SFXManager : public Component {
 public:
     static SFXManager* instance;
@@ -58,6 +62,8 @@ public:
 
     /// The next splat clip, unless maxSplatSounds are sounding already.
     void PlaySplatSound();
+    /// As PlaySplatSound, heard from `at` (world metres).
+    void PlaySplatSound(const glm::vec3& at);
     /// Exactly as PlaySplatSound; bound in the scene.
     void PlayBossZombieHitSound();
     /// moneyCatchSound at a random pitch.
@@ -79,6 +85,8 @@ public:
 
     /// `clip` once at normal pitch on a pooled sound object, which goes back after the clip's length.
     void PlayAudioOneShot(const AudioClipPtr& clip);
+    /// As PlayAudioOneShot, heard from `at` (world metres).
+    void PlayAudioOneShotAt(const AudioClipPtr& clip, const glm::vec3& at);
     /// `clip` at a random pitch on a pooled sound object, which returns itself to the pool.
     void PlayAudioOneShotRandomPitch(const AudioClipPtr& clip);
     /// Copies soundOn into soundOnValue; bound to changes of soundOn.
@@ -90,6 +98,8 @@ public:
 private:
     /// A taken sound object, or nullptr when the template is missing (logged once).
     GameObject* TakeSoundObject();
+    void PlaySplat(const std::optional<glm::vec3>& at);
+    void PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at);
     void PlayPurchase(const AudioClipPtr& purchaseClip);
     Sequence EndSplatAfter(float seconds);
 

@@ -3,13 +3,21 @@
 #include "levels/BackToHubPointer.h"
 #include "levels/SectionCrowdCensus.h"
 #include "platform/GameObject.h"
+#include "zombies/BossController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/UiImage.h"
 
 namespace korvex {
 
+const BossController* NearestCrowdPointer::BossUp() const {
+    const BossController* up = boss.Get();
+    if (!up || up->Dead() || !up->gameObject().ActiveInHierarchy()) return nullptr;
+    return up;
+}
+
 std::optional<glm::vec3> NearestCrowdPointer::Target() const {
+    if (const BossController* up = BossUp()) return up->transform().Position();
     const SectionCrowdCensus* census = SectionCrowdCensus::instance;
     if (!census) return std::nullopt;
     const SectionCrowdCensus::SectionCrowd* crowd = census->NearestCrowd();
@@ -30,7 +38,11 @@ void NearestCrowdPointer::Update() {
     Camera* camera = Camera::Main();
     const SectionCrowdCensus* census = SectionCrowdCensus::instance;
     const std::optional<glm::vec3> target = Target();
-    if (!camera || !census || !target || AnyOnScreen(*camera, census->awakeZombies)) {
+    // While the boss is up only the boss on screen hides the lead: the crowd around it is not the goal.
+    const BossController* up = BossUp();
+    const bool goalOnScreen = camera && (up ? AnyOnScreen(*camera, {*target})
+                                            : census && AnyOnScreen(*camera, census->awakeZombies));
+    if (!camera || !target || (!up && !census) || goalOnScreen) {
         HidePointer();
         return;
     }

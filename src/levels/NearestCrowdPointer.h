@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 namespace korvex {
 
+class BossController;
 class Camera;
 class GameObject;
 class UiImage;
@@ -14,7 +16,7 @@ class UiRect;
 
 /// An arrow with a skull at the screen edge that points toward the nearest zombie still left in
 /// the level whenever no zombie is on screen, so that a cleared stretch of the map never leaves the
-/// player without a lead. Reads SectionCrowdCensus::instance each frame; sits like the back-to-hub
+/// player without a lead. While the boss is up it leads to the boss instead. Reads SectionCrowdCensus::instance each frame; sits like the back-to-hub
 /// pointer (same margins, same banner clearance, clear of the vehicle and of the HUD elements it is given).
 class NearestCrowdPointer : public Component {
 public:
@@ -29,6 +31,8 @@ public:
     UiImage* arrowImage = nullptr;
     UiImage* crowdImage = nullptr;
     std::vector<GameObject*> additionalImagesToDisable;
+    /// The level's boss; optional. While its object is active and it is alive, the pointer leads to it.
+    Ref<BossController> boss;
 
     // Run-time state
     bool arrowEnabled = true;  // the pointer is shown
@@ -36,9 +40,12 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    /// Where the pointer leads, shown or not: the nearest live zombie of the nearest section that
-    /// still holds any, as of the census's last count. Nothing once the level is clear.
+    /// Where the pointer leads, shown or not: the boss while it is up, else the nearest live zombie
+    /// of the nearest section that still holds any, as of the census's last count. Nothing once the
+    /// level is clear.
     std::optional<glm::vec3> Target() const;
+    /// The boss, while its object is active in the scene and it is not dead; else null.
+    const BossController* BossUp() const;
     /// True when any of `points` projects inside the screen in front of `camera`.
     static bool AnyOnScreen(const Camera& camera, const std::vector<glm::vec3>& points);
 

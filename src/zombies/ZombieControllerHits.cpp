@@ -109,7 +109,7 @@ void ZombieController::KillZombie() {
     // Saws, gun and explosions can all land in one frame: only the first kill counts.
     if (dead) return;
     dead = true;
-    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(Position());
     if (ZombieManager* manager = ZombieManager::instance) manager->SetKillCount(manager->KillCount() + 1);
     const glm::vec3 position = Position();
     SpawnParticleEffects* effects = SpawnParticleEffects::instance;
