@@ -39,6 +39,8 @@ std::string CombinationError(const LaunchOptions& options) {
         if (options.frames == 0) return "--record needs --frames N";
     }
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
+    if (!options.soundCapturePath.empty() && !options.headless)
+        return "--sound-capture is for --headless runs (a window run records its sound with --record)";
     if (options.consoleOpen && !options.creative) return "--console-open shows the creative console; add --creative";
     return {};
 }
@@ -60,6 +62,8 @@ std::string UsageText() {
            "  --action PATH/Name   run a console action once the level has loaded (repeatable)\n"
            "  --autopilot          let the built-in driver play\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
+           "  --sound-capture FILE with --headless: mix the sound into FILE (stereo .wav) and log the\n"
+           "                       vehicle's speed and saw contacts per frame in FILE.frames.csv\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
 }
@@ -112,6 +116,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--record needs a folder"};
             options.recordFolder = *text;
+        } else if (flag == "--sound-capture") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--sound-capture needs a file name"};
+            options.soundCapturePath = *text;
         } else if (flag == "--window") {
             const std::string* text = value();
             if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))

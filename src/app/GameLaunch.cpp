@@ -66,7 +66,7 @@ bool PrepareRecordFolder(const std::filesystem::path& folder) {
 }
 
 SoundOutput SoundFor(const LaunchOptions& options) {
-    if (options.headless) return SoundOutput::Silent;
+    if (options.headless) return options.soundCapturePath.empty() ? SoundOutput::Silent : SoundOutput::Mix;
     return options.recordFolder.empty() ? SoundOutput::Speakers : SoundOutput::Mix;
 }
 
@@ -110,7 +110,10 @@ int RunGame(const LaunchOptions& options) {
         if (creative) settings.drawTools = [creative] { creative->DrawWindow(); };
         status = WindowLoop::Run(settings);
     } else {
-        std::printf("%s\n", HeadlessLoop::Run(options.frames).c_str());
+        std::unique_ptr<SoundCapture> capture;
+        if (!options.soundCapturePath.empty()) capture = std::make_unique<SoundCapture>(options.soundCapturePath);
+        std::printf("%s\n", HeadlessLoop::Run(options.frames, capture.get()).c_str());
+        if (capture && !capture->Finish()) status = 1;
         Engine::Get().QuitApplication();
         Engine::Reset();
     }

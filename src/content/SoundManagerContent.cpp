@@ -57,6 +57,7 @@ GameObject* BuildSoundManager(const SoundLibrary& library, Transform* parent) {
     manager->sFXGO = kSoundObjectTemplate;
     manager->soundOn = &cells.soundOn;
     manager->splatSounds = library.SplatSounds();
+    manager->splatVolume = SoundMixTuning::kSplatVolume;
     manager->moneyCatchSound = library.Find(names::kMoneyCatch);
     manager->upgradeCarSound = library.Find(names::kUpgradeCar);
     manager->upgradeWeaponSound = library.Find(names::kUpgradeWeapon);

@@ -11,7 +11,9 @@ inline constexpr float kRolloff = 1.0f;
 inline constexpr float kMaxDistance = 160.0f;  // metres
 
 /// Every voice together: the limiter behind it catches what is left.
-inline constexpr float kMasterVolume = 0.7f;
+inline constexpr float kMasterVolume = 0.6f;
+/// The splats, the most frequent sound: four kills in one frame start four thumps in phase.
+inline constexpr float kSplatVolume = 0.5f;
 
 /// The engine: idling low when the vehicle stands, revving toward the top of the speed list.
 inline constexpr float kEngineIdlePitch = 0.7f;

@@ -62,7 +62,7 @@ void SFXManager::PlaySplat(const std::optional<glm::vec3>& at) {
 
     const AudioClipPtr clip = splatSounds[splatSoundIndex];
     ++splatSoundsPlaying;
-    PlayOneShot(clip, at);
+    PlayOneShot(clip, at, splatVolume);
     StartSequence(EndSplatAfter(clip ? clip->Length() : 0.0f));
 
     splatSoundIndex = (splatSoundIndex + 1) % count;
@@ -119,7 +119,7 @@ void SFXManager::PlayAudioOneShot(const AudioClipPtr& clip) { PlayOneShot(clip, 
 
 void SFXManager::PlayAudioOneShotAt(const AudioClipPtr& clip, const glm::vec3& at) { PlayOneShot(clip, at); }
 
-void SFXManager::PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at) {
+void SFXManager::PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at, float volume) {
     if (!soundOnValue || !clip) return;
     GameObject* soundObject = TakeSoundObject();
     if (!soundObject) return;
@@ -127,7 +127,7 @@ void SFXManager::PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::
     source->pitch = 1.0f;
     source->spatial = at.has_value();
     if (at) soundObject->transform.SetPosition(*at);
-    source->PlayOneShot(clip);
+    source->PlayOneShot(clip, volume);
     Engine::Get().Pool().Return(soundObject, clip->Length());
 }
 

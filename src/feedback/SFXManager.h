@@ -33,6 +33,9 @@ public:
     std::string sFXGO;  // template path of the pooled sound object (an AudioSource plus an SFX)
     std::vector<AudioClipPtr> splatSounds;  // at least one; reordered in place by Shuffle
     int maxSplatSounds = 4;                 // most splats sounding at once
+    /// 0..1: the splats' level. Several kills often land in one frame and their thumps add up in
+    /// phase, so the most frequent sound sits below the rest.
+    float splatVolume = 1.0f;
     AudioClipPtr moneyCatchSound;
     AudioClipPtr upgradeCarSound;
     AudioClipPtr upgradeWeaponSound;
@@ -99,7 +102,7 @@ private:
     /// A taken sound object, or nullptr when the template is missing (logged once).
     GameObject* TakeSoundObject();
     void PlaySplat(const std::optional<glm::vec3>& at);
-    void PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at);
+    void PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at, float volume = 1.0f);
     void PlayPurchase(const AudioClipPtr& purchaseClip);
     Sequence EndSplatAfter(float seconds);
 
