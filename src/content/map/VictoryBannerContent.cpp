@@ -39,9 +39,10 @@ VictoryBanner* BuildVictoryBanner(GameCells& cells) {
                             UiIcon::None, 48.0f);
     ribbon->borderColor = T::kVictoryGold;
     ribbon->borderWidth = 8.0f;
-    Image("Star Left", panel->transform, UiAnchor::Left, {90, 40}, {120, 120}, T::kVictoryGold, UiIcon::Star);
-    Image("Star Right", panel->transform, UiAnchor::Right, {-90, 40}, {120, 120}, T::kVictoryGold, UiIcon::Star);
-    Label("Title", panel->transform, UiAnchor::Top, {0, -30}, {700, 140}, 100.0f, T::kVictoryGold)
+    // The stars stand at the ribbon's ends, clear of the title between them.
+    Image("Star Left", panel->transform, UiAnchor::Left, {60, 45}, {90, 90}, T::kVictoryGold, UiIcon::Star);
+    Image("Star Right", panel->transform, UiAnchor::Right, {-60, 45}, {90, 90}, T::kVictoryGold, UiIcon::Star);
+    Label("Title", panel->transform, UiAnchor::Top, {0, -30}, {680, 140}, 74.0f, T::kVictoryGold)
         ->SetText("BOSS DEFEATED!");
     TextLabel* reward = Label("Reward", panel->transform, UiAnchor::Bottom, {0, 40}, {880, 110}, 64.0f, Palette::kPaper);
     panel->SetActive(false);
