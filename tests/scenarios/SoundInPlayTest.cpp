@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 #include "weapons/DetectZombiesTouchingFront.h"
+#include "zombies/ZombieController.h"
 
 namespace korvex::test {
 namespace {
@@ -122,6 +123,8 @@ TEST_F(SoundInPlay, AKillBesideTheVehicleIsHeardFromItsSideOfTheScreen) {
     GameObject::Find("Vehicle Sounds")->SetActive(false);
     const Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
+    EXPECT_LT(glm::length(Device().ListenerPosition() - camera->transform().Position()), 0.5f)
+        << "the ears ride on the camera";
     const glm::vec3 vehicle = PlayerTopDownDrivingController::instance->transform().Position();
     const glm::vec3 right = camera->transform().Right();
     for (const float side : {1.0f, -1.0f}) {
@@ -132,6 +135,20 @@ TEST_F(SoundInPlay, AKillBesideTheVehicleIsHeardFromItsSideOfTheScreen) {
         const float far = side > 0 ? kill.Rms(0) : kill.Rms(1);
         EXPECT_GT(near, 1.3f * far) << (side > 0 ? "right" : "left");
     }
+}
+
+TEST_F(SoundInPlay, AZombieKilledInTheLevelSplatsFromWhereItFell) {
+    ZombieController* zombie = nullptr;
+    for (GameObject* found : GameObject::FindGameObjectsWithTag("Zombie"))
+        if ((zombie = found->GetComponent<ZombieController>())) break;
+    ASSERT_NE(zombie, nullptr);
+    const glm::vec3 fell = zombie->transform().Position();
+    zombie->KillZombie();
+    ASSERT_FALSE(Device().History().empty());
+    const PlayRecord& splat = Device().History().back();
+    EXPECT_EQ(splat.clipName.rfind("splatSound", 0), 0u) << splat.clipName;
+    EXPECT_TRUE(splat.positional);
+    EXPECT_LT(glm::length(splat.position - fell), 0.01f);
 }
 
 // Louder than the game gets: two seconds of a boss fight at its thickest (four kills every frame, a
