@@ -24,10 +24,10 @@ inline constexpr float kEngineFullSpeed = 16.0f;  // metres per second
 inline constexpr float kEngineResponse = 5.0f;    // per second
 
 /// The saws: a quiet whine spinning free, a loud low bite with zombies on the blades.
-inline constexpr float kSawIdleVolume = 0.06f;
-inline constexpr float kSawBiteVolume = 0.5f;
+inline constexpr float kSawIdleVolume = 0.05f;
+inline constexpr float kSawBiteVolume = 0.9f;
 inline constexpr float kSawIdlePitch = 1.15f;
-inline constexpr float kSawBitePitch = 0.9f;
+inline constexpr float kSawBitePitch = 1.0f;
 inline constexpr int kSawFullBiteZombies = 3;
 inline constexpr float kSawAttack = 25.0f;  // per second
 inline constexpr float kSawRelease = 6.0f;  // per second

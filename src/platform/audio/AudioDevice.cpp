@@ -432,9 +432,12 @@ void AudioDevice::Update(float deltaSeconds) {
 
 void AudioDevice::SetListener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) {
     const auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
-    if (!finite(position) || !finite(forward) || !finite(up)) return;
     const float minimum = 1e-6f;
-    if (glm::length(forward) < minimum || glm::length(glm::cross(forward, up)) < minimum) return;
+    if (!finite(position) || !finite(forward) || !finite(up) || glm::length(forward) < minimum ||
+        glm::length(glm::cross(forward, up)) < minimum) {
+        WarnOnce("listener", "audio: the listener was given no usable place or facing; it stays where it was");
+        return;
+    }
     listenerPosition = position;
     if (!hardware) return;
     hardware->Bind();

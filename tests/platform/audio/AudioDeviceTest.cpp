@@ -152,6 +152,9 @@ TEST_F(AudioDeviceSilent, APositionalPlayKeepsItsPlaceAndABadPlaceFallsBackToThe
     EXPECT_EQ(device.History().back().position, glm::vec3(0.0f));
     device.SetListener({1.0f, 2.0f, 3.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
     EXPECT_EQ(device.ListenerPosition(), glm::vec3(0.0f)) << "a listener facing nowhere is ignored";
+    device.SetListener({NAN, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(device.ListenerPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(Log::Count("audio: the listener was given no usable place"), 1);
 }
 
 TEST_F(AudioDeviceSilent, LoopingVoicesAreNeverStolenAndARequestWithNothingToStealIsDroppedOnce) {
