@@ -137,6 +137,20 @@ TEST_F(SoundInPlay, AKillBesideTheVehicleIsHeardFromItsSideOfTheScreen) {
     }
 }
 
+TEST_F(SoundInPlay, TheEngineAndSawsFallSilentWithSoundSwitchedOffAndComeBackWithIt) {
+    GameObject* vehicleSounds = GameObject::Find("Vehicle Sounds");
+    ASSERT_NE(vehicleSounds, nullptr);
+    const std::vector<AudioSource*> loops = vehicleSounds->GetComponents<AudioSource>();
+    ASSERT_EQ(loops.size(), 2u);
+    for (const AudioSource* loop : loops) EXPECT_TRUE(loop->IsPlaying());
+    GameCells::Get().soundOn.SetValue(false);
+    Frames(2);
+    for (const AudioSource* loop : loops) EXPECT_FALSE(loop->IsPlaying());
+    GameCells::Get().soundOn.SetValue(true);
+    Frames(2);
+    for (const AudioSource* loop : loops) EXPECT_TRUE(loop->IsPlaying());
+}
+
 TEST_F(SoundInPlay, AZombieKilledInTheLevelSplatsFromWhereItFell) {
     ZombieController* zombie = nullptr;
     for (GameObject* found : GameObject::FindGameObjectsWithTag("Zombie"))
