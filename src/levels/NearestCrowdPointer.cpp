@@ -3,10 +3,10 @@
 #include "levels/BackToHubPointer.h"
 #include "levels/SectionCrowdCensus.h"
 #include "platform/GameObject.h"
-#include "zombies/BossController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/UiImage.h"
+#include "zombies/BossController.h"
 
 namespace korvex {
 
