@@ -47,6 +47,8 @@ std::string CombinationError(const LaunchOptions& options) {
     if (options.launches > 1 && !options.headless) return "--launches is for --headless runs only";
     if (options.awayMinutes >= 0 && options.launches == 1)
         return "--away-minutes moves the clock between launches; add --launches N (2 or more)";
+    if (!options.soundCapturePath.empty() && !options.headless)
+        return "--sound-capture is for --headless runs (a window run records its sound with --record)";
     if (options.consoleOpen && !options.creative) return "--console-open shows the creative console; add --creative";
     return {};
 }
@@ -76,6 +78,8 @@ std::string UsageText() {
            "  --away-minutes M     with --launches: the local clock starts at 09:00 today, follows game\n"
            "                       time and moves M minutes forward between launches, so offline\n"
            "                       earnings are paid\n"
+           "  --sound-capture FILE with --headless: mix the sound into FILE (stereo .wav) and log the\n"
+           "                       vehicle's speed and saw contacts per frame in FILE.frames.csv\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
 }
@@ -140,6 +144,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--record needs a folder"};
             options.recordFolder = *text;
+        } else if (flag == "--sound-capture") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--sound-capture needs a file name"};
+            options.soundCapturePath = *text;
         } else if (flag == "--window") {
             const std::string* text = value();
             if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))

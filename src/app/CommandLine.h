@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::string screenshotPath;
     /// Record --frames frames into this folder (PNG frames, audio.wav, clip.mp4 with ffmpeg) and exit.
     std::string recordFolder;
+    /// Headless only: mix the game's sound and write it here (stereo .wav) with a per-frame log beside it.
+    std::string soundCapturePath;
     bool creative = false;
     /// With --creative: the console window starts open (for a screenshot of it).
     bool consoleOpen = false;

@@ -12,6 +12,7 @@
 #include "app/LaunchSeries.h"
 #include "app/PlayerBot.h"
 #include "app/RunStats.h"
+#include "app/SoundCapture.h"
 #include "app/StagingOptions.h"
 #include "app/WindowLoop.h"
 #include "app/CreativeMode.h"
@@ -86,7 +87,7 @@ CreativeMode* StartScenes(const LaunchOptions& options) {
 }
 
 SoundOutput SoundFor(const LaunchOptions& options) {
-    if (options.headless) return SoundOutput::Silent;
+    if (options.headless) return options.soundCapturePath.empty() ? SoundOutput::Silent : SoundOutput::Mix;
     return options.recordFolder.empty() ? SoundOutput::Speakers : SoundOutput::Mix;
 }
 
@@ -121,7 +122,10 @@ int RunGame(const LaunchOptions& options) {
         if (creative) settings.drawTools = [creative] { creative->DrawWindow(); };
         status = WindowLoop::Run(settings);
     } else {
-        std::printf("%s\n", LaunchSeries::Run(options, [&options] { StartScenes(options); }).c_str());
+        std::unique_ptr<SoundCapture> capture;
+        if (!options.soundCapturePath.empty()) capture = std::make_unique<SoundCapture>(options.soundCapturePath);
+        std::printf("%s\n", LaunchSeries::Run(options, [&options] { StartScenes(options); }, capture.get()).c_str());
+        if (capture && !capture->Finish()) status = 1;
     }
     GameServices::Stop();
     return status;

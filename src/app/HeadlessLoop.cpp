@@ -38,9 +38,12 @@ std::string SecondsText(float seconds) {
 
 }  // namespace
 
-std::string HeadlessLoop::Run(int frames) {
+std::string HeadlessLoop::Run(int frames, SoundCapture* capture) {
     Engine& engine = Engine::Get();
-    for (int i = 0; i < frames; ++i) engine.RunFrame(kFrameTime);
+    for (int i = 0; i < frames; ++i) {
+        engine.RunFrame(kFrameTime);
+        if (capture) capture->CaptureFrame();
+    }
     return Summary();
 }
 

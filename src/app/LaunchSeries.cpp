@@ -72,7 +72,8 @@ void Relaunch(const LaunchOptions& options, int launch) {
 
 }  // namespace
 
-std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& startScenes) {
+std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& startScenes,
+                             SoundCapture* capture) {
     const bool away = options.awayMinutes >= 0;
     AwayClock clock(away ? options.awayMinutes : 0);
     std::string summary;
@@ -80,7 +81,7 @@ std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& s
         if (launch > 0) Relaunch(options, launch);
         if (away) clock.StartLaunch();
         startScenes();
-        summary = HeadlessLoop::Run(options.frames);
+        summary = HeadlessLoop::Run(options.frames, capture);
         if (options.launches > 1) {
             std::printf("launch %d/%d: %s\n", launch + 1, options.launches, summary.c_str());
             std::fflush(stdout);  // a script follows a long run launch by launch

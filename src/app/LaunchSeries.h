@@ -6,6 +6,8 @@
 
 namespace korvex {
 
+class SoundCapture;
+
 /// Plays a headless run's launches on one save, as a player who quits and comes back: each launch
 /// runs `frames` frames at the fixed frame time, then the game is quit as a player quits it (the quit
 /// handlers run, the scenes are torn down, the save is closed) and, while launches are left, started
@@ -20,7 +22,8 @@ public:
     /// Runs `options.launches` launches on the services the caller started; `startScenes` puts each
     /// launch's scenes in place. With more than one launch, prints "launch I/N: " and the summary line at the end of each.
     /// Returns the summary line of the last launch's end.
-    static std::string Run(const LaunchOptions& options, const StartScenes& startScenes);
+    static std::string Run(const LaunchOptions& options, const StartScenes& startScenes,
+                           SoundCapture* capture = nullptr);
 };
 
 }  // namespace korvex

@@ -11,8 +11,8 @@ namespace korvex {
 SoundLibrary::SoundLibrary() {
     for (const SoundRecipe& recipe : AllSoundRecipes()) {
         AudioClipPtr clip = recipe.make(recipe.name);
-        if (clip && clip->Priority() != recipe.priority)
-            clip = std::make_shared<const AudioClip>(*clip, recipe.priority);
+        if (clip && (clip->Priority() != recipe.priority || clip->MaxVoices() != recipe.maxVoices))
+            clip = std::make_shared<const AudioClip>(*clip, recipe.priority, recipe.maxVoices);
         const bool added = byName.emplace(recipe.name, clip).second;
         KORVEX_ASSERT(added, "two sound recipes share the name " + recipe.name);
         clips.push_back(std::move(clip));

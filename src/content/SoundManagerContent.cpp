@@ -3,14 +3,20 @@
 #include "cells/components/DataListeners.h"
 #include "content/GameCells.h"
 #include "content/SoundLibrary.h"
+#include "content/SoundMixTuning.h"
 #include "feedback/ControlZombieHordeSFX.h"
+#include "feedback/EngineSound.h"
 #include "feedback/PlayAudioOnAwakeIfSoundOn.h"
 #include "feedback/SFX.h"
 #include "feedback/SFXManager.h"
+#include "feedback/SawSound.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "vehicle/PlayerTopDownDrivingController.h"
 
 namespace korvex {
 namespace {
@@ -51,6 +57,7 @@ GameObject* BuildSoundManager(const SoundLibrary& library, Transform* parent) {
     manager->sFXGO = kSoundObjectTemplate;
     manager->soundOn = &cells.soundOn;
     manager->splatSounds = library.SplatSounds();
+    manager->splatVolume = SoundMixTuning::kSplatVolume;
     manager->moneyCatchSound = library.Find(names::kMoneyCatch);
     manager->upgradeCarSound = library.Find(names::kUpgradeCar);
     manager->upgradeWeaponSound = library.Find(names::kUpgradeWeapon);
@@ -103,6 +110,48 @@ GameObject* BuildBackgroundAmbience(const SoundLibrary& library, Transform* pare
     player->audio = loop;
     player->soundOn = &cells.soundOn;
     return ambienceObject;
+}
+
+GameObject* BuildVehicleSounds(const SoundLibrary& library, GameObject& vehicle) {
+    namespace T = SoundMixTuning;
+    GameCells& cells = GameCells::Get();
+    BuildScope build;
+
+    GameObject* soundsObject = GameObject::Create("Vehicle Sounds", &vehicle.transform);
+    AudioSource* engineLoop = AddLoop(*soundsObject, library, sound_names::kEngineLoop, T::kEngineIdleVolume);
+    engineLoop->spatial = true;
+    auto* engine = soundsObject->AddComponent<EngineSound>();
+    engine->audio = engineLoop;
+    engine->driving = vehicle.GetComponent<PlayerTopDownDrivingController>();
+    engine->soundOn = &cells.soundOn;
+    engine->idlePitch = T::kEngineIdlePitch;
+    engine->fullPitch = T::kEngineFullPitch;
+    engine->idleVolume = T::kEngineIdleVolume;
+    engine->fullVolume = T::kEngineFullVolume;
+    engine->fullSpeed = T::kEngineFullSpeed;
+    engine->response = T::kEngineResponse;
+
+    AudioSource* sawLoop = AddLoop(*soundsObject, library, sound_names::kSawLoop, T::kSawIdleVolume);
+    sawLoop->spatial = true;
+    auto* saw = soundsObject->AddComponent<SawSound>();
+    saw->audio = sawLoop;
+    saw->soundOn = &cells.soundOn;
+    saw->idleVolume = T::kSawIdleVolume;
+    saw->biteVolume = T::kSawBiteVolume;
+    saw->idlePitch = T::kSawIdlePitch;
+    saw->bitePitch = T::kSawBitePitch;
+    saw->fullBiteZombies = T::kSawFullBiteZombies;
+    saw->attack = T::kSawAttack;
+    saw->release = T::kSawRelease;
+    return soundsObject;
+}
+
+void BuildSoundListener(GameObject& mainCamera) {
+    namespace T = SoundMixTuning;
+    auto* listener = mainCamera.AddComponent<AudioListener>();
+    listener->spatial = {.referenceDistance = T::kReferenceDistance, .rolloff = T::kRolloff,
+                         .maxDistance = T::kMaxDistance};
+    AudioDevice::Get().SetMasterVolume(T::kMasterVolume);
 }
 
 }  // namespace korvex

@@ -25,4 +25,11 @@ GameObject* BuildZombieHordeSound(const SoundLibrary& library, Transform* parent
 /// A background ambience loop that starts whenever it is shown, if sound is on.
 GameObject* BuildBackgroundAmbience(const SoundLibrary& library, Transform* parent);
 
+/// The vehicle's running sounds, on a child of `vehicle` and heard from it: the engine, following
+/// its driving controller's speed, and the saws, biting while the front detector lists zombies.
+GameObject* BuildVehicleSounds(const SoundLibrary& library, GameObject& vehicle);
+
+/// The scene's ears on `mainCamera`, with the authored fall-off, and the master volume.
+void BuildSoundListener(GameObject& mainCamera);
+
 }  // namespace korvex

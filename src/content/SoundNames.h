@@ -21,6 +21,9 @@ inline constexpr const char* kBeatLevel = "beatLevelSFX";
 // Loops for the horde ambience and the background sources.
 inline constexpr const char* kZombieHordeLoop = "zombieHordeLoop";
 inline constexpr const char* kAmbienceWindLoop = "ambienceWindLoop";
+// The vehicle's running loops, moved by speed and by saw contact.
+inline constexpr const char* kEngineLoop = "engineLoop";
+inline constexpr const char* kSawLoop = "sawLoop";
 
 // Clips for scene wiring (played through the manager's general one-shot operations).
 inline constexpr const char* kSurvivorSuccess = "successSound";

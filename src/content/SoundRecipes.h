@@ -20,6 +20,9 @@ struct SoundRecipe {
     std::string name;
     std::function<AudioClipPtr(const std::string& name)> make;
     int priority = sound_priority::kEvent;
+    /// Most voices of the clip at once (AudioClip::MaxVoices); 0 = no limit. Keeps showers of one
+    /// kind from stacking into a wall of sound.
+    int maxVoices = 0;
 };
 
 /// Every clip the game plays, in a fixed order (splats first, in their cycling order).
@@ -52,6 +55,9 @@ AudioClipPtr BeatLevel(const std::string& name);
 // SoundRecipesAmbience.cpp
 AudioClipPtr ZombieHordeLoop(const std::string& name);
 AudioClipPtr AmbienceWindLoop(const std::string& name);
+// SoundRecipesVehicle.cpp
+AudioClipPtr EngineLoop(const std::string& name);
+AudioClipPtr SawLoop(const std::string& name);
 }  // namespace sound_recipes
 
 }  // namespace korvex

@@ -1,4 +1,6 @@
 // Loops that sit under the action: quiet, dark, and seamless at the wrap.
+#include <algorithm>
+
 #include "content/SoundLayers.h"
 #include "content/SoundRecipes.h"
 
@@ -7,23 +9,29 @@ namespace {
 
 using namespace sound_layers;
 
-constexpr float kLoopSeconds = 4.0f;
+// Whole seconds of co-prime length: heard together, the two beds line up again only every
+// 13 x 17 = 221 s, so the ambience never sounds like a short tape going round.
+constexpr float kHordeSeconds = 13.0f;
+constexpr float kWindSeconds = 17.0f;
 constexpr float kLoopCrossfade = 0.5f;
 constexpr float kAmbiencePeak = 0.5f;  // under every effect
 
 }  // namespace
 
 AudioClipPtr ZombieHordeLoop(const std::string& name) {
-    Synth synth(kLoopSeconds + kLoopCrossfade);
+    Synth synth(kHordeSeconds + kLoopCrossfade);
     RecipeRandom random(503u);
     // Overlapping moans: falling growls through an "oh"-like resonance, each wavering slowly.
-    constexpr int kGroans = 10;
+    constexpr int kGroans = 32;
     for (int i = 0; i < kGroans; ++i) {
         const float hz = random.Range(72.0f, 135.0f);
         const float length = random.Range(0.9f, 1.7f);
         synth.Add(
             Note{.waveform = Waveform::Saw,
-                 .start = (kLoopSeconds + kLoopCrossfade - length) * static_cast<float>(i) / (kGroans - 1),
+                 // Evenly spread, then jostled, so the moans keep no beat.
+                 .start = std::max(0.0f, (kHordeSeconds + kLoopCrossfade - length) * static_cast<float>(i) /
+                                                 (kGroans - 1) +
+                                             random.Range(-0.25f, 0.25f)),
                  .duration = length,
                  .startHz = hz,
                  .endHz = hz * random.Range(0.72f, 0.88f),
@@ -37,7 +45,7 @@ AudioClipPtr ZombieHordeLoop(const std::string& name) {
     }
     // Shuffling feet and breath: a low rumble of noise under the whole loop.
     synth.Add(Note{.waveform = Waveform::Noise,
-                   .duration = kLoopSeconds + kLoopCrossfade,
+                   .duration = kHordeSeconds + kLoopCrossfade,
                    .amplitude = 0.2f,
                    .envelope = {.attack = 0.001f, .decay = 0.0f, .sustain = 1.0f, .release = 0.001f},
                    .lowPassStartHz = 260.0f,
@@ -46,17 +54,18 @@ AudioClipPtr ZombieHordeLoop(const std::string& name) {
 }
 
 AudioClipPtr AmbienceWindLoop(const std::string& name) {
-    Synth synth(kLoopSeconds + kLoopCrossfade);
+    Synth synth(kWindSeconds + kLoopCrossfade);
     RecipeRandom random(601u);
-    // Gusts: overlapping noise swells whose resonant cutoff rises or falls, so the wind whistles.
-    constexpr int kGusts = 6;
+    // Gusts: overlapping noise swells whose resonant cutoff rises or falls, so the wind whistles;
+    // their spacing and length vary so the swells keep no beat.
+    constexpr int kGusts = 21;
     for (int i = 0; i < kGusts; ++i) {
         const bool rising = i % 2 == 0;
         const float low = random.Range(280.0f, 420.0f);
         const float high = random.Range(900.0f, 1300.0f);
         synth.Add(Note{.waveform = Waveform::Noise,
-                       .start = 0.75f * static_cast<float>(i),
-                       .duration = 1.8f,
+                       .start = 0.8f * static_cast<float>(i) + random.Range(0.0f, 0.3f),
+                       .duration = random.Range(1.4f, 2.4f),
                        .amplitude = 0.45f,
                        .envelope = {.attack = 0.7f, .decay = 0.0f, .sustain = 1.0f, .release = 0.8f},
                        .lowPassStartHz = rising ? low : high,
@@ -65,7 +74,7 @@ AudioClipPtr AmbienceWindLoop(const std::string& name) {
                        .seed = random.Next()});
     }
     synth.Add(Note{.waveform = Waveform::Noise,
-                   .duration = kLoopSeconds + kLoopCrossfade,
+                   .duration = kWindSeconds + kLoopCrossfade,
                    .amplitude = 0.2f,
                    .envelope = {.attack = 0.001f, .decay = 0.0f, .sustain = 1.0f, .release = 0.001f},
                    .lowPassStartHz = 400.0f,

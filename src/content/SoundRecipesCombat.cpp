@@ -13,6 +13,9 @@ using namespace sound_layers;
 
 constexpr float kEndFade = 0.01f;  // every one-shot ends on silence, never on a click
 constexpr float kImpactPeak = 0.9f;
+// Blasts come together (a rocket into a fat zombie beside the boss) and are dense from their first
+// sample: their peaks sit lower so that several at once stay under full scale.
+constexpr float kBlastPeak = 0.6f;
 
 }  // namespace
 
@@ -85,7 +88,7 @@ AudioClipPtr RocketFire(const std::string& name) {
 AudioClipPtr RocketHit(const std::string& name) {
     Synth synth(1.25f);
     AddBoom(synth, 0.0f, 1.2f, 41u, 1.0f);
-    return synth.Saturate(2.2f).Normalize(kImpactPeak).FadeOut(kEndFade * 5.0f).Build(name);
+    return synth.Saturate(2.2f).Normalize(kBlastPeak).FadeOut(kEndFade * 5.0f).Build(name);
 }
 
 AudioClipPtr ZombieExplosion(const std::string& name) {
@@ -95,7 +98,7 @@ AudioClipPtr ZombieExplosion(const std::string& name) {
     AddWetSplat(synth, 0.0f, 47u, 1.0f, 0.9f);
     AddWetSplat(synth, 0.12f, 53u, 0.6f, 0.75f);
     AddWetSplat(synth, 0.22f, 59u, 0.4f, 1.1f);
-    return synth.Saturate(1.6f).Normalize(kImpactPeak).FadeOut(kEndFade * 4.0f).Build(name);
+    return synth.Saturate(1.6f).Normalize(kBlastPeak).FadeOut(kEndFade * 4.0f).Build(name);
 }
 
 AudioClipPtr DestroyLimb(const std::string& name) {
@@ -123,7 +126,7 @@ AudioClipPtr DestroyLimb(const std::string& name) {
     // Then the limb coming off wet and hitting the ground.
     AddWetSplat(synth, 0.2f, 67u, 1.0f, 0.85f);
     AddThump(synth, 0.32f, 120.0f, 40.0f, 0.2f, 0.8f);
-    return synth.Normalize(kImpactPeak).FadeOut(kEndFade * 3.0f).Build(name);
+    return synth.Normalize(kBlastPeak).FadeOut(kEndFade * 3.0f).Build(name);
 }
 
 AudioClipPtr BossRoar(const std::string& name) {

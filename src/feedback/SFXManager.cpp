@@ -44,7 +44,11 @@ void SFXManager::OnDestroy() {
 // Without a cell the setting keeps its default, on.
 void SFXManager::UpdateSoundOn() { soundOnValue = soundOn ? soundOn->Value() : true; }
 
-void SFXManager::PlaySplatSound() {
+void SFXManager::PlaySplatSound() { PlaySplat(std::nullopt); }
+
+void SFXManager::PlaySplatSound(const glm::vec3& at) { PlaySplat(at); }
+
+void SFXManager::PlaySplat(const std::optional<glm::vec3>& at) {
     if (!soundOnValue || splatSoundsPlaying >= maxSplatSounds) return;
     if (splatSounds.empty()) {
         if (!reportedNoSplats)
@@ -58,7 +62,7 @@ void SFXManager::PlaySplatSound() {
 
     const AudioClipPtr clip = splatSounds[splatSoundIndex];
     ++splatSoundsPlaying;
-    PlayAudioOneShot(clip);
+    PlayOneShot(clip, at, splatVolume);
     StartSequence(EndSplatAfter(clip ? clip->Length() : 0.0f));
 
     splatSoundIndex = (splatSoundIndex + 1) % count;
@@ -111,20 +115,29 @@ void SFXManager::PlayDestroyBossLimbSound() { PlayAudioOneShot(destroyLimbSFX); 
 
 void SFXManager::PlayBeatLevelSFX() { PlayAudioOneShot(beatLevelSFX); }
 
-void SFXManager::PlayAudioOneShot(const AudioClipPtr& clip) {
+void SFXManager::PlayAudioOneShot(const AudioClipPtr& clip) { PlayOneShot(clip, std::nullopt); }
+
+void SFXManager::PlayAudioOneShotAt(const AudioClipPtr& clip, const glm::vec3& at) { PlayOneShot(clip, at); }
+
+void SFXManager::PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at, float volume) {
     if (!soundOnValue || !clip) return;
     GameObject* soundObject = TakeSoundObject();
     if (!soundObject) return;
     AudioSource* source = soundObject->GetComponent<SFX>()->audioSource;
     source->pitch = 1.0f;
-    source->PlayOneShot(clip);
+    source->spatial = at.has_value();
+    if (at) soundObject->transform.SetPosition(*at);
+    source->PlayOneShot(clip, volume);
     Engine::Get().Pool().Return(soundObject, clip->Length());
 }
 
 void SFXManager::PlayAudioOneShotRandomPitch(const AudioClipPtr& clip) {
     if (!soundOnValue || !clip) return;
-    if (GameObject* soundObject = TakeSoundObject())
-        soundObject->GetComponent<SFX>()->SetAudioClipAndPlayRandomPitch(clip);
+    if (GameObject* soundObject = TakeSoundObject()) {
+        SFX* sfx = soundObject->GetComponent<SFX>();
+        sfx->audioSource->spatial = false;  // a pooled object may come back from a placed play
+        sfx->SetAudioClipAndPlayRandomPitch(clip);
+    }
 }
 
 GameObject* SFXManager::TakeSoundObject() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@ class GameObject;
 
 /// Plays the game's short sound effects, each on its own pooled sound object so they overlap
 /// freely. Splats are capped and cycle through a set that is reshuffled now and then. Every play
-/// operation does nothing at all while the cached sound setting is off. One per scene.
+/// operation does nothing at all while the cached sound setting is off. Sounds given a place are
+/// heard from there (panned and faded from the scene's AudioListener); the rest in the middle. One
+/// per scene.
 class SFXManager : public Component {
 public:
     static SFXManager* instance;
@@ -29,6 +33,9 @@ public:
     std::string sFXGO;  // template path of the pooled sound object (an AudioSource plus an SFX)
     std::vector<AudioClipPtr> splatSounds;  // at least one; reordered in place by Shuffle
     int maxSplatSounds = 4;                 // most splats sounding at once
+    /// 0..1: the splats' level. Several kills often land in one frame and their thumps add up in
+    /// phase, so the most frequent sound sits below the rest.
+    float splatVolume = 1.0f;
     AudioClipPtr moneyCatchSound;
     AudioClipPtr upgradeCarSound;
     AudioClipPtr upgradeWeaponSound;
@@ -58,6 +65,8 @@ public:
 
     /// The next splat clip, unless maxSplatSounds are sounding already.
     void PlaySplatSound();
+    /// As PlaySplatSound, heard from `at` (world metres).
+    void PlaySplatSound(const glm::vec3& at);
     /// Exactly as PlaySplatSound; bound in the scene.
     void PlayBossZombieHitSound();
     /// moneyCatchSound at a random pitch.
@@ -79,6 +88,8 @@ public:
 
     /// `clip` once at normal pitch on a pooled sound object, which goes back after the clip's length.
     void PlayAudioOneShot(const AudioClipPtr& clip);
+    /// As PlayAudioOneShot, heard from `at` (world metres).
+    void PlayAudioOneShotAt(const AudioClipPtr& clip, const glm::vec3& at);
     /// `clip` at a random pitch on a pooled sound object, which returns itself to the pool.
     void PlayAudioOneShotRandomPitch(const AudioClipPtr& clip);
     /// Copies soundOn into soundOnValue; bound to changes of soundOn.
@@ -90,6 +101,8 @@ public:
 private:
     /// A taken sound object, or nullptr when the template is missing (logged once).
     GameObject* TakeSoundObject();
+    void PlaySplat(const std::optional<glm::vec3>& at);
+    void PlayOneShot(const AudioClipPtr& clip, const std::optional<glm::vec3>& at, float volume = 1.0f);
     void PlayPurchase(const AudioClipPtr& purchaseClip);
     Sequence EndSplatAfter(float seconds);
 

@@ -10,10 +10,18 @@
 #include "platform/render/CameraView.h"
 #include "platform/ui/UiImage.h"
 #include "vehicle/KorvexController.h"
+#include "zombies/BossController.h"
 
 namespace korvex {
 
+const BossController* NearestCrowdPointer::BossUp() const {
+    const BossController* up = boss.Get();
+    if (!up || up->Dead() || !up->gameObject().ActiveInHierarchy()) return nullptr;
+    return up;
+}
+
 std::optional<glm::vec3> NearestCrowdPointer::Target() const {
+    if (const BossController* up = BossUp()) return up->transform().Position();
     const SectionCrowdCensus* census = SectionCrowdCensus::instance;
     if (!census) return std::nullopt;
     const SectionCrowdCensus::SectionCrowd* crowd = census->NearestCrowd();
@@ -53,7 +61,12 @@ bool NearestCrowdPointer::AnyOnScreen(const Camera& camera, const std::vector<gl
 void NearestCrowdPointer::Update() {
     Camera* camera = Camera::Main();
     const SectionCrowdCensus* census = SectionCrowdCensus::instance;
-    if (!camera || !census || !Target() || AnyOnScreen(*camera, census->awakeZombies)) {
+    const std::optional<glm::vec3> goal = Target();
+    // While the boss is up only the boss on screen hides the lead: the crowd around it is not the goal.
+    const BossController* up = BossUp();
+    const bool goalOnScreen = camera && goal && (up ? AnyOnScreen(*camera, {*goal})
+                                                    : census && AnyOnScreen(*camera, census->awakeZombies));
+    if (!camera || !goal || (!up && !census) || goalOnScreen) {
         HidePointer();
         return;
     }

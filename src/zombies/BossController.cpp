@@ -181,7 +181,7 @@ Sequence BossController::DeathRoutine() {
             effects->SpawnBossZombieSplat(at, level);
             effects->SpawnBossSplatZombieGround(at, level);
         }
-        if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+        if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(at);
     }
     if (SFXManager* sound = SFXManager::instance) {
         sound->PlayBeatLevelSFX();

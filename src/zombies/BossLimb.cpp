@@ -45,7 +45,7 @@ Sequence BossLimb::HitRoutine() {
 float BossLimb::HitPeriod() const { return timeToHitZombie ? timeToHitZombie->Value() : 0.0f; }
 
 void BossLimb::HitZombie() {
-    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(transform().Position());
     const float perLevel = sawDamageAmountPerLevel ? sawDamageAmountPerLevel->Value() : 0.0f;
     const int quality = sawQualityLevel ? sawQualityLevel->Value() : 0;
     limbHealth -= perLevel * static_cast<float>(quality) + kSawBaseDamage;

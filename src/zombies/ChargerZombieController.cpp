@@ -146,7 +146,7 @@ void ChargerZombieController::AbandonAttack() {
 void ChargerZombieController::KillZombie() {
     if (dead) return;
     dead = true;
-    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(Position());
     CountKill();
     if (SpawnParticleEffects* effects = SpawnParticleEffects::instance) effects->SpawnMoney(Position() + kMoneyDropOffset);
     Tweens::Kill(&gameObject());

@@ -67,7 +67,7 @@ RendererComponent* FatZombieController::FlashedBody() const { return zombieSkinn
 void FatZombieController::KillZombie() {
     if (dead) return;
     dead = true;
-    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(Position());
     CountKill();
     if (SpawnParticleEffects* effects = SpawnParticleEffects::instance) effects->SpawnMoney(Position() + kMoneyDropOffset);
     Tweens::Kill(&gameObject());

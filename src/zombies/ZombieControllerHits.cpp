@@ -110,7 +110,7 @@ void ZombieController::KillZombie() {
     // Saws, gun and explosions can all land in one frame: only the first kill counts.
     if (dead) return;
     dead = true;
-    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound();
+    if (SFXManager* sound = SFXManager::instance) sound->PlaySplatSound(Position());
     CountKill();
     const glm::vec3 position = Position();
     SpawnParticleEffects* effects = SpawnParticleEffects::instance;

@@ -14,7 +14,8 @@ using signal::ToFloat;
 using signal::ZeroCrossingsPerSecond;
 
 bool IsLoop(const std::string& name) {
-    return name == names::kZombieHordeLoop || name == names::kAmbienceWindLoop;
+    return name == names::kZombieHordeLoop || name == names::kAmbienceWindLoop || name == names::kEngineLoop ||
+           name == names::kSawLoop;
 }
 
 // Synthesis takes tens of milliseconds: build once for the suite.
@@ -37,7 +38,8 @@ TEST_F(SoundLibraryTest, HoldsEveryClipTheGameAsksFor) {
                            names::kCollectGasTank,  names::kZombieExplosion, names::kDestroyLimb,
                            names::kBeatLevel,       names::kZombieHordeLoop, names::kAmbienceWindLoop,
                            names::kSurvivorSuccess, names::kCashStash,       names::kRewardedPickup,
-                           names::kBossRoar,        names::kUiClick,         names::kLevelUnlocked};
+                           names::kBossRoar,        names::kUiClick,         names::kLevelUnlocked,
+                           names::kEngineLoop,      names::kSawLoop};
     for (const char* name : slots) {
         const AudioClipPtr clip = library->Find(name);
         ASSERT_NE(clip, nullptr) << name;
@@ -112,8 +114,9 @@ TEST_F(SoundLibraryTest, LengthsSuitHowOftenEachClipPlays) {
         {names::kUiClick, 0.02f, 0.1f, "taps must not blur"},
         {names::kGunFire, 0.05f, 0.25f, "the gun fires several times a second"},
         {names::kMoneyCatch, 0.1f, 0.4f, "it plays for every bill"},
-        {names::kZombieHordeLoop, 4.0f, 4.0f, "the loop is authored as four seconds"},
-        {names::kAmbienceWindLoop, 4.0f, 4.0f, "the loop is authored as four seconds"},
+        {names::kZombieHordeLoop, 13.0f, 13.0f, "13 s, co-prime with the wind: together they repeat every 221 s"},
+        {names::kAmbienceWindLoop, 17.0f, 17.0f, "17 s, co-prime with the horde"},
+        {names::kEngineLoop, 1.0f, 3.0f, "a steady running sound, short enough to keep its pitch moving"},
         {names::kBeatLevel, 1.0f, 3.0f, "a fanfare needs room to land"},
     };
     for (int i = 0; i < names::kSplatVariants; ++i)

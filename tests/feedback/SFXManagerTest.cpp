@@ -231,11 +231,16 @@ TEST_F(SoundManager, AOneShotPlaysAtNormalPitchAndItsObjectReturnsAfterTheClipsL
     EXPECT_EQ(Pool().IdleCount(kSoundObjectTemplate), SFXManager::kReadySoundObjects);
 }
 
-// The game's own clips and pooled sound objects: a shower of bills takes every voice in one frame.
-TEST_F(SoundManager, AShowerOfBillsHoldingEveryVoiceStillLetsKillsPickupsAndWarningsThrough) {
+// The game's own clips and pooled sound objects: a shower of bills in one frame holds only the few
+// voices its clip is allowed, newest first, and leaves the rest of the pool to kills, pickups and
+// warnings.
+TEST_F(SoundManager, AShowerOfBillsHoldsOnlyItsClipsFewVoicesAndLetsKillsPickupsAndWarningsThrough) {
     SFXManager* manager = BuildManager();
+    const int allowed = manager->moneyCatchSound->MaxVoices();
+    ASSERT_GT(allowed, 0);
     for (int i = 0; i < 2 * Device().SourceCount(); ++i) manager->PlayMoneySound();
-    ASSERT_EQ(Device().ActiveVoiceCount(), Device().SourceCount());
+    EXPECT_EQ(Device().ActiveVoiceCount(), allowed);
+    EXPECT_EQ(Device().CappedCount(), 2 * Device().SourceCount() - allowed);
     Frames(1);
 
     manager->PlaySplatSound();
@@ -245,7 +250,7 @@ TEST_F(SoundManager, AShowerOfBillsHoldingEveryVoiceStillLetsKillsPickupsAndWarn
     EXPECT_EQ(Device().PlayingCount(names::kCollectGasTank), 1) << "the pickup";
     EXPECT_EQ(Device().PlayingCount(names::kNotEnoughCash), 1) << "the warning";
     EXPECT_EQ(Device().DroppedCount(), 0);
-    EXPECT_EQ(Device().StolenCount(), Device().SourceCount() + 3);
+    EXPECT_EQ(Device().StolenCount(), 0) << "nothing had to be cut";
 }
 
 TEST_F(SoundManager, BadSetUpWritesOneLineAndStaysSilent) {

@@ -99,5 +99,47 @@ TEST_F(WorldMapScreenshot, MidPresentationTheMapShowsTheSeaTheClearedIslandsAndT
     EXPECT_EQ(GameCells::Get().levelsUnlocked.Value(), 3);
 }
 
+// A second after the boss of the first world dies the banner is up over play, gold on dark, and the
+// map has not come in yet.
+TEST_F(WorldMapScreenshot, ASecondAfterTheBossDiesTheVictoryBannerIsUpAndTheMapStillWaits) {
+    const StoreTempFolder folder;
+    KeyValueStore& store = KeyValueStore::OpenInstanceAt(folder.Path());
+    store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);
+    CellStores::ResetAll();
+    GameCells::Get().Reload();
+    AdService::Instance().Reset({});
+    GameServices::Start(SoundOutput::Silent);
+    GameContent::Install();
+    RunStats::Get().Begin();
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kLoadingScene);
+    GameObject* boss = GameObject::Create("Boss Stand-In");
+    scenes.MoveGameObjectToScene(boss, scenes.PersistentScene());
+    constexpr int kDeathFrame = 500;
+    boss->AddComponent<BossDiesAt>()->atFrame = kDeathFrame;
+    const std::string png = (folder / "banner.png").string();
+    const char* keep = std::getenv("KORVEX_BANNER_SHOT");  // a path to keep the picture at, to look at
+    WindowLoop::Settings settings;
+    settings.frames = kDeathFrame + 60;
+    settings.screenshotPath = keep ? keep : png;
+    settings.windowWidth = 960;
+    settings.windowHeight = 540;
+    ASSERT_EQ(WindowLoop::Run(settings), 0);
+
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(keep ? keep : png.c_str(), &width, &height, &channels, 3),
+                                                           stbi_image_free);
+    ASSERT_TRUE(pixels) << "no screenshot was written";
+    int gold = 0, sea = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels.get() + i * 3;
+        if (p[0] > 220 && p[1] > 170 && p[2] < 80) ++gold;
+        if (p[2] > 150 && p[0] < 80 && p[1] > 90 && p[1] < 150) ++sea;
+    }
+    EXPECT_GT(gold, 1500) << "the banner's gold title and border are drawn";
+    EXPECT_LT(sea, width * height / 10) << "the map's sea is not up yet";
+    EXPECT_EQ(GameCells::Get().levelsUnlocked.Value(), 1);
+}
+
 }  // namespace
 }  // namespace korvex::test

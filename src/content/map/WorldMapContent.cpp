@@ -9,6 +9,7 @@
 #include "content/hud/HudWidgets.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/levels/WorldNames.h"
+#include "content/map/VictoryBannerContent.h"
 #include "content/map/WorldMapTuning.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelMapController.h"
@@ -26,6 +27,7 @@
 #include "ui/GamePause.h"
 #include "ui/MinMaxScrollView.h"
 #include "ui/ScreenHotkey.h"
+#include "ui/VictoryBanner.h"
 
 namespace korvex {
 
@@ -174,10 +176,9 @@ void WireOpenAndClose(WorldMapHud& hud, GameCells& cells, LevelManager& manager)
     auto* unlock = hud.root->AddComponent<ScriptableEventListener>();
     unlock->m_event = &cells.destroyedBossEvent;
     unlock->OnInvoked.Add(&manager, &LevelManager::UnlockedNewWorld);
-    auto* open = hud.root->AddComponent<ScriptableEventListenerInvokeWithDelay>();
-    open->m_event = &cells.destroyedBossEvent;
-    open->delay = T::kOpenAfterBossDeath;
-    open->OnInvoked.Add(hud.root, [screen] { screen->Show(); });
+    // The map waits for the victory banner to come and go: one screen at a time.
+    hud.victoryBanner = BuildVictoryBanner(cells);
+    hud.victoryBanner->onFinished.Add(hud.root, [screen] { screen->Show(); });
 }
 
 UiScreen* BuildWorldChangeScreen(GameCells& cells) {

@@ -12,6 +12,7 @@ class MinMaxScrollView;
 class UiButton;
 class UiScreen;
 class UiScrollView;
+class VictoryBanner;
 struct SettingsPanelHud;
 
 /// What BuildWorldMap made, for the autopilot and for tests.
@@ -25,12 +26,13 @@ struct WorldMapHud {
     UiButton* mapButton = nullptr;    // on the play screen, on its own canvas under the HUD's panels
     UiButton* closeButton = nullptr;
     UiScreen* transition = nullptr;   // "World Change": covers the two seconds before the reload
+    VictoryBanner* victoryBanner = nullptr;  // greets the newest world's beaten boss; the map opens after it
 };
 
 /// Builds the world map screen: a scrolling column of ten islands named after the worlds, the map
 /// button on the play screen that opens it, and the screen that covers a world change. Wires the
 /// unlock: `destroyedBossEvent` (raised for the newest world's boss) calls `UnlockedNewWorld` on
-/// `manager` and opens the map a moment later, which then presents the new island. Tapping an
+/// `manager`, shows the victory banner and opens the map once the banner is gone, which then presents the new island. Tapping an
 /// unlocked island travels there; the map closes once the world change begins. Escape closes the map
 /// rather than opening `settings`.
 WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const SettingsPanelHud& settings);

@@ -49,9 +49,19 @@ inline constexpr std::array<glm::vec4, 10> kIslandColors = {{
     {0.30f, 0.20f, 0.36f, 1.0f},  // the dead city
 }};
 
+/// Game seconds the victory banner holds after the boss dies, and real seconds of its fade out: the
+/// hold outlasts the boss's death burst (at most 3 s), and the map opens once the banner is gone.
+inline constexpr float kVictoryBannerHold = 3.0f;
+inline constexpr float kVictoryBannerFade = 0.3f;
 /// Seconds after a boss dies before the map opens with the unlock.
-inline constexpr float kOpenAfterBossDeath = 2.0f;
+inline constexpr float kOpenAfterBossDeath = kVictoryBannerHold + kVictoryBannerFade;
 /// Real seconds of the map's fade in and out.
 inline constexpr float kFadeDuration = 0.25f;
+/// The victory banner sits above the play screen and under the map.
+inline constexpr int kVictoryBannerSortOrder = 24;
+inline constexpr glm::vec2 kVictoryBannerPosition{0.0f, 260.0f};  // from the screen's middle
+inline constexpr glm::vec2 kVictoryBannerSize{960.0f, 330.0f};
+inline constexpr glm::vec4 kVictoryRibbon{0.10f, 0.09f, 0.13f, 0.92f};
+inline constexpr glm::vec4 kVictoryGold{1.0f, 0.80f, 0.12f, 1.0f};
 
 }  // namespace korvex::WorldMapTuning

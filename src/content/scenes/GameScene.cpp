@@ -2,6 +2,7 @@
 
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/SoundManagerContent.h"
 #include "content/hud/InterfaceHelpersContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/scenes/GameHud.h"
@@ -16,6 +17,8 @@
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "feedback/SpawnParticleEffects.h"
+#include "levels/NearestCrowdPointer.h"
+#include "zombies/BossController.h"
 #include "zombies/ZombieManager.h"
 #include "zombies/ZombieTracker.h"
 #include "platform/GameObject.h"
@@ -37,6 +40,7 @@ void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
     mainCamera->SetTag("MainCamera");
     mainCamera->AddComponent<Camera>()->fieldOfView = 50.0f;
     mainCamera->AddComponent<CameraBrain>();
+    BuildSoundListener(*mainCamera);
 
     GameObject* rig = GameObject::Create("Gameplay Camera");
     rig->transform.SetEulerAngles({cells.cameraTilt.Value(), cells.cameraSideTilt.Value(), 0});
@@ -92,7 +96,8 @@ void BuildGameScene(Scene&) {
     WireSceneServices(built, *systems.zombieTracker, *vehicle);
     BuildCameraRig(cells, vehicle);
     const GameHud hud = BuildGameHud(cells, settings, *built.purchases);
-    BuildBossRig(cells, &levelSystems->transform);
+    const BossRig bossRig = BuildBossRig(cells, &levelSystems->transform);
+    if (hud.crowdPointer && bossRig.boss) hud.crowdPointer->boss = bossRig.boss->GetComponent<BossController>();
     const WorldMapHud map = BuildWorldMap(cells, *systems.levelManager, settings);
     if (map.mapButton) hud.KeepPointersClearOf(map.mapButton->gameObject().GetComponent<UiRect>());
     BuildNavigationUpkeep(cells, &levelSystems->transform);

@@ -80,6 +80,7 @@ void WireSceneServices(const SceneServices& services, ZombieTracker& tracker, Ga
         particles.gasTargetPos = &controller->gasTargetPos->gameObject();
     particles.bombs = &tracker.bombs;
     particles.findZombieLevels = [&particles] { return ZombieLevelsOf(particles); };
+    BuildVehicleSounds(GameContent::Sounds(), vehicle);
 }
 
 }  // namespace korvex

@@ -21,7 +21,8 @@ SceneServices BuildSceneServices(Transform& parent);
 
 /// Gives the effects spawner what the rest of the scene holds: the vehicle and its gas-can target,
 /// the zombie tracker's list of live explosions, and the census of zombie levels that sizes the
-/// splat pools. Call it in the same build as the level systems and the vehicle, before the first frame.
+/// splat pools; and hangs the engine and saw sounds on the vehicle. Call it in the same build as the
+/// level systems and the vehicle, before the first frame.
 void WireSceneServices(const SceneServices& services, ZombieTracker& tracker, GameObject& vehicle);
 
 }  // namespace korvex

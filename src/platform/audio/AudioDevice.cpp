@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <unordered_map>
 
 #include "platform/Assert.h"
@@ -24,6 +25,12 @@ std::unique_ptr<AudioDevice>& CurrentDevice() {
     static std::unique_ptr<AudioDevice> device;
     return device;
 }
+
+// The limiter turns a dense mix down instead of clamping it; older OpenAL Soft ignores the request.
+constexpr ALCint kLimiterAttribute[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+
+// The world is left-handed (+X right, +Y up, +Z forward); OpenAL's space is right-handed.
+glm::vec3 ToOpenAl(const glm::vec3& world) { return {world.x, world.y, -world.z}; }
 
 bool WriteWaveCaptureConfig(const std::string& waveFile, std::string& error) {
     const std::string configPath = waveFile + ".alsoft.conf";
@@ -141,7 +148,8 @@ std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
         state->device = alcOpenDevice(options.deviceName.empty() ? nullptr : options.deviceName.c_str());
         if (!state->device)
             return options.deviceName.empty() ? "no default device" : "cannot open '" + options.deviceName + "'";
-        state->context = alcCreateContext(state->device, nullptr);
+        const ALCint attributes[] = {kLimiterAttribute[0], kLimiterAttribute[1], 0};
+        state->context = alcCreateContext(state->device, attributes);
     }
     if (!state->context) {
         alcCloseDevice(state->device);
@@ -164,11 +172,8 @@ std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
         alcCloseDevice(state->device);
         return "no sources";
     }
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     for (ALuint source : sources) {
-        // Game sounds are not placed in the world: no distance fall-off, no panning.
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-        alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
         Slot slot;
         slot.source = source;
         slots.push_back(slot);
@@ -187,7 +192,7 @@ std::string AudioDevice::OpenLoopback(Hardware& state) {
     state.device = openLoopback(nullptr);
     if (!state.device) return "cannot open a loopback device";
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, kLoopbackRate, 0};
+                                 ALC_FREQUENCY, kLoopbackRate, kLimiterAttribute[0], kLimiterAttribute[1], 0};
     state.context = alcCreateContext(state.device, attributes);
     return {};
 }
@@ -218,6 +223,8 @@ VoiceParams AudioDevice::Sanitize(VoiceParams params, bool oneShot) {
     params.pitch = std::isnan(params.pitch) ? 1.0f : std::clamp(params.pitch, kMinPitch, kMaxPitch);
     params.volume = std::isnan(params.volume) ? 1.0f : std::clamp(params.volume, 0.0f, kMaxVolume);
     if (oneShot) params.loop = false;
+    const glm::vec3& at = params.position;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) params.position = glm::vec3(0.0f);
     return params;
 }
 
@@ -292,6 +299,34 @@ int AudioDevice::StealableSlot(int priority) const {
     return victim;
 }
 
+void AudioDevice::EnforceVoiceLimit(const AudioClip& clip) {
+    if (clip.MaxVoices() <= 0) return;
+    int sounding = 0;
+    Slot* oldest = nullptr;
+    for (Slot& slot : slots) {
+        if (!slot.busy || slot.clip.get() != &clip || slot.params.loop || !SlotPlaying(slot)) continue;
+        ++sounding;
+        if (!oldest || slot.order < oldest->order) oldest = &slot;
+    }
+    if (sounding < clip.MaxVoices() || !oldest) return;
+    Release(*oldest);
+    ++capped;
+}
+
+void AudioDevice::ApplyParams(const Slot& slot) const {
+    const VoiceParams& params = slot.params;
+    alSourcef(slot.source, AL_PITCH, params.pitch);
+    alSourcef(slot.source, AL_GAIN, params.volume);
+    alSourcei(slot.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    // A voice in the middle sits on the listener itself: no direction, no fall-off.
+    alSourcei(slot.source, AL_SOURCE_RELATIVE, params.positional ? AL_FALSE : AL_TRUE);
+    const glm::vec3 at = params.positional ? ToOpenAl(params.position) : glm::vec3(0.0f);
+    alSource3f(slot.source, AL_POSITION, at.x, at.y, at.z);
+    alSourcef(slot.source, AL_REFERENCE_DISTANCE, spatial.referenceDistance);
+    alSourcef(slot.source, AL_ROLLOFF_FACTOR, params.positional ? spatial.rolloff : 0.0f);
+    alSourcef(slot.source, AL_MAX_DISTANCE, spatial.maxDistance);
+}
+
 Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot) {
     if (!clip) {
         WarnOnce("null-clip", "audio: play requested without a clip; ignored");
@@ -302,6 +337,7 @@ Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t 
         return {};
     }
     params = Sanitize(params, oneShot);
+    EnforceVoiceLimit(*clip);
     const int index = TakeSlot(*clip);
     if (index < 0) return {};
     Slot& slot = slots[index];
@@ -320,9 +356,7 @@ Voice AudioDevice::Start(const AudioClipPtr& clip, VoiceParams params, uint64_t 
         if (buffer != 0) {
             alGetError();
             alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
-            alSourcef(slot.source, AL_PITCH, params.pitch);
-            alSourcef(slot.source, AL_GAIN, params.volume);
-            alSourcei(slot.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+            ApplyParams(slot);
             alSourcePlay(slot.source);
         }
         if (buffer == 0 || alGetError() != AL_NO_ERROR) {
@@ -349,9 +383,7 @@ void AudioDevice::SetParams(Voice voice, VoiceParams params) {
     slot->params = Sanitize(params, slot->oneShot);
     if (!hardware) return;
     hardware->Bind();
-    alSourcef(slot->source, AL_PITCH, slot->params.pitch);
-    alSourcef(slot->source, AL_GAIN, slot->params.volume);
-    alSourcei(slot->source, AL_LOOPING, slot->params.loop ? AL_TRUE : AL_FALSE);
+    ApplyParams(*slot);
 }
 
 void AudioDevice::Stop(Voice voice) {
@@ -398,6 +430,31 @@ void AudioDevice::Update(float deltaSeconds) {
     if (hardware) hardware->DropUnusedBuffers();
 }
 
+void AudioDevice::SetListener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) {
+    const auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    const float minimum = 1e-6f;
+    if (!finite(position) || !finite(forward) || !finite(up) || glm::length(forward) < minimum ||
+        glm::length(glm::cross(forward, up)) < minimum) {
+        WarnOnce("listener", "audio: the listener was given no usable place or facing; it stays where it was");
+        return;
+    }
+    listenerPosition = position;
+    if (!hardware) return;
+    hardware->Bind();
+    const glm::vec3 f = ToOpenAl(glm::normalize(forward));
+    const glm::vec3 u = ToOpenAl(glm::normalize(up));
+    const glm::vec3 at = ToOpenAl(position);
+    const ALfloat orientation[] = {f.x, f.y, f.z, u.x, u.y, u.z};
+    alListener3f(AL_POSITION, at.x, at.y, at.z);
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void AudioDevice::SetSpatial(const SpatialSettings& settings) {
+    spatial.referenceDistance = std::max(settings.referenceDistance, 0.01f);
+    spatial.rolloff = std::max(settings.rolloff, 0.0f);
+    spatial.maxDistance = std::max(settings.maxDistance, spatial.referenceDistance);
+}
+
 void AudioDevice::SetMasterVolume(float volume) {
     masterVolume = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;
     if (!hardware) return;
@@ -424,7 +481,8 @@ int AudioDevice::PlayCount(std::string_view clipName) const {
 void AudioDevice::Record(const AudioClip& clip, const VoiceParams& params, uint64_t owner, bool oneShot) {
     ++totalPlays;
     ++playCounts[clip.Name()];
-    history.push_back(PlayRecord{clip.Name(), params.pitch, params.volume, params.loop, oneShot, owner});
+    history.push_back(PlayRecord{clip.Name(), params.pitch, params.volume, params.loop, oneShot, params.positional,
+                                 params.position, owner});
     if (history.size() > kHistoryLimit) history.pop_front();
 }
 
@@ -432,6 +490,7 @@ void AudioDevice::ClearBookkeeping() {
     totalPlays = 0;
     stolen = 0;
     dropped = 0;
+    capped = 0;
     playCounts.clear();
     history.clear();
     warned.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +17,13 @@ namespace korvex {
 enum class AudioMode {
     Device,  // OpenAL Soft output; falls back to Silent when no device opens
     Silent,  // no output; playing time advances with Update, so the bookkeeping matches Device mode
+};
+
+/// How positional voices fade with distance from the listener (metres).
+struct SpatialSettings {
+    float referenceDistance = 20.0f;  // full level up to here
+    float rolloff = 1.0f;             // 1: half the level at twice the reference distance
+    float maxDistance = 200.0f;       // no quieter past here
 };
 
 struct AudioDeviceOptions {
@@ -39,6 +47,12 @@ struct AudioDeviceOptions {
 ///
 /// Both modes keep the same bookkeeping (what plays, what ended, play counts), so tests and headless
 /// runs can check the sound track. A silent device advances playing time only in `Update`.
+///
+/// Positional voices (VoiceParams::positional) are heard from one listener: OpenAL pans them by
+/// their direction from it and lowers them with distance (inverse distance, clamped, per
+/// `SpatialSettings`). Positions are in the world's convention (+X right, +Y up, +Z forward).
+/// Other voices sound in the middle at full level. The output is stereo, and its
+/// samples pass OpenAL Soft's output limiter so a dense mix is turned down instead of clipped.
 ///
 /// One device is current at a time (`Open`, `Get`, `Close`); separate instances serve tests.
 class AudioDevice {
@@ -92,6 +106,12 @@ public:
     static constexpr int kLoopbackRate = 48000;
     static constexpr int kLoopbackChannels = 2;
 
+    /// Where positional voices are heard from: a position (metres) and the listener's forward and up
+    /// directions (need not be unit length; a degenerate pair keeps the last good one).
+    void SetListener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up);
+    glm::vec3 ListenerPosition() const { return listenerPosition; }
+    /// Applies to voices started from now on and to those whose params are set again.
+    void SetSpatial(const SpatialSettings& settings);
     /// Scales every source, 0..1.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume; }
@@ -104,6 +124,8 @@ public:
     int PlayCount(std::string_view clipName) const;
     int TotalPlayCount() const { return totalPlays; }
     int StolenCount() const { return stolen; }
+    /// Voices ended early because their clip had reached its MaxVoices.
+    int CappedCount() const { return capped; }
     int DroppedCount() const { return dropped; }
     /// Newest last; at most kHistoryLimit records.
     const std::deque<PlayRecord>& History() const { return history; }
@@ -130,6 +152,9 @@ private:
     const Slot* Resolve(Voice voice) const;
     bool SlotPlaying(const Slot& slot) const;
     int TakeSlot(const AudioClip& clip);
+    /// Frees the oldest voice of `clip` when it has MaxVoices sounding.
+    void EnforceVoiceLimit(const AudioClip& clip);
+    void ApplyParams(const Slot& slot) const;
     /// The voice a play of `priority` may take from a full pool, or -1.
     int StealableSlot(int priority) const;
     Voice Start(const AudioClipPtr& clip, VoiceParams params, uint64_t owner, bool oneShot);
@@ -144,10 +169,13 @@ private:
     std::vector<Slot> slots;
     uint64_t nextOrder = 1;
     float masterVolume = 1.0f;
+    glm::vec3 listenerPosition{0.0f};
+    SpatialSettings spatial;
 
     int totalPlays = 0;
     int stolen = 0;
     int dropped = 0;
+    int capped = 0;
     std::map<std::string, int, std::less<>> playCounts;
     std::deque<PlayRecord> history;
     std::set<std::string> warned;

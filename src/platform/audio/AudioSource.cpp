@@ -2,10 +2,17 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/Transform.h"
 
 namespace korvex {
 
 void AudioSource::Awake() { AudioSystem::Install(); }
+
+VoiceParams AudioSource::Params() const {
+    VoiceParams params{.pitch = pitch, .volume = volume, .loop = loop, .positional = spatial};
+    if (spatial) params.position = transform().Position();
+    return params;
+}
 
 void AudioSource::Play() {
     AudioDevice& device = AudioDevice::Get();
@@ -15,8 +22,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
-    AudioDevice::Get().PlayOneShot(oneShotClip, {.pitch = pitch, .volume = volume * volumeScale},
-                                   InstanceId());
+    VoiceParams params = Params();
+    params.volume *= volumeScale;
+    params.loop = false;
+    AudioDevice::Get().PlayOneShot(oneShotClip, params, InstanceId());
 }
 
 // Stopping and asking never open a device: with none open, nothing is playing.
@@ -31,7 +40,8 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::Update() {
     const VoiceParams wanted = Params();
-    if (wanted.pitch == applied.pitch && wanted.volume == applied.volume && wanted.loop == applied.loop)
+    if (wanted.pitch == applied.pitch && wanted.volume == applied.volume && wanted.loop == applied.loop &&
+        wanted.positional == applied.positional && wanted.position == applied.position)
         return;
     applied = wanted;
     if (AudioDevice::IsOpen()) AudioDevice::Get().SetParams(voice, applied);

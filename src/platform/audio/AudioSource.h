@@ -5,9 +5,10 @@
 
 namespace korvex {
 
-/// Plays clips from a game object through the current AudioDevice. Sounds are not placed in the
-/// world (no distance fall-off). Changes to `pitch`, `volume` and `loop` reach the clip started by
-/// `Play` on the source's next Update; one-shots keep the settings they started with.
+/// Plays clips from a game object through the current AudioDevice. A `spatial` source is heard
+/// from where its object is (panned and faded from the AudioListener); others sound in the middle.
+/// Changes to `pitch`, `volume`, `loop` and the object's position reach the clip started by `Play`
+/// on the source's next Update; one-shots keep the settings and place they started with.
 class AudioSource : public Component {
 public:
     // Authored.
@@ -15,6 +16,7 @@ public:
     float pitch = 1.0f;   // AudioDevice::kMinPitch..kMaxPitch; 2 plays an octave up in half the time
     float volume = 1.0f;  // 0..1
     bool loop = false;
+    bool spatial = false;  // placed at the object's position
 
     /// (Re)starts `clip` from its beginning, replacing what an earlier Play started. A missing clip
     /// plays nothing (the device logs it once).
@@ -32,7 +34,7 @@ public:
     void OnDisable() override;
 
 private:
-    VoiceParams Params() const { return {.pitch = pitch, .volume = volume, .loop = loop}; }
+    VoiceParams Params() const;
 
     Voice voice;
     VoiceParams applied;  // what the playing voice was last given

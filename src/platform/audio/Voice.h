@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace korvex {
@@ -9,6 +10,10 @@ struct VoiceParams {
     float pitch = 1.0f;   // clamped to AudioDevice::kMinPitch..kMaxPitch
     float volume = 1.0f;  // 0..kMaxVolume
     bool loop = false;    // Play only; a one-shot never loops
+    /// Placed in the world at `position` (metres) and heard from the listener (AudioDevice::SetListener):
+    /// panned by direction, quieter with distance. Otherwise heard in the middle at full level.
+    bool positional = false;
+    glm::vec3 position{0.0f};
 };
 
 /// A handle to a clip playing on one of the device's sources. It goes stale, harmlessly, once the
@@ -35,6 +40,8 @@ struct PlayRecord {
     float volume = 1.0f;
     bool loop = false;
     bool oneShot = false;
+    bool positional = false;
+    glm::vec3 position{0.0f};  // where a positional play started, metres
     uint64_t owner = 0;  // the caller's tag (an AudioSource passes its InstanceId), 0 = none
 };
 

@@ -5,6 +5,7 @@
 #include "../../levels/LevelTestSupport.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/map/WorldMapContent.h"
+#include "content/map/WorldMapTuning.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelMapController.h"
 #include "levels/LevelsInMap.h"
@@ -183,7 +184,7 @@ TEST_F(WorldMap, ABossOfTheNewestWorldDyingUnlocksTheNextAndOpensTheMapOnIt) {
     EXPECT_EQ(Cells().levelsUnlocked.Value(), 1);
     EXPECT_EQ(Store().GetInt("Levels Unlocked"), 1);
     EXPECT_FALSE(hud.screen->gameObject().ActiveSelf());
-    Seconds(2.1);
+    Seconds(WorldMapTuning::kOpenAfterBossDeath + 0.1);
     EXPECT_TRUE(hud.screen->gameObject().ActiveSelf());
     EXPECT_TRUE(hud.map->presenting);
     Seconds(3.7);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,40 @@ TEST_F(AudioDeviceSilent, AFullPoolStealsTheOldestOneShot) {
     EXPECT_EQ(device.PlayingCount("d"), 1);
     EXPECT_EQ(device.StolenCount(), 1);
     EXPECT_EQ(device.ActiveVoiceCount(), 3);
+}
+
+// A clip with a voice limit restarts its oldest voice instead of piling up; loops and other clips
+// are left alone, and a clip without a limit stacks freely.
+TEST_F(AudioDeviceSilent, AClipAtItsVoiceLimitEndsItsOldestVoiceToStartAgain) {
+    AudioDevice device(AudioMode::Silent, Sources(16));
+    const auto capped = std::make_shared<const AudioClip>(*MakeClip("capped", 1.0f), 0, 3);
+    const AudioClipPtr free = MakeClip("free", 1.0f);
+    const Voice held = device.Play(capped, {.loop = true});
+    for (int i = 0; i < 6; ++i) {
+        device.PlayOneShot(capped);
+        device.PlayOneShot(free);
+        device.Update(0.01f);
+    }
+    EXPECT_EQ(device.PlayingCount("capped"), 4) << "three one-shots and the loop, which does not count";
+    EXPECT_TRUE(device.IsPlaying(held));
+    EXPECT_EQ(device.PlayingCount("free"), 6);
+    EXPECT_EQ(device.CappedCount(), 3);
+    EXPECT_EQ(device.StolenCount(), 0);
+    EXPECT_EQ(device.History().back().clipName, "free");
+}
+
+TEST_F(AudioDeviceSilent, APositionalPlayKeepsItsPlaceAndABadPlaceFallsBackToTheOrigin) {
+    AudioDevice device(AudioMode::Silent);
+    device.PlayOneShot(MakeClip("here", 0.5f), {.positional = true, .position = {3.0f, 0.0f, -2.0f}});
+    EXPECT_TRUE(device.History().back().positional);
+    EXPECT_EQ(device.History().back().position, glm::vec3(3.0f, 0.0f, -2.0f));
+    device.PlayOneShot(MakeClip("nowhere", 0.5f), {.positional = true, .position = {NAN, 1.0f, 0.0f}});
+    EXPECT_EQ(device.History().back().position, glm::vec3(0.0f));
+    device.SetListener({1.0f, 2.0f, 3.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(device.ListenerPosition(), glm::vec3(0.0f)) << "a listener facing nowhere is ignored";
+    device.SetListener({NAN, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(device.ListenerPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(Log::Count("audio: the listener was given no usable place"), 1);
 }
 
 TEST_F(AudioDeviceSilent, LoopingVoicesAreNeverStolenAndARequestWithNothingToStealIsDroppedOnce) {

@@ -15,7 +15,7 @@ namespace korvex {
 namespace {
 
 constexpr float kToneSeconds = 0.3f;
-constexpr float kAudibleRms = 0.05f;  // the tone is mixed at about 0.25 RMS per channel
+constexpr float kAudibleRms = 0.05f;  // the tone is mixed at about 0.25 RMS, panned between the channels
 
 // Runs in a fresh process: plays a tone through the wave driver, then closes the device so the
 // driver finishes the file. Exit codes say what went wrong.
@@ -29,7 +29,9 @@ constexpr float kAudibleRms = 0.05f;  // the tone is mixed at about 0.25 RMS per
     }
     Synth synth(kToneSeconds);
     synth.Add(Note{.duration = kToneSeconds, .startHz = 440.0f, .amplitude = 0.5f});
-    Voice voice = device->Play(synth.Build("capture-tone"));
+    // Placed to the right of a listener facing +Z: the file must carry it louder on the right.
+    device->SetListener({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+    Voice voice = device->Play(synth.Build("capture-tone"), {.positional = true, .position = {10.0f, 0.0f, 5.0f}});
     // The driver mixes in real time; give it several times the tone's length before giving up.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (device->IsPlaying(voice)) {
@@ -43,7 +45,7 @@ constexpr float kAudibleRms = 0.05f;  // the tone is mixed at about 0.25 RMS per
     std::exit(0);
 }
 
-TEST(AudioWaveCapture, ASynthesisedClipPlayedThroughTheWaveDriverIsAudibleInTheCapturedFile) {
+TEST(AudioWaveCapture, AClipPlacedOnTheRightIsCapturedAudiblyInStereoLouderOnTheRight) {
     // OpenAL reads its driver configuration once per process, so the capture runs in a fresh one.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The child runs this body again: it inherits the path chosen here instead of making its own.
@@ -66,6 +68,14 @@ TEST(AudioWaveCapture, ASynthesisedClipPlayedThroughTheWaveDriverIsAudibleInTheC
         << "the whole tone was captured";
     const size_t window = static_cast<size_t>(data.sampleRate / 50);  // 20 ms
     EXPECT_GT(signal::LoudestWindowRms(mono, window), kAudibleRms);
+
+    ASSERT_EQ(data.channels, 2) << "the output is stereo";
+    std::vector<float> left, right;
+    for (size_t i = 0; i + 1 < data.samples.size(); i += 2) {
+        left.push_back(data.samples[i]);
+        right.push_back(data.samples[i + 1]);
+    }
+    EXPECT_GT(signal::Rms(right), 1.5f * signal::Rms(left));
 }
 
 }  // namespace
