@@ -53,12 +53,8 @@ protected:
 };
 
 TEST_F(BossMomentInPlay, WhileTheBossIsUpTheCrowdPointerLeadsToItAndBackToTheCrowdOnceItIsDead) {
-    // Down from the establishing shot over the field to the vehicle in the hub, as play begins.
-    GameObject* intro = GameObject::Find("Intro Camera");
-    ASSERT_NE(intro, nullptr);
-    GameCells::Get().triggerUITransition.Invoke();
+    // A scene built without the loading screen starts on the gameplay camera.
     Seconds(4.0);
-    ASSERT_FALSE(intro->ActiveSelf());
     ASSERT_TRUE(pointer->Target().has_value()) << "a fresh level has a crowd to lead to";
     GameCells::Get().spawnBoss.Invoke();
     Seconds(0.5);

@@ -33,11 +33,13 @@ LaunchEnd Parse(const std::string& line) {
     return {fields["kills"], fields["level"], fields["worldsUnlocked"], fields["bossesBeaten"], line};
 }
 
-/// Further than `before`: a world or a boss more, or more kills in the same world.
+/// Further than `before`: a world or a boss more, on to the newly unlocked world, or more kills in
+/// the same world.
 bool Further(const LaunchEnd& after, const LaunchEnd& before) {
     if (after.worldsUnlocked != before.worldsUnlocked) return after.worldsUnlocked > before.worldsUnlocked;
     if (after.bossesBeaten != before.bossesBeaten) return after.bossesBeaten > before.bossesBeaten;
-    return after.level == before.level && after.kills > before.kills;
+    if (after.level != before.level) return after.level > before.level;
+    return after.kills > before.kills;
 }
 
 // A player who plays ten minutes, quits, and comes back half an hour later, twelve times, on one save:
