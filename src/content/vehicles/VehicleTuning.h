@@ -74,6 +74,10 @@ inline constexpr std::array<float, 8> kGasBurnPerSecondByLevel = {0.0130f, 0.011
 inline constexpr float kDepotTicSeconds = 0.25f;
 inline constexpr std::array<float, 8> kDepotRefillPerTicByLevel = {0.025f, 0.027f, 0.029f, 0.031f,
                                                                    0.033f, 0.035f, 0.037f, 0.040f};
+/// Tank share each refill step adds per refill speed level: every level takes at least one step
+/// (0.25 s) off filling an empty tank at every fuel amount level, from about 6 s to under 1 s.
+inline constexpr std::array<float, 8> kDepotRefillBonusPerTicBySpeedLevel = {0.0f,  0.02f, 0.045f, 0.075f,
+                                                                             0.11f, 0.16f, 0.23f,  0.33f};
 inline constexpr float kDepotVolumeRadius = 3.5f;  // metres
 // The fuel gauge grows with the fuel amount level.
 inline constexpr float kFuelGaugeMinScaleY = 0.6f;
