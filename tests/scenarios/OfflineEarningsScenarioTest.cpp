@@ -6,6 +6,7 @@
 
 #include "SavedGameFixture.h"
 #include "app/Autopilot.h"
+#include "content/economy/IncomeTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
@@ -121,7 +122,9 @@ TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNoth
         const int survivors = KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved);
         ASSERT_GE(survivors, 1);
         EXPECT_EQ(SurvivorsInTheHub(), survivors) << "every saved survivor is placed in the hub at start";
-        const int earned = start.minutesAway * survivors * 5 / 2;
+        // A long break pays what ten minutes of the world's kills would, no more.
+        const int world = KeyValueStore::Instance().GetInt(SaveKeys::kLevelsUnlocked);
+        const int earned = std::min(start.minutesAway * survivors * 5 / 2, IncomeTuning::WindfallCap(world));
         if (earned > 0) {
             ASSERT_TRUE(ScreenShown());
             EXPECT_EQ(Amount()->Text(), "+" + std::to_string(std::min(earned, 1000)));
