@@ -140,34 +140,34 @@ TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNoth
 }
 
 TEST_F(OfflineEarningsInPlay, HalfAnHourAwayShowsTheAmountAndTheBankHoldsItAfterCollect) {
-    const int bank = PlayAndQuit(4, At(22, 10, 0));
+    const int bank = PlayAndQuit(3, At(22, 10, 0));
     LaunchOnSave(5, At(22, 10, 30));
     Frames(30);
     ASSERT_TRUE(ScreenShown());
-    EXPECT_EQ(Amount()->Text(), "+300");
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(Amount()->Text(), "+225");
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     Collect()->Click();
     Frames(30);
     EXPECT_FALSE(ScreenShown());
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     KeyValueStore::ResetInstance();
     LaunchOnSave(5, At(22, 10, 31));  // a start without a recorded quit pays nothing more
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     EXPECT_FALSE(ScreenShown());
 }
 
 TEST_F(OfflineEarningsInPlay, ANightAwayPaysTheRealTimeAndAClockSetBackKeepsTheBank) {
-    const int bank = PlayAndQuit(4, At(22, 23, 50));
+    const int bank = PlayAndQuit(3, At(22, 23, 50));
     LaunchOnSave(5, At(23, 0, 20));
     Frames(2);
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
-    EXPECT_EQ(Amount()->Text(), "+300");
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
+    EXPECT_EQ(Amount()->Text(), "+225");
 
     Engine::Get().QuitApplication();
     KeyValueStore::ResetInstance();
     LaunchOnSave(5, At(23, 0, 5));  // the clock went back a quarter of an hour
     Frames(2);
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     EXPECT_FALSE(ScreenShown());
 }
 

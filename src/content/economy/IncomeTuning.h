@@ -4,15 +4,16 @@
 
 // What a world's zombies pay a settled player a minute, and the windfalls sized from it. Every bill
 // a kill drops is worth one cash; a basic zombie drops one six times in ten. The kill rates are the
-// autopilot's in each world once it has the world's usual upgrades (balance report, five seeds).
+// autopilot's in each world, boss fight and trips to the bank included (balance report, five seeds,
+// middle of the five).
 namespace korvex::IncomeTuning {
 
 inline constexpr int kWorlds = 10;
 inline constexpr float kDropChance = 0.6f;
 inline constexpr float kCashPerBill = 1.0f;
 /// Kills a minute, by world index.
-inline constexpr std::array<float, kWorlds> kReferenceKillsPerMinute = {55.0f, 55.0f, 70.0f, 75.0f, 80.0f,
-                                                                       85.0f, 85.0f, 85.0f, 70.0f, 100.0f};
+inline constexpr std::array<float, kWorlds> kReferenceKillsPerMinute = {40.0f, 50.0f, 70.0f, 70.0f, 75.0f,
+                                                                       75.0f, 100.0f, 105.0f, 90.0f, 130.0f};
 /// No single reward pays more than this many minutes of the world's kill income.
 inline constexpr float kWindfallMinutes = 10.0f;
 /// The instant-cash pickup pays at most this (its classic amount).

@@ -29,7 +29,7 @@ inline constexpr std::array<Mission, 12> kMissions = {{
     {"Rescue 2 survivors", DailyEventType::RescueXSurvivors, 2, 180},
     {"Shoot 60 zombies", DailyEventType::KillXZombiesWithGun, 60, 220},
     {"Blast 40 zombies with rockets", DailyEventType::KillXZombiesWithRL, 40, 250},
-    {"Clear a world", DailyEventType::ClearXWorlds, 1, 320},
+    {"Clear a world", DailyEventType::ClearXWorlds, 1, 300},
     {"Refuel 8 times", DailyEventType::RefuelXTimes, 8, 240},
 }};
 

@@ -38,7 +38,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .floorPatch = {0.82f, 0.66f, 0.44f, 1}, .scenery = {P::Mesa, P::Cactus},
      .sceneryPaint = {0.88f, 0.50f, 0.30f, 1}, .sceneryScale = 1.6f, .rows = 2,
      .sectionNames = {"Dry Creek", "Cactus Gulch", "Old Motel", "Ghost Town"}, .wardrobe = W::Desert,
-     .lowestZombieLevel = 0, .highestZombieLevel = 1, .density = 0.07f, .bossColor = {0.92f, 0.60f, 0.24f, 1.0f}},
+     .lowestZombieLevel = 0, .highestZombieLevel = 1, .density = 0.06f, .bossColor = {0.92f, 0.60f, 0.24f, 1.0f}},
     {// Frostpine: snowfields, snowy pines and log cabins under a pale winter sky.
      .skyTint = {0.62f, 0.74f, 0.90f, 1.0f}, .horizon = {0.92f, 0.95f, 1.0f, 1.0f},
      .skyBelow = {0.85f, 0.88f, 0.92f, 1.0f}, .sunColor = {0.58f, 0.62f, 0.68f},
