@@ -6,7 +6,7 @@ PACKAGES=(cmake g++ make pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libimgui-dev libstb-dev
   libopenal-dev libsqlite3-dev libbullet-dev librecast-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
-  clang libclang-rt-dev sqlite3 ffmpeg)
+  clang libclang-rt-dev sqlite3 ffmpeg python3-matplotlib)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -108,6 +108,8 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
     }
     if (unlock) {
         unlock->Click();
+        // A new vehicle brings its own capacity and speed levels to buy.
+        if (*shop == Shop::Garage) seen[static_cast<size_t>(Shop::Upgrades)] = Seen{};
         return true;
     }
     if (upgrade && upgradePrice <= Spare(bank)) {

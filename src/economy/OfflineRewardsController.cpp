@@ -51,8 +51,8 @@ void OfflineRewardsController::PayOut(KeyValueStore& store) {
     const int survivors =
         SavedNumbers::ReadInt(store, SaveKeys::kSurvivorsSaved, 0, SavedNumbers::kMaxLevel, kReader);
     const int bank = cashInBank ? cashInBank->Value() : 0;
-    const int earned =
-        Earned(cashPerSurvivorPerMinuteOffline, survivors, MinutesSinceQuit(store), INT_MAX - bank);
+    const int earned = Earned(cashPerSurvivorPerMinuteOffline, survivors, MinutesSinceQuit(store),
+                              std::min(INT_MAX - bank, BreakLimit(store)));
     lastEarned = earned;
     if (earned > 0) {
         Log::Write("Add Offline Earnings: " + std::to_string(earned));
@@ -64,6 +64,13 @@ void OfflineRewardsController::PayOut(KeyValueStore& store) {
         ShowAmount(earned);
     }
     store.SetInt(SaveKeys::kFirstLevelOfSession, 0);
+}
+
+int OfflineRewardsController::BreakLimit(const KeyValueStore& store) const {
+    if (maxEarningsByWorld.empty()) return INT_MAX;
+    const int last = static_cast<int>(maxEarningsByWorld.size()) - 1;
+    const int world = SavedNumbers::ReadInt(store, SaveKeys::kLevelsUnlocked, 0, SavedNumbers::kMaxLevel, kReader);
+    return maxEarningsByWorld[std::min(world, last)];
 }
 
 int OfflineRewardsController::MinutesSinceQuit(const KeyValueStore& store) const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cells/ScalarCells.h"
 #include "platform/Component.h"
@@ -26,6 +27,9 @@ public:
 
     // Authored
     float cashPerSurvivorPerMinuteOffline = 0.0f;
+    /// Most one break pays, by the newest unlocked world ("Levels Unlocked"): a long break pays
+    /// about what a few minutes of play would. Empty: no limit; a world past the list takes its last entry.
+    std::vector<int> maxEarningsByWorld;
     UiScreen* offlineEarningsScreen = nullptr;
     TextLabel* offlineEarningsNumber = nullptr;  // "+" and the amount
 
@@ -61,6 +65,8 @@ public:
 
 private:
     void PayOut(KeyValueStore& store);
+    /// The most this break may pay; INT_MAX without a limit.
+    int BreakLimit(const KeyValueStore& store) const;
     int MinutesSinceQuit(const KeyValueStore& store) const;
     static std::optional<LocalDateTime> StoredQuit(const KeyValueStore& store);
     void ShowAmount(int amount);

@@ -2,6 +2,7 @@
 
 #include "economy/SaveKeys.h"
 #include "levels/LevelManager.h"
+#include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
 #include "retention/DailyEventsController.h"
 #include "retention/InterstitialManager.h"
@@ -29,6 +30,10 @@ const char* EquippedVehicleName() {
 void PayFromBank(IntScriptableData& bank, int price) {
     bank.Add(-price);
     KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, bank.Value());
+    // Price and the bank left, so the pacing between purchases can be read off the analytics.
+    const std::string world = std::to_string(OneBasedWorld());
+    AdService::Instance().ReportDesignEvent("Purchase:" + world, static_cast<float>(price));
+    AdService::Instance().ReportDesignEvent("Bank:" + world, static_cast<float>(bank.Value()));
 }
 
 void CountUpgradeBought() {

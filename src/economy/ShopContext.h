@@ -17,7 +17,8 @@ const char* VehicleTypeName(KorvexController::VehicleType type);
 /// The name of the equipped vehicle type ("Car" without a vehicle controller).
 const char* EquippedVehicleName();
 /// Takes `price` from the bank and writes the bank to the store in this frame, so a restart never
-/// hands spent cash back.
+/// hands spent cash back. Reports the design events "Purchase:" + world (value: the price) and
+/// "Bank:" + world (value: the cash left).
 void PayFromBank(IntScriptableData& bank, int price);
 /// One unit of the daily missions' "buy upgrades" progress.
 void CountUpgradeBought();

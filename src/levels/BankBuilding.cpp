@@ -26,6 +26,9 @@ void BankBuilding::OnTriggerExit(Collider& other) {
         const int world = LevelManager::instance ? LevelManager::instance->CurrentLevelIndex() : 0;
         AdService::Instance().ReportDesignEvent("MoneyDeposit:" + std::to_string(world + 1),
                                                 static_cast<float>(moneyStashedThisSequence));
+        if (KorvexController::instance && KorvexController::instance->cashInBank)
+            AdService::Instance().ReportDesignEvent("Bank:" + std::to_string(world + 1),
+                                                    static_cast<float>(KorvexController::instance->cashInBank->Value()));
     }
     moneyStashedThisSequence = 0;
 }

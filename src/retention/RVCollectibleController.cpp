@@ -1,6 +1,8 @@
 #include "retention/RVCollectibleController.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
@@ -53,7 +55,10 @@ void RVCollectibleController::SetCurrentBoostType() {
         return;
     }
     offerOpen = true;
-    if (description) description->SetText(info->screenText);
+    if (description)
+        description->SetText(currentBoostType == BoostType::InstantCash
+                                 ? "Instantly Bank $" + std::to_string(InstantCashAmount())
+                                 : std::string(info->screenText));
     if (SavedFlags::IsTrue(KeyValueStore::Instance(), SaveKeys::SeenBeforeKey(info->name))) {
         CheckRV();
         if (freeButton) freeButton->SetActive(false);
@@ -114,7 +119,7 @@ void RVCollectibleController::GrantBoost(BoostType type) {
             return;
         case BoostType::InstantCash:
             if (cashInBank) {
-                cashInBank->AddSaturating(kInstantCashAmount);
+                cashInBank->AddSaturating(InstantCashAmount());
                 KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, cashInBank->Value());
             }
             return;
@@ -122,6 +127,18 @@ void RVCollectibleController::GrantBoost(BoostType type) {
             if (vehicle) vehicle->StartMagnetBoost();
             return;
     }
+}
+
+int RVCollectibleController::InstantCashAmount() const {
+    if (instantCashByWorld.empty()) return kInstantCashAmount;
+    const int world = currentLevel ? currentLevel->Value() : 0;
+    const int last = static_cast<int>(instantCashByWorld.size()) - 1;
+    if ((world < 0 || world > last) && !reportedWorld) {
+        reportedWorld = true;
+        Log::Write("RVCollectibleController: world " + std::to_string(world) + " is past instantCashByWorld (" +
+                   std::to_string(last + 1) + " entries); paying its nearest entry");
+    }
+    return instantCashByWorld[std::clamp(world, 0, last)];
 }
 
 void RVCollectibleController::RequiredReferences(ReferenceCheck& check) const {

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include <string>
+#include <vector>
+
 #include "cells/ScalarCells.h"
 #include "cells/ScriptableEvent.h"
 #include "cells/StringScriptableData.h"
@@ -33,11 +36,15 @@ public:
 
     static RVCollectibleController* instance;
 
+    /// What instant cash banks where no per-world amount is authored.
     static constexpr int kInstantCashAmount = 1000;
     static constexpr const char* kDefaultRvName = "RVPickup";
 
     // Authored tuning
     std::string rvNameString = kDefaultRvName;  // this controller's video identifier, set per kind
+    /// Cash the instant-cash pickup banks, by world index (the `currentLevel` cell): later worlds pay
+    /// more. Empty: kInstantCashAmount everywhere; a world past the list takes its last entry.
+    std::vector<int> instantCashByWorld;
 
     // Scene references
     TextLabel* description = nullptr;
@@ -49,12 +56,14 @@ public:
     BoolScriptableData* adsAvailable = nullptr;
     BoolScriptableData* currentlyWatchingRV = nullptr;
     IntScriptableData* cashInBank = nullptr;
+    IntScriptableData* currentLevel = nullptr;  // zero-based world index; none reads as world 0
     ScriptableEvent* initiateRVPickupBoost = nullptr;
     ScriptableEvent* closeRVPickupScreen = nullptr;
 
     // Run-time state
     BoostType currentBoostType = BoostType::Speed;  // written by the vehicle controller
     bool offerOpen = false;                         // a pickup screen is up and has granted nothing yet
+    mutable bool reportedWorld = false;             // a world past `instantCashByWorld` was logged
 
     void Awake() override;
     void OnEnable() override;
@@ -63,6 +72,8 @@ public:
 
     /// The vehicle controller has just set `currentBoostType`: opens the offer for that kind.
     void SetCurrentBoostType();
+    /// What instant cash banks in the current world.
+    int InstantCashAmount() const;
     /// Bound to the free button.
     void CollectForFree();
     /// Bound to the video button: plays a rewarded video named `rvNameString`.

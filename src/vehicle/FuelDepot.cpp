@@ -53,8 +53,16 @@ void FuelDepot::FuelUpStep() {
     if (last < 0) return;
     const int index = std::clamp(level, 0, last);
     const int speedLevel = fuelRefillSpeedLevel ? fuelRefillSpeedLevel->Value() : 0;
-    const float amount = amounts[index] * kBaseRefillFactor +
-                         static_cast<float>(speedLevel) * kRefillPerSpeedLevel;
+    float bonus = 0.0f;
+    const int lastBonus = static_cast<int>(refillBonusPerTicBySpeedLevel.size()) - 1;
+    if (lastBonus >= 0) {
+        if ((speedLevel < 0 || speedLevel > lastBonus) && !reportedSpeedLevel) {
+            AuthoredIndex(speedLevel, refillBonusPerTicBySpeedLevel.size(), "FuelDepot refillBonusPerTicBySpeedLevel");
+            reportedSpeedLevel = true;
+        }
+        bonus = refillBonusPerTicBySpeedLevel[std::clamp(speedLevel, 0, lastBonus)];
+    }
+    const float amount = amounts[index] * kBaseRefillFactor + bonus;
     vehicle->gasFillAmount += amount;
     amountFueledUp += amount;
     if (vehicle->gasFillAmount >= 1.0f) {

@@ -10,14 +10,16 @@ namespace korvex {
 /// `ticToFuelUp` seconds apart; leaving reports how the visit went.
 class FuelDepot : public Component {
 public:
-    /// Each refill step adds the base amount of the fuel amount level times this...
+    /// Each refill step adds the base amount of the fuel amount level times this, plus the refill
+    /// speed level's bonus.
     static constexpr float kBaseRefillFactor = 1.7f;
-    /// ...plus this much per refill speed level.
-    static constexpr float kRefillPerSpeedLevel = 0.7f;
 
     // Authored tuning
     float ticToFuelUp = 0.25f;  // seconds between two refill steps
     std::vector<float> amountToFuelPerTicPerCapacityLevel;  // base tank share per step, by fuel amount level
+    /// Tank share each step adds on top, by refill speed level (a level past the list uses its last
+    /// entry; an empty list adds nothing).
+    std::vector<float> refillBonusPerTicBySpeedLevel;
 
     // Cells
     BoolScriptableData* fuelingUp = nullptr;
@@ -41,6 +43,7 @@ public:
 
 private:
     bool reportedLevel = false;
+    bool reportedSpeedLevel = false;
 };
 
 }  // namespace korvex

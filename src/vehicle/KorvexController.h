@@ -42,6 +42,10 @@ public:
         std::vector<std::string> vehiclePrefabName;  // model name per capacity level
         std::vector<Transform*> stickmanPos;         // driver figure's seat per capacity level
         std::vector<std::string> animatorOverrides;  // driver figure's animation set per capacity level
+        /// Metres per second at speed level 0 and per speed level; equipping the type makes them
+        /// `driveSpeed` and `boostPerSpeedLevel`. 0 keeps the controller's own value.
+        float driveSpeed = 0.0f;
+        float boostPerSpeedLevel = 0.0f;
     };
 
     // ---- Authored tuning: cash stack

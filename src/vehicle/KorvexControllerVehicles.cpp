@@ -57,6 +57,8 @@ void KorvexController::SetVehicleType() {
             }
             break;
     }
+    if (currentVehicle.driveSpeed > 0.0f) driveSpeed = currentVehicle.driveSpeed;
+    if (currentVehicle.boostPerSpeedLevel > 0.0f) boostPerSpeedLevel = currentVehicle.boostPerSpeedLevel;
 }
 
 float KorvexController::VacuumRadiusFor(int level) {

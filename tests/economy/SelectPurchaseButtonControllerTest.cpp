@@ -93,10 +93,11 @@ TEST_F(GarageRow, CashEqualToThePriceBuysAndEquipsTheBikeAndLeavesASavedZero) {
     EXPECT_TRUE(car.equip->ActiveSelf());
     EXPECT_EQ(capture->DesignEvents("UnlockMotorbike:1").size(), 1u);
 
+    const size_t designEvents = capture->LinesWith({"\"type\":\"design\""}).size();
     car.controller->Select();  // equipping alone sends nothing
     EXPECT_EQ(store->GetString(SaveKeys::kVehicleEquipped), "Car");
     EXPECT_EQ(car.equips, 1);
-    EXPECT_EQ(capture->LinesWith({"\"type\":\"design\""}).size(), 1u);
+    EXPECT_EQ(capture->LinesWith({"\"type\":\"design\""}).size(), designEvents);
 }
 
 TEST_F(GarageRow, ThreeVideosUnlockAndEquipTheBikeWhileAnotherVideoCountsNothing) {

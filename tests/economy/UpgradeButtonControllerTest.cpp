@@ -79,6 +79,25 @@ TEST_F(UpgradeButtons, CashEqualToThePriceBuysTheLevelAndTheEmptiedBankIsSavedAt
     }
 }
 
+TEST_F(UpgradeButtons, ABoughtLevelReportsItsPriceAndTheBankLeftAndAVideoLevelNoPurchase) {
+    GameCells::Get().cashInBank.SetValue(100);
+    Make({30, 50, 80}).TryToPurchaseUpgrade();
+    const std::vector<std::string> purchases = capture->DesignEvents("Purchase:1");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_NE(purchases[0].find("\"value\":30.000"), std::string::npos) << purchases[0];
+    const std::vector<std::string> banks = capture->DesignEvents("Bank:1");
+    ASSERT_EQ(banks.size(), 1u);
+    EXPECT_NE(banks[0].find("\"value\":70.000"), std::string::npos) << banks[0];
+
+    GameCells::Get().cashInBank.SetValue(5);
+    VideoReady();
+    Frames(1);
+    button->TryToPurchaseUpgrade();
+    WatchToTheEnd();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(capture->DesignEvents("Purchase:1").size(), 1u) << "a level a video paid for cost nothing";
+}
+
 TEST_F(UpgradeButtons, FourPricesAllowThreeLevelsAndThenShowMaxedOut) {
     GameCells::Get().cashInBank.SetValue(1000);
     GameCells::Get().adsEnabled.SetValue(true);

@@ -69,10 +69,10 @@ TEST_F(FirstWorld, HasAtLeastFourSectionsEachWithACharacterContainer) {
         << "the hub is in";
 }
 
-TEST_F(FirstWorld, HoldsMoreThanAThousandZombiesAllInTheirSectionsContainers) {
+TEST_F(FirstWorld, HoldsFiveHundredZombiesAllInTheirSectionsContainers) {
     Load();
     const int total = Cells().totalAmountOfZombiesInLevel.Value();
-    EXPECT_GE(total, 1000);
+    EXPECT_GE(total, 500);
     EXPECT_EQ(systems.zombieManager->totalZombies, total) << "every spawned zombie is awake at the start";
     int contained = 0;
     for (LevelSection* section : Sections())
@@ -114,7 +114,7 @@ TEST_F(FirstWorld, EachSectionDressesItsCrowdFromItsOwnWardrobe) {
             EXPECT_EQ(WalkMesh(zombie->gameObject()), dressed[zombie->zombieLevel]) << "a level " << zombie->zombieLevel;
             meshes.insert(WalkMesh(zombie->gameObject()));
         }
-        EXPECT_GT(regular, 100);
+        EXPECT_GT(regular, 50);
         for (MeshId mesh : meshes) EXPECT_TRUE(takenBySections.insert(mesh).second) << "a body shared with another section";
     }
     // The wardrobes differ in clothes, not only in name.

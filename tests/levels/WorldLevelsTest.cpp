@@ -44,8 +44,8 @@ constexpr float kVehicleReach = 2.5f;
 
 void PrintTo(const WorldCase& c, std::ostream* out) { *out << "world " << c.world; }
 
-const WorldCase kWorlds[] = {{0, 1000, 4}, {1, 1000, 4}, {2, 1000, 4}, {3, 1000, 4}, {4, 1000, 6},
-                             {5, 1000, 6}, {6, 1000, 6}, {7, 1000, 6}, {8, 1000, 8}, {9, 10000, 8}};
+const WorldCase kWorlds[] = {{0, 500, 4}, {1, 900, 4}, {2, 1000, 4}, {3, 1000, 4}, {4, 1000, 6},
+                             {5, 1000, 6}, {6, 1000, 6}, {7, 1000, 6}, {8, 1000, 8}, {9, 4500, 8}};
 
 /// The game scene's level machinery and the level spawner with world N stored as the current one,
 /// every template a world instantiates registered.

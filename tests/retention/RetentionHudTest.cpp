@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
+#include "content/economy/IncomeTuning.h"
 #include "content/hud/AdsContent.h"
 #include "content/hud/BackToHubPointerContent.h"
 #include "content/hud/LoseScreenContent.h"
@@ -10,6 +13,7 @@
 #include "economy/SaveKeys.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/DepotPointerSwitch.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiImage.h"
@@ -95,6 +99,24 @@ TEST_F(RetentionHud, APickupOpensTheScreenAndTheFreeButtonGrantsAndClosesIt) {
     EXPECT_TRUE(vehicle->controller->speedBoostEnabled);
     Seconds(1.0);
     EXPECT_FALSE(hud.panel->gameObject().ActiveSelf());
+}
+
+TEST_F(RetentionHud, InstantCashPaysAndAnnouncesTheCurrentWorldsAmount) {
+    RVPickupScreenHud hud = BuildRVPickupScreen(nullptr, cells);
+    Frames();
+    for (int world : {0, 4, 9, 12}) {
+        SCOPED_TRACE(world);
+        store->SetString("SeenBeforeInstantCash", "False");
+        cells.currentLevel.SetValue(world);
+        cells.cashInBank.SetValue(10);
+        TouchPickup(hud, BoostType::InstantCash);
+        const int amount = IncomeTuning::InstantCash(std::min(world, IncomeTuning::kWorlds - 1));
+        EXPECT_EQ(hud.description->Text(), "Instantly Bank $" + std::to_string(amount));
+        hud.freeButton->Click();
+        EXPECT_EQ(cells.cashInBank.Value(), 10 + amount);
+        Seconds(1.0);
+    }
+    EXPECT_EQ(Log::Count("past instantCashByWorld"), 1) << "a world past the list: its last entry, one log line";
 }
 
 TEST_F(RetentionHud, ASeenKindOffersOnlyTheVideoAndNoThanksGrantsNothingEvenLater) {

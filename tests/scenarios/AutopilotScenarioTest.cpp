@@ -76,12 +76,12 @@ protected:
     }
 };
 
-TEST_F(AutopilotScenario, TwoAndAHalfMinutesOfPlayKillZombiesAndBankCashThatIsSavedAndSpent) {
-    const std::string summary = Play(9000, 1);
+TEST_F(AutopilotScenario, ThreeMinutesOfPlayKillZombiesAndBankCashThatIsSavedAndSpent) {
+    const std::string summary = Play(10800, 1);
     std::map<std::string, long> run = Fields(summary);
     EXPECT_GT(run["kills"], 60) << summary;
     EXPECT_GE(run["upgrades"], 2) << "the banked cash bought no upgrade: " << summary;
-    EXPECT_EQ(run["zombiesTotal"], 1296) << summary;
+    EXPECT_EQ(run["zombiesTotal"], 509) << summary;
     ASSERT_EQ(run.count("voicesStolen"), 1u) << summary;
     EXPECT_EQ(run["voicesDropped"], 0) << "every sound of the run found a voice: " << summary;
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
@@ -100,8 +100,8 @@ TEST_F(AutopilotScenario, ThirtyMinutesOfPlayFillTheFirstWorldsProgressBarToTheB
     ASSERT_NE(ProgressBarController::instance, nullptr);
     EXPECT_TRUE(ProgressBarController::instance->alreadyCompleted) << summary;
     EXPECT_NE(summary.find(" progress=1.000"), std::string::npos) << summary;
-    EXPECT_GE(Fields(summary)["kills"], 1027)
-        << "the bar calls the boss at 0.99 of 80 % of 1296: " << summary;
+    EXPECT_GE(Fields(summary)["kills"], 404)
+        << "the bar calls the boss at 0.99 of 80 % of 509: " << summary;
 }
 
 TEST_F(AutopilotScenario, TheHudListsTheFirstWorldsSectionsWithTheZombiesLeftInEach) {
@@ -123,7 +123,7 @@ TEST_F(AutopilotScenario, TheHudListsTheFirstWorldsSectionsWithTheZombiesLeftInE
     ASSERT_NE(SectionCrowdCensus::instance, nullptr);
     EXPECT_EQ(left, SectionCrowdCensus::instance->Remaining()) << "the rows show the last count";
     // A count is at most a quarter of a second old: a few kills may have come since.
-    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), 1296, 10) << "every zombie is counted once";
+    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), 509, 10) << "every zombie is counted once";
     EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the counts followed the kills";
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/UiSystem.h"
 #include "ui/DangerNotification.h"
 #include "levels/BackToHubPointer.h"
+#include "platform/physics/Rigidbody.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/Animator.h"
 #include "zombies/ChargerZombieController.h"
@@ -107,6 +108,8 @@ TEST_F(ChargerInPlay, AChargerOnScreenAttacksAndTheSceneRebakesAroundTheVehicleU
     ASSERT_FALSE(GameCells::Get().inHubArea.Value()) << "the vehicle did not leave the hub";
     ASSERT_NE(rebake, nullptr) << "the game scene has no navigation rebake";
     ASSERT_NE(KorvexController::instance, nullptr);
+    // Coasting on an empty road, the vehicle would saw the charger down before it charges.
+    for (int frame = 0; frame < 300 && glm::length(KorvexController::instance->rb->Velocity()) > 0.2f; ++frame) Frames(1);
     ChargerZombieController* charger = ChargerAt(Vehicle() + glm::vec3(0.0f, 0.0f, 9.0f));
     ASSERT_NE(charger, nullptr);
     Frames(2);

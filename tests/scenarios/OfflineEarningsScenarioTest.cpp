@@ -6,6 +6,7 @@
 
 #include "SavedGameFixture.h"
 #include "app/Autopilot.h"
+#include "content/economy/IncomeTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
@@ -121,7 +122,9 @@ TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNoth
         const int survivors = KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved);
         ASSERT_GE(survivors, 1);
         EXPECT_EQ(SurvivorsInTheHub(), survivors) << "every saved survivor is placed in the hub at start";
-        const int earned = start.minutesAway * survivors * 5 / 2;
+        // A long break pays what ten minutes of the world's kills would, no more.
+        const int world = KeyValueStore::Instance().GetInt(SaveKeys::kLevelsUnlocked);
+        const int earned = std::min(start.minutesAway * survivors * 5 / 2, IncomeTuning::WindfallCap(world));
         if (earned > 0) {
             ASSERT_TRUE(ScreenShown());
             EXPECT_EQ(Amount()->Text(), "+" + std::to_string(std::min(earned, 1000)));
@@ -137,34 +140,34 @@ TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNoth
 }
 
 TEST_F(OfflineEarningsInPlay, HalfAnHourAwayShowsTheAmountAndTheBankHoldsItAfterCollect) {
-    const int bank = PlayAndQuit(4, At(22, 10, 0));
+    const int bank = PlayAndQuit(3, At(22, 10, 0));
     LaunchOnSave(5, At(22, 10, 30));
     Frames(30);
     ASSERT_TRUE(ScreenShown());
-    EXPECT_EQ(Amount()->Text(), "+300");
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(Amount()->Text(), "+225");
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     Collect()->Click();
     Frames(30);
     EXPECT_FALSE(ScreenShown());
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     KeyValueStore::ResetInstance();
     LaunchOnSave(5, At(22, 10, 31));  // a start without a recorded quit pays nothing more
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     EXPECT_FALSE(ScreenShown());
 }
 
 TEST_F(OfflineEarningsInPlay, ANightAwayPaysTheRealTimeAndAClockSetBackKeepsTheBank) {
-    const int bank = PlayAndQuit(4, At(22, 23, 50));
+    const int bank = PlayAndQuit(3, At(22, 23, 50));
     LaunchOnSave(5, At(23, 0, 20));
     Frames(2);
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
-    EXPECT_EQ(Amount()->Text(), "+300");
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
+    EXPECT_EQ(Amount()->Text(), "+225");
 
     Engine::Get().QuitApplication();
     KeyValueStore::ResetInstance();
     LaunchOnSave(5, At(23, 0, 5));  // the clock went back a quarter of an hour
     Frames(2);
-    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 300);
+    EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + 225);
     EXPECT_FALSE(ScreenShown());
 }
 

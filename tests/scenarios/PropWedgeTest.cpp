@@ -10,6 +10,7 @@
 #include "EngineFixture.h"
 #include "GameSceneOnMemorySave.h"
 #include "cells/CellStores.h"
+#include "console/UAConsoleController.h"
 #include "content/GameCells.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
@@ -35,6 +36,10 @@ protected:
         // Survivor stands are no props: driving into one opens the rescue choice, which stops the
         // vehicle until a button is tapped. Rescued at once, a stand the test drives into lets it go on.
         GameCells::Get().autoPickupSurvivors.SetValue(true);
+        // Nor are boost pickups: a rare drop touched on the way opens its offer and stops the vehicle.
+        for (int frame = 0; frame < 600 && !UAConsoleController::instance; ++frame) Frames(1);
+        ASSERT_NE(UAConsoleController::instance, nullptr);
+        UAConsoleController::instance->turnOffRVPickups = true;
         for (int frame = 0; frame < 600 && Props().empty(); ++frame) Frames(1);
         ASSERT_NE(KorvexController::instance, nullptr);
     }

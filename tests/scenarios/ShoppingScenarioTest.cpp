@@ -51,10 +51,11 @@ protected:
 
 TEST_F(ShoppingScenario, TheAutopilotBuysTheGunAndUpgradesAndASecondLaunchKeepsEveryPurchaseAndTheBank) {
     Launch();
-    GameObject* driver = GameObject::Create("Autopilot");
+    Ref<GameObject> driver = GameObject::Create("Autopilot");
     driver->AddComponent<Autopilot>();
     Frames(36000);  // ten minutes
-    Destroy(driver);
+    // Beating the first boss in that time loads the next world, and the driver goes with the old scene.
+    if (driver) Destroy(driver.Get());
     Frames(1);
     const Purchases bought = Purchases::Now();
     EXPECT_EQ(bought.gun, "True") << "the gun was not bought in ten minutes";

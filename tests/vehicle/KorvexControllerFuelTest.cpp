@@ -1,4 +1,5 @@
 #include "KorvexControllerTestSupport.h"
+#include "content/economy/EconomyTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -116,7 +117,7 @@ protected:
     void Leave() { depot->OnTriggerExit(*player); }
     float StepAmount(int fuelLevel, int refillLevel) const {
         return depot->amountToFuelPerTicPerCapacityLevel[fuelLevel] * FuelDepot::kBaseRefillFactor +
-               refillLevel * FuelDepot::kRefillPerSpeedLevel;
+               depot->refillBonusPerTicBySpeedLevel[refillLevel];
     }
     /// The scene's daily missions with a refuelling one among the three drawn; returns it.
     DailyEvent* BuildRefuelMission(int refuels) {
@@ -176,10 +177,34 @@ TEST_F(Depot, EachTicAddsTheLevelsStepUntilTheTankIsFull) {
     EXPECT_FALSE(cells.fuelingUp.Value());
 }
 
+TEST_F(Depot, EveryRefillSpeedLevelTakesAStepOffFillingAnEmptyTankAtEveryFuelAmountLevel) {
+    const int topRefill = static_cast<int>(EconomyTuning::kFuelRefillPrices.size()) - 1;
+    const int topAmount = static_cast<int>(EconomyTuning::kFuelAmountPrices.size()) - 1;
+    for (int amount = 0; amount <= topAmount; ++amount) {
+        int previousSteps = 1000;
+        for (int refill = 0; refill <= topRefill; ++refill) {
+            SCOPED_TRACE(testing::Message() << "fuel amount level " << amount << ", refill level " << refill);
+            cells.fuelAmountLevel.SetValue(amount);
+            cells.fuelRefillLevel.SetValue(refill);
+            controller->gasFillAmount = 0.0f;
+            Enter();
+            int steps = 0;
+            while (cells.fuelingUp.Value() && steps < 1000) {
+                depot->FuelUpStep();
+                ++steps;
+            }
+            Leave();
+            EXPECT_LT(steps, previousSteps) << "this refill level buys nothing";
+            previousSteps = steps;
+        }
+        EXPECT_LE(previousSteps * depot->ticToFuelUp, 1.0f) << "the top level fills in about a second";
+    }
+}
+
 TEST_F(Depot, AStepThatWouldOverfillSetsExactlyFullAndClearsLowFuel) {
-    cells.fuelRefillLevel.SetValue(1);  // 0.7 more per step
+    cells.fuelRefillLevel.SetValue(7);  // the top level's bonus
     cells.lowOnGas.SetValue(true);
-    controller->gasFillAmount = 0.5f;
+    controller->gasFillAmount = 1.0f - StepAmount(0, 7) * 0.5f;
     Enter();
     depot->FuelUpStep();
     EXPECT_EQ(controller->gasFillAmount, 1.0f);

@@ -39,7 +39,11 @@ protected:
 };
 
 TEST_F(VehicleModels, EveryModelHasTheNamedPartsABodyBoxAndAnAnimationStateMachine) {
-    for (const char* type : {VehicleNames::kCar, VehicleNames::kMotorbike, VehicleNames::kFlying})
+    const std::pair<const char*, const std::array<int, VehicleTuning::kCapacityLevels>&> types[] = {
+        {VehicleNames::kCar, VehicleTuning::kCarStacks},
+        {VehicleNames::kMotorbike, VehicleTuning::kMotorbikeStacks},
+        {VehicleNames::kFlying, VehicleTuning::kFlyingStacks}};
+    for (const auto& [type, stacks] : types)
         for (int level = 0; level < VehicleTuning::kCapacityLevels; ++level) {
             SCOPED_TRACE(VehicleModelPath(type, level));
             GameObject* model = Engine::Get().Templates().Instantiate(VehicleModelPath(type, level));
@@ -50,7 +54,7 @@ TEST_F(VehicleModels, EveryModelHasTheNamedPartsABodyBoxAndAnAnimationStateMachi
             ASSERT_NE(box, nullptr);
             EXPECT_FALSE(box->InWorld()) << "the reference box must not collide";
             EXPECT_NE(model->GetComponent<Animator>(), nullptr);
-            EXPECT_EQ(model->transform.Find("Money Stacks")->ChildCount(), VehicleTuning::kAnchorsBelowStacks[level]);
+            EXPECT_EQ(model->transform.Find("Money Stacks")->ChildCount(), stacks[level] - 1);
         }
 }
 

@@ -35,8 +35,8 @@ inline const std::vector<int> kBikeSpeedPrices = {20, 35, 60, 100, 170, 0};
 inline const std::vector<int> kFlyingSpeedPrices = {30, 55, 95, 160, 270, 0};
 
 // The garage: the car is free; the others for cash or three videos.
-inline constexpr int kMotorbikePrice = 900;
-inline constexpr int kFlyingCarPrice = 2400;
+inline constexpr int kMotorbikePrice = 700;
+inline constexpr int kFlyingCarPrice = 1500;
 inline constexpr int kVideosToUnlockVehicle = 3;
 /// The garage items' store keys (int 1 = unlocked).
 inline constexpr const char* kCarItemKey = "Vehicle Car";

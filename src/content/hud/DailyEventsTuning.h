@@ -16,11 +16,12 @@ struct Mission {
 
 /// The configured mission list. Saves name missions by their position here: add new missions at the
 /// end, and a reordered or shortened list only makes the next start draw a fresh set.
-/// Amounts fit one evening of play; rewards are a few stashes' worth, more for rarer feats.
+/// Amounts fit one evening of play; rewards are a few stashes' worth, more for rarer feats, and none
+/// more than ten minutes of the second world's kill income (IncomeTuning).
 inline constexpr std::array<Mission, 12> kMissions = {{
     {"Kill 150 zombies", DailyEventType::KillXZombies, 150, 120},
     {"Kill 400 zombies", DailyEventType::KillXZombies, 400, 300},
-    {"Defeat a boss", DailyEventType::KillBossXTimes, 1, 350},
+    {"Defeat a boss", DailyEventType::KillBossXTimes, 1, 300},
     {"Refuel 3 times", DailyEventType::RefuelXTimes, 3, 100},
     {"Buy 3 upgrades", DailyEventType::BuyXUpgrades, 3, 150},
     {"Blow up 5 boomers", DailyEventType::KillXBoomers, 5, 200},
@@ -28,7 +29,7 @@ inline constexpr std::array<Mission, 12> kMissions = {{
     {"Rescue 2 survivors", DailyEventType::RescueXSurvivors, 2, 180},
     {"Shoot 60 zombies", DailyEventType::KillXZombiesWithGun, 60, 220},
     {"Blast 40 zombies with rockets", DailyEventType::KillXZombiesWithRL, 40, 250},
-    {"Clear a world", DailyEventType::ClearXWorlds, 1, 400},
+    {"Clear a world", DailyEventType::ClearXWorlds, 1, 300},
     {"Refuel 8 times", DailyEventType::RefuelXTimes, 8, 240},
 }};
 

@@ -3,6 +3,7 @@
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/economy/EconomyTuning.h"
+#include "content/economy/IncomeTuning.h"
 #include "content/hud/HudWidgets.h"
 #include "economy/OfflineRewardsController.h"
 #include "platform/Engine.h"
@@ -50,6 +51,8 @@ OfflineEarningsHud BuildOfflineEarnings(Transform& hud, GameCells& cells) {
 
     auto* controller = built.root->AddComponent<OfflineRewardsController>();
     controller->cashPerSurvivorPerMinuteOffline = EconomyTuning::kCashPerSurvivorPerMinuteOffline;
+    for (int world = 0; world < IncomeTuning::kWorlds; ++world)
+        controller->maxEarningsByWorld.push_back(IncomeTuning::WindfallCap(world));
     controller->offlineEarningsScreen = built.screen;
     controller->offlineEarningsNumber = built.amount;
     controller->cashInBank = &cells.cashInBank;

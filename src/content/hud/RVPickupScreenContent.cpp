@@ -4,6 +4,7 @@
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/economy/IncomeTuning.h"
 #include "content/hud/HudWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -70,6 +71,9 @@ RVPickupScreenHud BuildRVPickupScreen(Transform* hudParent, GameCells& cells) {
     controller->adsAvailable = &cells.adsAvailable;
     controller->currentlyWatchingRV = &cells.currentlyWatchingRV;
     controller->cashInBank = &cells.cashInBank;
+    controller->currentLevel = &cells.currentLevel;
+    for (int world = 0; world < IncomeTuning::kWorlds; ++world)
+        controller->instantCashByWorld.push_back(IncomeTuning::InstantCash(world));
     controller->initiateRVPickupBoost = &cells.initiateRVPickupBoost;
     controller->closeRVPickupScreen = &cells.closeRVPickupScreen;
     hud.controller = controller;

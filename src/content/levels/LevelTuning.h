@@ -76,26 +76,28 @@ struct SpawnAreaLayout {
     int zombieLevel;
 };
 
-// Spawn areas of each section: sparse at the first fields, packed downtown.
+// Spawn areas of each section: sparse at the first fields, packed downtown. About 520 zombies in
+// all, most near the hub, so a first game fills its first stacks quickly and calls the first boss
+// some eight minutes in.
 inline constexpr SpawnAreaLayout kFarmAreas[] = {
-    {{-52.0f, 0.0f, 72.0f}, {30.0f, 26.0f}, 0.17f, 0},
-    {{-96.0f, 0.0f, 112.0f}, {22.0f, 22.0f}, 0.12f, 0},
-    {{-40.0f, 0.0f, 124.0f}, {30.0f, 12.0f}, 0.10f, 0},
+    {{-52.0f, 0.0f, 72.0f}, {30.0f, 26.0f}, 0.102f, 0},
+    {{-96.0f, 0.0f, 112.0f}, {22.0f, 22.0f}, 0.072f, 0},
+    {{-40.0f, 0.0f, 124.0f}, {30.0f, 12.0f}, 0.06f, 0},
 };
 inline constexpr SpawnAreaLayout kSuburbAreas[] = {
-    {{60.0f, 0.0f, 86.0f}, {44.0f, 16.0f}, 0.25f, 0},
-    {{96.0f, 0.0f, 56.0f}, {24.0f, 20.0f}, 0.20f, 0},
-    {{40.0f, 0.0f, 122.0f}, {26.0f, 14.0f}, 0.15f, 1},
+    {{60.0f, 0.0f, 86.0f}, {44.0f, 16.0f}, 0.15f, 0},
+    {{96.0f, 0.0f, 56.0f}, {24.0f, 20.0f}, 0.12f, 0},
+    {{40.0f, 0.0f, 122.0f}, {26.0f, 14.0f}, 0.09f, 1},
 };
 inline constexpr SpawnAreaLayout kGasStationAreas[] = {
-    {{-56.0f, 0.0f, 198.0f}, {30.0f, 22.0f}, 0.28f, 0},
-    {{-98.0f, 0.0f, 240.0f}, {24.0f, 26.0f}, 0.15f, 1},
-    {{-36.0f, 0.0f, 256.0f}, {28.0f, 14.0f}, 0.12f, 0},
+    {{-56.0f, 0.0f, 198.0f}, {30.0f, 22.0f}, 0.07f, 0},
+    {{-98.0f, 0.0f, 240.0f}, {24.0f, 26.0f}, 0.037f, 1},
+    {{-36.0f, 0.0f, 256.0f}, {28.0f, 14.0f}, 0.03f, 0},
 };
 inline constexpr SpawnAreaLayout kDowntownAreas[] = {
-    {{66.0f, 0.0f, 216.0f}, {30.0f, 30.0f}, 0.24f, 0},
-    {{106.0f, 0.0f, 200.0f}, {12.0f, 36.0f}, 0.30f, 1},
-    {{40.0f, 0.0f, 262.0f}, {34.0f, 12.0f}, 0.20f, 1},
+    {{66.0f, 0.0f, 216.0f}, {30.0f, 30.0f}, 0.06f, 0},
+    {{106.0f, 0.0f, 200.0f}, {12.0f, 36.0f}, 0.075f, 1},
+    {{40.0f, 0.0f, 262.0f}, {34.0f, 12.0f}, 0.05f, 1},
 };
 
 // Navigation surface: cells fine enough for a 0.35 m zombie between props, coarse enough to build

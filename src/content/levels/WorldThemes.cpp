@@ -38,7 +38,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .floorPatch = {0.82f, 0.66f, 0.44f, 1}, .scenery = {P::Mesa, P::Cactus},
      .sceneryPaint = {0.88f, 0.50f, 0.30f, 1}, .sceneryScale = 1.6f, .rows = 2,
      .sectionNames = {"Dry Creek", "Cactus Gulch", "Old Motel", "Ghost Town"}, .wardrobe = W::Desert,
-     .lowestZombieLevel = 0, .highestZombieLevel = 1, .density = 0.07f, .bossColor = {0.92f, 0.60f, 0.24f, 1.0f}},
+     .lowestZombieLevel = 0, .highestZombieLevel = 1, .density = 0.06f, .bossColor = {0.92f, 0.60f, 0.24f, 1.0f}},
     {// Frostpine: snowfields, snowy pines and log cabins under a pale winter sky.
      .skyTint = {0.62f, 0.74f, 0.90f, 1.0f}, .horizon = {0.92f, 0.95f, 1.0f, 1.0f},
      .skyBelow = {0.85f, 0.88f, 0.92f, 1.0f}, .sunColor = {0.58f, 0.62f, 0.68f},
@@ -74,7 +74,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .floorPatch = {0.26f, 0.22f, 0.34f, 1}, .scenery = {P::NeonTower, P::TallBuilding},
      .sceneryPaint = {0.95f, 0.85f, 0.20f, 1}, .sceneryScale = 1.5f, .rows = 3,
      .sectionNames = {"Casino Row", "Arcade Alley", "Night Market", "Motel Strip", "Club District", "Chapel Lane"},
-     .wardrobe = W::Neon, .lowestZombieLevel = 1, .highestZombieLevel = 2, .density = 0.08f,
+     .wardrobe = W::Neon, .lowestZombieLevel = 1, .highestZombieLevel = 2, .density = 0.075f,
      .bossColor = {1.0f, 0.20f, 0.80f, 1.0f}},
     {// Red Canyon: red rock spires and ochre dust.
      .skyTint = {0.90f, 0.50f, 0.30f, 1.0f}, .horizon = {0.98f, 0.74f, 0.56f, 1.0f},
@@ -87,7 +87,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .floorPatch = {0.80f, 0.46f, 0.28f, 1}, .scenery = {P::RockSpire, P::Mesa},
      .sceneryPaint = {0.70f, 0.26f, 0.16f, 1}, .sceneryScale = 2.2f, .rows = 3,
      .sectionNames = {"Trading Post", "Copper Mine", "Rail Yard", "Dust Bowl", "Arch Pass", "Dead Man's Bend"},
-     .wardrobe = W::Canyon, .lowestZombieLevel = 1, .highestZombieLevel = 3, .density = 0.09f,
+     .wardrobe = W::Canyon, .lowestZombieLevel = 1, .highestZombieLevel = 3, .density = 0.08f,
      .bossColor = {0.85f, 0.20f, 0.10f, 1.0f}},
     {// Rust Harbour: grey concrete docks, gantry cranes, stacked containers by the sea.
      .skyTint = {0.50f, 0.58f, 0.66f, 1.0f}, .horizon = {0.78f, 0.82f, 0.86f, 1.0f},
@@ -100,7 +100,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .floorPatch = {0.46f, 0.46f, 0.46f, 1}, .scenery = {P::Container, P::Crane},
      .sceneryPaint = {0.80f, 0.30f, 0.20f, 1}, .sceneryScale = 1.4f, .rows = 3,
      .sectionNames = {"Fish Market", "Container Yard", "Dry Dock", "Customs House", "Oil Terminal", "Lighthouse Pier"},
-     .wardrobe = W::Harbour, .lowestZombieLevel = 1, .highestZombieLevel = 3, .density = 0.10f,
+     .wardrobe = W::Harbour, .lowestZombieLevel = 1, .highestZombieLevel = 3, .density = 0.085f,
      .bossColor = {0.95f, 0.50f, 0.10f, 1.0f}},
     {// Ashfall: black ash, lava vents and a smouldering red sky.
      .skyTint = {0.30f, 0.12f, 0.10f, 1.0f}, .horizon = {0.75f, 0.32f, 0.14f, 1.0f},
@@ -114,7 +114,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .sceneryPaint = {0.18f, 0.14f, 0.14f, 1}, .sceneryScale = 2.4f, .rows = 3,
      .sectionNames = {"Observatory", "Cinder Fields", "Sulphur Works", "Buried Village", "Magma Ford",
                       "Caldera Rim"},
-     .wardrobe = W::Ashfall, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.12f,
+     .wardrobe = W::Ashfall, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.09f,
      .bossColor = {1.0f, 0.35f, 0.05f, 1.0f}},
     {// Jade Ruins: deep jungle green around stepped temples and broken columns.
      .skyTint = {0.40f, 0.70f, 0.62f, 1.0f}, .horizon = {0.80f, 0.94f, 0.84f, 1.0f},
@@ -128,7 +128,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .sceneryPaint = {0.14f, 0.46f, 0.18f, 1}, .sceneryScale = 2.2f, .rows = 4,
      .sectionNames = {"Base Camp", "Serpent Steps", "Jade Court", "Sunken Pools", "Idol Hall", "Vine Bridge",
                       "Sun Altar", "Lost Library"},
-     .wardrobe = W::Jungle, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.10f,
+     .wardrobe = W::Jungle, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.07f,
      .bossColor = {0.10f, 0.85f, 0.45f, 1.0f}},
     {// Necropolis: a dead grey metropolis of gutted towers under a sickly sky, and a true horde.
      .skyTint = {0.40f, 0.42f, 0.34f, 1.0f}, .horizon = {0.62f, 0.64f, 0.52f, 1.0f},
@@ -142,7 +142,7 @@ const std::array<WorldTheme, 10> kThemes = {{
      .sceneryPaint = {0.40f, 0.40f, 0.42f, 1}, .sceneryScale = 1.3f, .rows = 4,
      .sectionNames = {"Ground Zero", "Hospital", "Subway", "Stadium", "City Hall", "Financial District",
                       "Broadcast Tower", "The Spire"},
-     .wardrobe = W::Necropolis, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.31f,
+     .wardrobe = W::Necropolis, .lowestZombieLevel = 2, .highestZombieLevel = 3, .density = 0.15f,
      .bossColor = {0.60f, 0.85f, 0.20f, 1.0f}},
 }};
 

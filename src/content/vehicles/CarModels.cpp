@@ -99,8 +99,7 @@ VehicleModelRecipe CarModelRecipe(int level, MeshId wheel) {
     // Bills lie across the bed, two stacks side by side, rows toward the tailgate.
     recipe.moneyStacksPos = {-0.4f, 1.03f, -0.85f};
     recipe.moneyStacksYaw = 90.0f;
-    const glm::vec3 rows[] = {{0.4f, 1.03f, -0.85f}, {-0.4f, 1.03f, -1.35f}, {0.4f, 1.03f, -1.35f}};
-    for (int i = 0; i < VehicleTuning::kAnchorsBelowStacks[level]; ++i) recipe.stackAnchors.push_back(rows[i]);
+    recipe.stackAnchors = StackGrid(recipe.moneyStacksPos, 2, {0.8f, 0.5f}, VehicleTuning::kCarStacks[level]);
     recipe.lowFuelTrailPos = {0.6f, 0.45f, -2.1f};
     recipe.survivorPos = {0.4f, 1.35f, -0.2f};
     recipe.colliderSize = {1.9f, 1.3f, 3.7f};

@@ -66,10 +66,10 @@ VehicleModelRecipe FlyingCarModelRecipe(int level) {
     recipe.sawPos = {0.0f, 0.6f, 2.25f};
     recipe.gunPos = {0.0f, 1.78f, -0.35f};
     recipe.rocketLauncherPos = {0.6f, 1.15f, 0.9f};
-    recipe.moneyStacksPos = {-0.4f, 1.09f, -0.75f};
+    // A cargo deck three stacks wide, rows from the cabin to the tail.
+    recipe.moneyStacksPos = {-0.8f, 1.09f, 0.5f};
     recipe.moneyStacksYaw = 90.0f;
-    const glm::vec3 rows[] = {{0.4f, 1.09f, -0.75f}, {-0.4f, 1.09f, -1.25f}, {0.4f, 1.09f, -1.25f}};
-    for (int i = 0; i < VehicleTuning::kAnchorsBelowStacks[level]; ++i) recipe.stackAnchors.push_back(rows[i]);
+    recipe.stackAnchors = StackGrid(recipe.moneyStacksPos, 3, {0.8f, 0.45f}, VehicleTuning::kFlyingStacks[level]);
     recipe.lowFuelTrailPos = {0.0f, 0.8f, -1.95f};
     recipe.survivorPos = {0.45f, 1.15f, 0.0f};
     recipe.colliderSize = {1.9f, 1.1f, 3.6f};

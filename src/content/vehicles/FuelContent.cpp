@@ -47,6 +47,8 @@ FuelDepot* AddFuelDepot(GameObject& station, GameCells& cells) {
     depot->ticToFuelUp = VehicleTuning::kDepotTicSeconds;
     depot->amountToFuelPerTicPerCapacityLevel.assign(VehicleTuning::kDepotRefillPerTicByLevel.begin(),
                                                      VehicleTuning::kDepotRefillPerTicByLevel.end());
+    depot->refillBonusPerTicBySpeedLevel.assign(VehicleTuning::kDepotRefillBonusPerTicBySpeedLevel.begin(),
+                                                VehicleTuning::kDepotRefillBonusPerTicBySpeedLevel.end());
     depot->fuelingUp = &cells.fuelingUp;
     depot->gasLowThreshold = &cells.gasLowThreshold;
     depot->lowOnGas = &cells.lowOnGas;

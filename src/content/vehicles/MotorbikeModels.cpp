@@ -64,10 +64,9 @@ VehicleModelRecipe MotorbikeModelRecipe(int level, MeshId wheel) {
     recipe.sawPos = {0.0f, 0.6f, 1.4f};
     recipe.gunPos = {0.0f, 1.5f, 0.55f};
     recipe.rocketLauncherPos = {0.35f, 1.15f, -0.15f};
-    // Two stacks side by side on the rack, a second row behind from level 2.
-    recipe.moneyStacksPos = {-0.2f, 1.11f, -0.85f};
-    const glm::vec3 rows[] = {{0.2f, 1.11f, -0.85f}, {-0.2f, 1.11f, -1.5f}, {0.2f, 1.11f, -1.5f}};
-    for (int i = 0; i < VehicleTuning::kAnchorsBelowStacks[level]; ++i) recipe.stackAnchors.push_back(rows[i]);
+    // Three stacks across the rack and its panniers, rows toward the tail.
+    recipe.moneyStacksPos = {-0.42f, 1.11f, -0.85f};
+    recipe.stackAnchors = StackGrid(recipe.moneyStacksPos, 3, {0.42f, 0.65f}, VehicleTuning::kMotorbikeStacks[level]);
     recipe.lowFuelTrailPos = {0.22f, 0.6f, -1.0f};
     recipe.survivorPos = {0.0f, 1.25f, -0.55f};
     recipe.colliderSize = {0.8f, 1.3f, 2.4f};

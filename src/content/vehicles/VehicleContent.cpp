@@ -70,9 +70,12 @@ MeshId DriverMesh() {
     return Graphics::Get().Meshes().Register("Vehicles/Driver", mesh.Build());
 }
 
-KorvexController::VehicleTypeProgression Progression(const char* typeName, Transform& seats) {
+KorvexController::VehicleTypeProgression Progression(const char* typeName, Transform& seats, float driveSpeed,
+                                                     float boostPerSpeedLevel) {
     KorvexController::VehicleTypeProgression record;
     record.vehicleTypeName = typeName;
+    record.driveSpeed = driveSpeed;
+    record.boostPerSpeedLevel = boostPerSpeedLevel;
     for (int level = 0; level < VehicleTuning::kCapacityLevels; ++level) {
         record.vehiclePrefabName.push_back(VehicleModelName(typeName, level));
         GameObject* seat = GameObject::Create(std::string("Seat ") + VehicleModelName(typeName, level), &seats);
@@ -160,11 +163,16 @@ KorvexControllerParts AddKorvexController(GameObject& vehicle, Rigidbody& body, 
     controller->lowFuelTrail = parts.lowFuelTrail;
     controller->goldColor = VehicleTuning::kGoldColor;
 
-    controller->carVehicleProgression = Progression(VehicleNames::kCar, seats->transform);
-    controller->motorcycleVehicleProgression = Progression(VehicleNames::kMotorbike, seats->transform);
-    controller->flyingVehicleProgression = Progression(VehicleNames::kFlying, seats->transform);
-    controller->driveSpeed = VehicleTuning::kDriveSpeed;
-    controller->boostPerSpeedLevel = VehicleTuning::kBoostPerSpeedLevel;
+    controller->carVehicleProgression = Progression(VehicleNames::kCar, seats->transform, VehicleTuning::kCarDriveSpeed,
+                                                    VehicleTuning::kCarBoostPerSpeedLevel);
+    controller->motorcycleVehicleProgression =
+        Progression(VehicleNames::kMotorbike, seats->transform, VehicleTuning::kMotorbikeDriveSpeed,
+                    VehicleTuning::kMotorbikeBoostPerSpeedLevel);
+    controller->flyingVehicleProgression = Progression(VehicleNames::kFlying, seats->transform,
+                                                       VehicleTuning::kFlyingDriveSpeed, VehicleTuning::kFlyingBoostPerSpeedLevel);
+    controller->driveSpeed = VehicleTuning::kCarDriveSpeed;
+    controller->boostPerSpeedLevel = VehicleTuning::kCarBoostPerSpeedLevel;
+    controller->originalStackMaxAmount = VehicleTuning::kBillsPerStack;
     controller->maxSpeedLevel = VehicleTuning::kMaxSpeedLevel;
     controller->vehicleContainer = parts.vehicleContainer;
     controller->flyingCarAnimator = hover;

@@ -101,4 +101,13 @@ GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleMod
     return model;
 }
 
+std::vector<glm::vec3> StackGrid(const glm::vec3& first, int columns, const glm::vec2& spacing, int stacks) {
+    std::vector<glm::vec3> anchors;
+    const int across = columns < 1 ? 1 : columns;
+    for (int i = 1; i < stacks; ++i)
+        anchors.push_back(first + glm::vec3(static_cast<float>(i % across) * spacing.x, 0.0f,
+                                            -static_cast<float>(i / across) * spacing.y));
+    return anchors;
+}
+
 }  // namespace korvex

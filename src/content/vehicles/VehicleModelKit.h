@@ -56,6 +56,11 @@ VehicleModelMaterials MakeVehicleModelMaterials();
 GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleModelMaterials& materials,
                               Transform* parent);
 
+/// The stack anchors of a model holding `stacks` stacks in rows of `columns`: the first stack stands at
+/// `first` (the "Money Stacks" part), the next ones `spacing.x` apart across (+X) and rows `spacing.y`
+/// apart toward the tail (-Z). Gives stacks - 1 points (none for 1 or fewer stacks).
+std::vector<glm::vec3> StackGrid(const glm::vec3& first, int columns, const glm::vec2& spacing, int stacks);
+
 /// Registers `builder`'s mesh under `name` in the game's mesh library and returns its id.
 MeshId RegisterVehicleMesh(const std::string& name, MeshBuilder& builder);
 

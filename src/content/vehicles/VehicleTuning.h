@@ -11,9 +11,15 @@ namespace korvex::VehicleTuning {
 inline constexpr int kCapacityLevels = 5;
 /// Uniform scale of the model root per capacity level.
 inline constexpr std::array<float, kCapacityLevels> kModelScale = {1.0f, 1.12f, 1.24f, 1.36f, 1.5f};
-/// Stack anchors below "Money Stacks" per level; with "Money Stacks" itself the stack holds
-/// (anchors + 1) x (40 + 4 x level) bills: 80, 88, 144, 156, 224.
-inline constexpr std::array<int, kCapacityLevels> kAnchorsBelowStacks = {1, 1, 2, 2, 3};
+/// Stacks per capacity level ("Money Stacks" and the anchors below it), per vehicle type; a vehicle
+/// holds stacks x (40 + 4 x level) bills. Each new vehicle at its first level holds more than the one
+/// before it fully upgraded: car 80, 88, 144, 156, 224; motorbike 240, 264, 336, 364, 448; flying car
+/// 480, 528, 624, 728, 896.
+inline constexpr std::array<int, kCapacityLevels> kCarStacks = {2, 2, 3, 3, 4};
+inline constexpr std::array<int, kCapacityLevels> kMotorbikeStacks = {6, 6, 7, 7, 8};
+inline constexpr std::array<int, kCapacityLevels> kFlyingStacks = {12, 12, 13, 14, 16};
+/// Bills per stack at capacity level 0 (each capacity level adds 4 to every stack).
+inline constexpr int kBillsPerStack = 40;
 /// Metres within which lying bills are pulled in, per level (tripled by the magnet boost).
 inline constexpr std::array<float, kCapacityLevels> kMoneyVacuumRadius = {6.0f, 7.0f, 8.0f, 9.0f, 10.5f};
 
@@ -30,9 +36,15 @@ inline constexpr float kColorLerpSpeed = 10.0f;
 inline constexpr float kBillTrailSeconds = 0.25f;
 inline constexpr float kBillTrailWidth = 0.25f;  // metres
 
-// ---- Driving
-inline constexpr float kDriveSpeed = 9.0f;          // metres per second at speed level 0
-inline constexpr float kBoostPerSpeedLevel = 1.25f;  // metres per second per speed level
+// ---- Driving, per vehicle type: metres per second at speed level 0, and added per speed level.
+// Each new vehicle at speed level 0 outruns the one before it at its top speed level (car 9 to
+// 15.25 over five levels, motorbike 15.5 to 20.5, flying car 21 to 25).
+inline constexpr float kCarDriveSpeed = 9.0f;
+inline constexpr float kCarBoostPerSpeedLevel = 1.25f;
+inline constexpr float kMotorbikeDriveSpeed = 15.5f;
+inline constexpr float kMotorbikeBoostPerSpeedLevel = 1.0f;
+inline constexpr float kFlyingDriveSpeed = 21.0f;
+inline constexpr float kFlyingBoostPerSpeedLevel = 0.8f;
 /// Well past every speed price list (and the paints): a saved level above it was edited in, and
 /// would send the vehicle off the map.
 inline constexpr int kMaxSpeedLevel = 20;
@@ -62,6 +74,10 @@ inline constexpr std::array<float, 8> kGasBurnPerSecondByLevel = {0.0130f, 0.011
 inline constexpr float kDepotTicSeconds = 0.25f;
 inline constexpr std::array<float, 8> kDepotRefillPerTicByLevel = {0.025f, 0.027f, 0.029f, 0.031f,
                                                                    0.033f, 0.035f, 0.037f, 0.040f};
+/// Tank share each refill step adds per refill speed level: every level takes at least one step
+/// (0.25 s) off filling an empty tank at every fuel amount level, from about 6 s to under 1 s.
+inline constexpr std::array<float, 8> kDepotRefillBonusPerTicBySpeedLevel = {0.0f,  0.02f, 0.045f, 0.075f,
+                                                                             0.11f, 0.16f, 0.23f,  0.33f};
 inline constexpr float kDepotVolumeRadius = 3.5f;  // metres
 // The fuel gauge grows with the fuel amount level.
 inline constexpr float kFuelGaugeMinScaleY = 0.6f;
