@@ -63,9 +63,10 @@ RefusalCue* AddRefusalCue(UiButton& price, ActionList<>& refused, const std::str
     Transform& at = price.transform();
     UiImage* flash = Image("Refused Flash", at, UiAnchor::Stretch, {0, 0}, {0, 0}, kRefusedFlash, UiIcon::None,
                            price.cornerRadius);
-    // Just over the price, as wide as the text needs.
+    // Just over the price and no wider, so the cards beside it never cover it.
+    const float width = price.gameObject().GetComponent<UiRect>()->SizeDelta().x;
     TextLabel* message = Label("Refused Message", at, UiAnchor::Top, {0, kRefusedTextHeight * 0.5f + 6.0f},
-                               {460, kRefusedTextHeight}, 44.0f, kRefusedText);
+                               {width, kRefusedTextHeight}, 44.0f, kRefusedText);
     message->SetText(text);
     auto* cue = price.gameObject().AddComponent<RefusalCue>();
     cue->shaken = price.gameObject().GetComponent<UiRect>();

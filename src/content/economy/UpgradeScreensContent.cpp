@@ -25,8 +25,11 @@ namespace {
 
 using namespace HudWidgets;
 constexpr float kColumnX = 250.0f;  // card centres left and right of the card's middle
-constexpr float kFirstRowY = 185.0f;
-constexpr float kRowStep = 270.0f;
+// Three rows of cards with their section titles fill the card under its title, inside its frame.
+constexpr float kFirstRowY = 180.0f;
+constexpr float kRowStep = 252.0f;
+constexpr float kSectionTitleAbove = 126.0f;  // from a row's centre to its title's
+constexpr glm::vec2 kSectionTitleSize{900, 38};
 constexpr glm::vec4 kBuyGreen{0.25f, 0.75f, 0.30f, 1.0f};
 constexpr glm::vec4 kShortRed{0.62f, 0.26f, 0.24f, 1.0f};
 constexpr glm::vec4 kVideoPurple{0.55f, 0.35f, 0.95f, 1.0f};
@@ -35,8 +38,8 @@ constexpr glm::vec4 kPanelFace{0.22f, 0.25f, 0.33f, 1.0f};
 float RowY(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 
 void SectionTitle(Transform& card, int row, const char* text) {
-    Label(std::string(text) + " Title", card, UiAnchor::Center, {0, RowY(row) + 130.0f}, {900, 48}, 40.0f,
-          Palette::kTitleYellow)
+    Label(std::string(text) + " Title", card, UiAnchor::Center, {0, RowY(row) + kSectionTitleAbove}, kSectionTitleSize,
+          36.0f, Palette::kTitleYellow)
         ->SetText(text);
 }
 

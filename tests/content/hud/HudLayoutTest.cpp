@@ -185,6 +185,21 @@ protected:
 
     void Check(const glm::vec2& window, const std::string& state, const UiScreen* open = nullptr) {
         for (const std::string& fault : Faults(window, open)) ADD_FAILURE() << state << ": " << fault;
+        if (open) CheckInsideItsCard(*open, state);
+    }
+
+    /// A panel drawn on a card keeps everything it shows inside the card's frame.
+    static void CheckInsideItsCard(const UiScreen& panel, const std::string& state) {
+        const Transform* card = panel.transform().Find("Card");
+        if (!card) return;
+        const Box frame = BoundsOf(card->gameObject());
+        for (UiGraphic* graphic : card->gameObject().GetComponentsInChildren<UiGraphic>()) {
+            const Box box = VisibleBoundsOf(graphic->gameObject());
+            if (box.OverlapArea(box) <= 1.0f) continue;
+            if (box.low.x < frame.low.x - 1.0f || box.low.y < frame.low.y - 1.0f || box.high.x > frame.high.x + 1.0f ||
+                box.high.y > frame.high.y + 1.0f)
+                ADD_FAILURE() << state << ": " << PathOf(graphic->gameObject()) << " spills past its card";
+        }
     }
 
     std::vector<GameObject*> canvases;
