@@ -26,11 +26,12 @@ constexpr glm::vec4 kCrowdRed{0.95f, 0.30f, 0.25f, 1.0f};
 
 // The section counts: below the daily-missions button on the left.
 constexpr int kCountRows = 6;  // more sections than the first world's four, for later worlds
-constexpr glm::vec2 kPanelPosition{40.0f, -520.0f};
-constexpr float kPanelWidth = 400.0f;
-constexpr float kRowHeight = 60.0f;
-constexpr float kRowGap = 8.0f;
-constexpr float kCountFont = 40.0f;
+// Compact, so that six rows end above the hub's bank label on a portrait screen.
+constexpr glm::vec2 kPanelPosition{40.0f, -500.0f};
+constexpr float kPanelWidth = 360.0f;
+constexpr float kRowHeight = 48.0f;
+constexpr float kRowGap = 6.0f;
+constexpr float kCountFont = 34.0f;
 constexpr glm::vec4 kClearedGrey{0.62f, 0.64f, 0.66f, 1.0f};
 
 NearestCrowdPointer* BuildPointer(Transform& hud) {

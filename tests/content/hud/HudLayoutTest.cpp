@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <utility>
 #include <string>
@@ -22,11 +23,14 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 
 namespace korvex::test {
 namespace {
@@ -292,6 +296,104 @@ TEST_F(HudLayout, TheCheckNamesTwoOverlappingButtons) {
         return fault.find("Stray") != std::string::npos && fault.find(first->gameObject().Name()) != std::string::npos;
     });
     EXPECT_TRUE(named) << "faults found: " << faults.size();
+}
+
+/// The HUD over the world of the real game scene, for a player past the tutorial, with the main
+/// camera projecting the world's labels as the window loop does.
+class HudOverWorld : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
+            Camera* camera = Camera::Main();
+            if (!camera) return std::nullopt;
+            const glm::vec3 screen = camera->WorldToScreenPoint(world);
+            if (screen.z <= 0.0f) return std::nullopt;
+            return glm::vec2(screen);
+        });
+        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
+        Frames(1);
+    }
+    /// Moves the save on to world `world` and loads the game scene again, as map travel does.
+    void TravelTo(int world) {
+        KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, world);
+        KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, world);
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(1);
+    }
+    void TearDown() override {
+        UiSystem::Get().SetWorldToScreen({});
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+    void UseWindow(const glm::vec2& window) {
+        UiSystem::Get().SetScreenSize(window);
+        Graphics::Get().SetHeadlessScreenSize(glm::ivec2(window));
+        Seconds(1.5);  // the camera settles on the new shape
+    }
+    /// What the HUD shows now: every visible graphic of a screen canvas but full-window backdrops.
+    std::vector<const GameObject*> HudGraphics(const glm::vec2& window) const {
+        std::vector<const GameObject*> shown;
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects()) {
+                const UiCanvas* canvas = root->GetComponent<UiCanvas>();
+                if (!canvas || canvas->mode != UiCanvas::Mode::Screen || !root->ActiveInHierarchy()) continue;
+                for (UiGraphic* graphic : root->GetComponentsInChildren<UiGraphic>()) {
+                    if (!graphic->IsActiveAndEnabled() || graphic->Color().a < 0.05f) continue;
+                    const Box box = BoundsOf(graphic->gameObject());
+                    const bool backdrop = box.low.x <= 1.0f && box.low.y <= 1.0f && box.high.x >= window.x - 1.0f &&
+                                          box.high.y >= window.y - 1.0f;
+                    if (!backdrop && box.OverlapArea(box) > 1.0f) shown.push_back(&graphic->gameObject());
+                }
+            }
+        return shown;
+    }
+    /// The labels drawn in the world over the hub's pads and buildings (BANK, FUEL, UPGRADES, ...).
+    static std::vector<const GameObject*> WorldLabels() {
+        std::vector<const GameObject*> labels;
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects())
+                for (UiCanvas* canvas : root->GetComponentsInChildren<UiCanvas>())
+                    if (canvas->mode == UiCanvas::Mode::World && canvas->gameObject().Name().ends_with("Sign"))
+                        labels.push_back(&canvas->gameObject());
+        return labels;
+    }
+    static std::string LabelText(const GameObject& sign) {
+        for (const TextLabel* text : sign.GetComponentsInChildren<TextLabel>()) return PathOf(sign) + " \"" + text->Text() + "\"";
+        return PathOf(sign);
+    }
+};
+
+// The pads' and buildings' labels at the hub are where the player reads where to go: no part of
+// the HUD lies over a label on screen, at every window shape.
+TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
+    constexpr float kMostCovered = 0.1f;  // share of a label's area
+    const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
+    ASSERT_GE(WorldLabels().size(), 5u) << "bank, fuel and the three shop pads";
+    // The first world opens on its hub; a later one with the camera on the vehicle at the hub's gate.
+    for (const int world : {0, 4})
+    for (const glm::vec2& window : windows) {
+        if (world != 0 && GameCells::Get().currentLevel.Value() != world) TravelTo(world);
+        const std::string size =
+            "world " + std::to_string(world) + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UseWindow(window);
+        int seen = 0;
+        for (const GameObject* label : WorldLabels()) {
+            Box box = BoundsOf(*label);
+            box.low = glm::max(box.low, glm::vec2(0.0f));
+            box.high = glm::min(box.high, window);
+            const float area = box.OverlapArea(box);
+            if (area <= 1.0f) continue;  // off screen: not the HUD's doing
+            ++seen;
+            for (const GameObject* hud : HudGraphics(window))
+                if (BoundsOf(*hud).OverlapArea(box) > kMostCovered * area)
+                    ADD_FAILURE() << size << ": " << PathOf(*hud) << " covers " << LabelText(*label);
+        }
+        EXPECT_GE(seen, 3) << size << ": the hub's labels are in view";
+    }
 }
 
 }  // namespace
