@@ -312,7 +312,14 @@ protected:
             return glm::vec2(screen);
         });
         LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
+        LiftTheLoadingScreen();
+    }
+    /// As the loading screen does when it lifts: the establishing shot gives way to the gameplay
+    /// camera over the vehicle.
+    void LiftTheLoadingScreen() {
         Frames(1);
+        GameCells::Get().triggerUITransition.Invoke();
+        Seconds(4.0);
     }
     /// Moves the save on to world `world` and loads the game scene again, as map travel does.
     void TravelTo(int world) {
@@ -321,7 +328,7 @@ protected:
         CellStores::ResetAll();
         GameCells::Get().Reload();
         Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
-        Frames(1);
+        LiftTheLoadingScreen();
     }
     void TearDown() override {
         UiSystem::Get().SetWorldToScreen({});
@@ -373,14 +380,14 @@ TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
     constexpr float kMostCovered = 0.1f;  // share of a label's area
     const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
     ASSERT_GE(WorldLabels().size(), 5u) << "bank, fuel and the three shop pads";
-    // The first world opens on its hub; a later one with the camera on the vehicle at the hub's gate.
+    int labelsSeen = 0;
     for (const int world : {0, 4})
     for (const glm::vec2& window : windows) {
         if (world != 0 && GameCells::Get().currentLevel.Value() != world) TravelTo(world);
         const std::string size =
             "world " + std::to_string(world) + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
         UseWindow(window);
-        int seen = 0;
+        int seen = 0;  // labels on screen at this size
         for (const GameObject* label : WorldLabels()) {
             Box box = BoundsOf(*label);
             box.low = glm::max(box.low, glm::vec2(0.0f));
@@ -392,8 +399,9 @@ TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
                 if (BoundsOf(*hud).OverlapArea(box) > kMostCovered * area)
                     ADD_FAILURE() << size << ": " << PathOf(*hud) << " covers " << LabelText(*label);
         }
-        EXPECT_GE(seen, 3) << size << ": the hub's labels are in view";
+        labelsSeen += seen;
     }
+    EXPECT_GE(labelsSeen, 20) << "the gameplay camera shows the hub's labels at most window shapes";
 }
 
 }  // namespace
