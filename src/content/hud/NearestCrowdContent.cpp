@@ -28,12 +28,12 @@ constexpr glm::vec4 kCrowdRed{0.95f, 0.30f, 0.25f, 1.0f};
 // The section counts: a grid of pills under the kill count at the top centre, clear of the pads'
 // and buildings' labels the hub shows down the sides.
 constexpr int kCountRows = 6;  // more sections than the first world's four, for later worlds
-constexpr int kCountColumns = 3;
+constexpr int kCountColumns = 2;
 constexpr glm::vec2 kPanelPosition{0.0f, -322.0f};          // from the top centre, landscape
 constexpr glm::vec2 kPanelPositionPortrait{0.0f, -452.0f};  // under the portrait kill count
-constexpr glm::vec2 kPillSize{204.0f, 44.0f};
+constexpr glm::vec2 kPillSize{320.0f, 44.0f};
 constexpr float kPillGap = 8.0f;
-constexpr float kCountFont = 30.0f;
+constexpr float kCountFont = 28.0f;
 constexpr glm::vec4 kClearedGrey{0.62f, 0.64f, 0.66f, 1.0f};
 
 NearestCrowdPointer* BuildPointer(Transform& hud) {

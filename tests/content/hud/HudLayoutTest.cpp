@@ -279,6 +279,32 @@ TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsTheCashAndTheHudButtonsA
     }
 }
 
+// With the banner up on a low window, both pointers stay under the HUD's top band (the settings,
+// map and cash) all round the edge.
+TEST_F(HudLayout, WithTheBannerUpOnALowWindowThePointersStayUnderTheTopBand) {
+    ASSERT_NE(InterstitialManager::instance, nullptr);
+    InterstitialManager::instance->bannerUp = true;
+    const glm::vec2 window{640, 360};
+    UiSystem::Get().SetScreenSize(window);
+    Frames(1);
+    for (const char* name : {"Nearest Crowd Pointer", "Back To Hub Pointer"}) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto* crowd = object->GetComponent<NearestCrowdPointer>();
+        const auto* home = object->GetComponent<BackToHubPointer>();
+        const float topClearance = crowd ? crowd->topClearance : home->topClearance;
+        const std::vector<UiRect*>& clearOf = crowd ? crowd->keepClearOf : home->keepClearOf;
+        const float band = topClearance * UiSystem::Get().ScaleFactorFor(*object);
+        constexpr int kSteps = 32;
+        for (int step = 0; step < kSteps; ++step) {
+            const float angle = 6.2831853f * static_cast<float>(step) / kSteps;
+            const glm::vec2 target = window * 0.5f + glm::vec2(std::cos(angle), std::sin(angle)) * window * 2.0f;
+            BackToHubPointer::Aim(object->GetComponent<UiRect>(), nullptr, target, window, topClearance, clearOf);
+            EXPECT_LE(BoundsOf(*object).Centre().y, window.y - band + 1.0f) << name << " aimed at angle step " << step;
+        }
+    }
+}
+
 TEST_F(HudLayout, TheCheckNamesTwoOverlappingButtons) {
     // A stray copy of a HUD button laid on top of it must be caught, with both names.
     UiButton* first = LiveButtons().front();
