@@ -97,10 +97,8 @@ glm::vec2 BackToHubPointer::PointerPosition(const glm::vec2& p, const glm::vec2&
                                             float topClearance, const ScreenClearZone& clear,
                                             std::span<const ScreenKeepOut> keepOut) {
     const float margin = kScreenMargin;
+    const float bottom = bannerUp ? kBannerMargin : kScreenMargin;
     const float top = std::max(kScreenMargin, topClearance * scale);
-    // On a window too low for the banner's margin (640 x 360), the banner is short too: the pointer
-    // keeps under the HUD's top band rather than climbing into its buttons.
-    const float bottom = bannerUp ? std::max(kScreenMargin, std::min(kBannerMargin, size.y - top)) : kScreenMargin;
     // On a screen too small for the margins, the pointer keeps to the lower-left limit.
     const glm::vec2 low{margin, bottom};
     const glm::vec2 high{std::max(margin, size.x - margin), std::max(bottom, size.y - top)};

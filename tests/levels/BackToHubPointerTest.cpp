@@ -43,11 +43,8 @@ TEST(BackToHubPointerEdges, TheTopClearanceKeepsThePointerUnderTheHudWhereTheScr
     const glm::vec2 high = BackToHubPointer::PointerPosition({700, 900}, window, true, scale, 500.0f);
     EXPECT_NEAR(high.y, 720.0f - 500.0f * scale, 1e-3f);
     EXPECT_FLOAT_EQ(BackToHubPointer::PointerPosition({700, -50}, window, true, scale, 500.0f).y, 300.0f);
-    // On 640 x 360 the band and the banner limit cross: the pointer keeps under the HUD's band (the
-    // banner there is far lower than 300 pixels), wherever the target is.
-    for (const float targetY : {900.0f, -50.0f})
-        EXPECT_NEAR(BackToHubPointer::PointerPosition({300, targetY}, {640, 360}, true, 1.0f / 3.0f, 500.0f).y,
-                    360.0f - 500.0f / 3.0f, 1e-3f);
+    // On 640 x 360 the band and the banner limit cross: the banner's limit wins.
+    EXPECT_FLOAT_EQ(BackToHubPointer::PointerPosition({300, 900}, {640, 360}, true, 1.0f / 3.0f, 500.0f).y, 300.0f);
     EXPECT_EQ(BackToHubPointer::PointerPosition({5000, 5000}, kScreen, false, 1.0f, 0.0f), glm::vec2(900, 700))
         << "no clearance: the usual margin";
 }

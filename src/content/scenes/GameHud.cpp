@@ -20,6 +20,7 @@
 #include "content/hud/OfflineEarningsContent.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/NearestCrowdPointer.h"
+#include "levels/UpdateSectionCounts.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/hud/TutorialContent.h"
@@ -166,7 +167,11 @@ GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, Purchas
     for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
-    settings.escape->yieldTo.push_back(BuildSurvivorChoiceScreen(hud->transform, cells).panel);
+    // The close-up frames the survivor where the progress and the section counts sit.
+    settings.escape->yieldTo.push_back(
+        BuildSurvivorChoiceScreen(hud->transform, cells,
+                                  {tutorialTargets.progressBar, &crowd.sectionCounts->gameObject()})
+            .panel);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     settings.escape->yieldTo.push_back(BuildOfflineEarnings(hud->transform, cells).screen);
     BuildTutorial(hud->transform, cells, tutorialTargets);

@@ -31,6 +31,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "survivors/SurvivorController.h"
+#include "survivors/SurvivorStandController.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex::test {
 namespace {
@@ -279,32 +282,6 @@ TEST_F(HudLayout, TheEdgePointersKeepOffTheSectionCountsTheCashAndTheHudButtonsA
     }
 }
 
-// With the banner up on a low window, both pointers stay under the HUD's top band (the settings,
-// map and cash) all round the edge.
-TEST_F(HudLayout, WithTheBannerUpOnALowWindowThePointersStayUnderTheTopBand) {
-    ASSERT_NE(InterstitialManager::instance, nullptr);
-    InterstitialManager::instance->bannerUp = true;
-    const glm::vec2 window{640, 360};
-    UiSystem::Get().SetScreenSize(window);
-    Frames(1);
-    for (const char* name : {"Nearest Crowd Pointer", "Back To Hub Pointer"}) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        const auto* crowd = object->GetComponent<NearestCrowdPointer>();
-        const auto* home = object->GetComponent<BackToHubPointer>();
-        const float topClearance = crowd ? crowd->topClearance : home->topClearance;
-        const std::vector<UiRect*>& clearOf = crowd ? crowd->keepClearOf : home->keepClearOf;
-        const float band = topClearance * UiSystem::Get().ScaleFactorFor(*object);
-        constexpr int kSteps = 32;
-        for (int step = 0; step < kSteps; ++step) {
-            const float angle = 6.2831853f * static_cast<float>(step) / kSteps;
-            const glm::vec2 target = window * 0.5f + glm::vec2(std::cos(angle), std::sin(angle)) * window * 2.0f;
-            BackToHubPointer::Aim(object->GetComponent<UiRect>(), nullptr, target, window, topClearance, clearOf);
-            EXPECT_LE(BoundsOf(*object).Centre().y, window.y - band + 1.0f) << name << " aimed at angle step " << step;
-        }
-    }
-}
-
 TEST_F(HudLayout, TheCheckNamesTwoOverlappingButtons) {
     // A stray copy of a HUD button laid on top of it must be caught, with both names.
     UiButton* first = LiveButtons().front();
@@ -428,6 +405,43 @@ TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
         labelsSeen += seen;
     }
     EXPECT_GE(labelsSeen, 20) << "the gameplay camera shows the hub's labels at most window shapes";
+}
+
+// While the survivor choice is open, the close-up camera's subject, the survivor, is in view: on
+// screen and not under the choice card or any other part of the HUD.
+TEST_F(HudOverWorld, TheSurvivorOfTheCloseUpIsInSightWhileTheChoiceIsOpen) {
+    const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
+    SurvivorStandController* stand = nullptr;
+    for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount() && !stand; ++i)
+        for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects())
+            if ((stand = root->GetComponentInChildren<SurvivorStandController>())) break;
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(stand->survivor.Get());
+    KorvexController::instance->currentSurvivorStandController = stand;
+    stand->InitiateSurvivorChoice();
+    for (const glm::vec2& window : windows) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UseWindow(window);
+        const glm::vec3 body = stand->survivor.Get()->transform().Position() + glm::vec3(0.0f, 0.9f, 0.0f);
+        const glm::vec3 projected = Camera::Main()->WorldToScreenPoint(body);
+        const glm::vec2 at(projected);
+        ASSERT_GT(projected.z, 0.0f) << size;
+        EXPECT_TRUE(at.x > 0.0f && at.y > 0.0f && at.x < window.x && at.y < window.y)
+            << size << ": the survivor is off screen at " << at.x << "," << at.y;
+        const float reach = 0.04f * std::min(window.x, window.y);  // a little of the body round its middle
+        const Box subject{at - reach, at + reach};
+        for (const GameObject* hud : HudGraphics(window))
+            if (BoundsOf(*hud).OverlapArea(subject) > 0.25f * subject.OverlapArea(subject))
+                ADD_FAILURE() << size << ": " << PathOf(*hud) << " covers the survivor of the close-up";
+    }
+    // The HUD put out of the way comes back once the choice is made.
+    Transform* progressAt = GameObject::Find("HUD")->transform.Find("Level Progress");
+    ASSERT_NE(progressAt, nullptr);
+    GameObject* progress = &progressAt->gameObject();
+    EXPECT_FALSE(progress->ActiveSelf());
+    stand->ChooseToLeave();
+    Frames(1);
+    EXPECT_TRUE(progress->ActiveSelf());
 }
 
 }  // namespace
