@@ -16,15 +16,15 @@ class RefusalCue : public Component {
 public:
     // Authored
     float shakeSeconds = 0.35f;
-    float shakeAmplitude = 18.0f;   // reference pixels at the start, easing to 0
+    float shakeAmplitude = 18.0f;  // reference pixels at the start, easing to 0
     float shakeCyclesPerSecond = 14.0f;
-    float flashSeconds = 0.45f;     // the flash fades from full to clear over this
+    float flashSeconds = 0.45f;  // the flash fades from full to clear over this
     float messageSeconds = 1.2f;
 
     // Scene references
-    UiRect* shaken = nullptr;        // the price's rectangle
-    UiGraphic* flash = nullptr;      // drawn over the price, clear at rest
-    GameObject* message = nullptr;   // hidden at rest
+    UiRect* shaken = nullptr;       // the price's rectangle
+    UiGraphic* flash = nullptr;     // drawn over the price, clear at rest
+    GameObject* message = nullptr;  // hidden at rest
 
     /// Starts the cue from the beginning (a second tap restarts it).
     void Play();

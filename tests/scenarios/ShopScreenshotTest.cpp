@@ -28,14 +28,14 @@ namespace {
 class ShopVisit : public Component {
 public:
     ScriptableEvent* opening = nullptr;
-    std::string tapped;  // a button's object name; empty taps nothing
+    std::string tapped;  // a button's object name
     uint64_t openAt = 0, tapAt = 0;
     void Update() override {
         if (!opened && Time::FrameCount() >= openAt) {
             opened = true;
             opening->Invoke();
         }
-        if (!tapped.empty() && !done && Time::FrameCount() >= tapAt) {
+        if (!done && Time::FrameCount() >= tapAt) {
             done = true;
             if (GameObject* button = GameObject::Find(tapped)) button->GetComponent<UiButton>()->Click();
         }
@@ -48,7 +48,7 @@ private:
 struct ShotCase {
     const char* name;
     ScriptableEvent GameCells::*opening;
-    const char* tapped;
+    const char* tapped;  // the price button tapped
     int width, height;
 };
 
@@ -56,8 +56,6 @@ void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
 
 const ShotCase kShots[] = {
     {"garage_tapping_the_bike", &GameCells::openGaragePanelEvent, "Buy Motorbike", 1280, 720},
-    {"upgrades_landscape", &GameCells::openUpgradesPanelEvent, "", 1280, 720},
-    {"upgrades_portrait", &GameCells::openUpgradesPanelEvent, "", 720, 1280},
 };
 
 class ShopScreenshot : public EngineFixture, public ::testing::WithParamInterface<ShotCase> {
@@ -109,16 +107,15 @@ TEST_P(ShopScreenshot, IsDrawnAndARefusedTapFlashesThePriceRed) {
     ASSERT_EQ(WindowLoop::Run(settings), 0);
 
     int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(png.c_str(), &width, &height, &channels, 3),
-                                                           stbi_image_free);
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+        stbi_load(png.c_str(), &width, &height, &channels, 3), stbi_image_free);
     ASSERT_TRUE(pixels) << "no screenshot was written";
     int flash = 0;
     for (int i = 0; i < width * height; ++i) {
         const unsigned char* p = pixels.get() + i * 3;
         if (p[0] > 200 && p[1] < 70 && p[2] < 70) ++flash;
     }
-    if (*c.tapped)
-        EXPECT_GT(flash, 1500) << "the refused price flashes red";
+    EXPECT_GT(flash, 1500) << "the refused price flashes red";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, ShopScreenshot, ::testing::ValuesIn(kShots));

@@ -13,7 +13,8 @@ namespace {
 // Linear RGB to CIE L*a*b* under the D65 white.
 glm::vec3 Lab(const glm::vec3& linear) {
     const glm::vec3 c = glm::clamp(linear, glm::vec3(0.0f), glm::vec3(1.0f));
-    const glm::vec3 xyz{0.4124f * c.r + 0.3576f * c.g + 0.1805f * c.b, 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b,
+    const glm::vec3 xyz{0.4124f * c.r + 0.3576f * c.g + 0.1805f * c.b,
+                        0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b,
                         0.0193f * c.r + 0.1192f * c.g + 0.9505f * c.b};
     const glm::vec3 white{0.9505f, 1.0f, 1.089f};
     auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
@@ -23,7 +24,8 @@ glm::vec3 Lab(const glm::vec3& linear) {
 
 // A reserve must not dress the vehicle like the world's landmarks and scenery either.
 bool LooksLikeAProp(const glm::vec4& paint, const WorldTheme& theme) {
-    for (const glm::vec4& prop : {theme.smallPaint, theme.sceneryPaint, theme.landmarkPaints[0], theme.landmarkPaints[1]})
+    for (const glm::vec4& prop :
+         {theme.smallPaint, theme.sceneryPaint, theme.landmarkPaints[0], theme.landmarkPaints[1]})
         if (glm::distance(glm::vec3(paint), glm::vec3(prop)) < VehicleTuning::kPaintPropMargin) return true;
     return false;
 }
@@ -38,7 +40,8 @@ float ContrastIn(const glm::vec4& paint, const WorldTheme& theme) {
     const glm::vec3 light = theme.sunColor + theme.ambientColor;
     const glm::vec3 seen = Lab(glm::vec3(paint) * light);
     float least = 1e9f;
-    for (const glm::vec4& surface : {theme.ground, theme.floorPatch, theme.track, theme.smallPaint, theme.groundFog})
+    for (const glm::vec4& surface :
+         {theme.ground, theme.floorPatch, theme.track, theme.smallPaint, theme.groundFog})
         least = std::min(least, glm::length(seen - Lab(glm::vec3(surface) * light)));
     return least;
 }
@@ -50,7 +53,8 @@ std::vector<glm::vec4> ForWorld(int worldIndex) {
         glm::vec4 chosen = own;
         if (ContrastIn(own, theme) < VehicleTuning::kMinPaintContrast)
             for (const glm::vec4& reserve : VehicleTuning::kReservePaints)
-                if (!Used(paints, reserve) && !LooksLikeAProp(reserve, theme) && ContrastIn(reserve, theme) >= VehicleTuning::kMinPaintContrast) {
+                if (!Used(paints, reserve) && !LooksLikeAProp(reserve, theme) &&
+                    ContrastIn(reserve, theme) >= VehicleTuning::kMinPaintContrast) {
                     chosen = reserve;
                     break;
                 }
