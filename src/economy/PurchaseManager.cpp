@@ -97,22 +97,30 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::TryToPurchaseGun() {
-    TryToPurchase(priceToUnlockGun, kGunVideoName, &PurchaseManager::UnlockGun);
+    TryToPurchase(priceToUnlockGun, onGunRefused, &PurchaseManager::UnlockGun);
 }
 
 void PurchaseManager::TryToPurchaseRL() {
-    TryToPurchase(priceToUnlockRocketLauncher, kRocketLauncherVideoName, &PurchaseManager::UnlockRocketLauncher);
+    TryToPurchase(priceToUnlockRocketLauncher, onRocketLauncherRefused, &PurchaseManager::UnlockRocketLauncher);
 }
 
-void PurchaseManager::TryToPurchase(int price, const char* videoName, void (PurchaseManager::*unlock)()) {
+void PurchaseManager::TryToPurchaseGunWithRV() { OfferVideo(kGunVideoName); }
+
+void PurchaseManager::TryToPurchaseRLWithRV() { OfferVideo(kRocketLauncherVideoName); }
+
+void PurchaseManager::OfferVideo(const char* videoName) {
+    CheckAdsAvailable();  // the ready flag may be stale since the panel opened
+    if (!IsOn(adsEnabled) || IsOn(currentlyWatchingRV) || !IsOn(adsAvailable)) return;
+    if (rvName) rvName->SetValue(videoName);
+    AdService::Instance().PlayRewardedVideo(rvName ? rvName->Value() : videoName);
+}
+
+// A short purchase is answered on the price itself: a video is offered only by its own button.
+void PurchaseManager::TryToPurchase(int price, ActionList<>& refused, void (PurchaseManager::*unlock)()) {
     if (!cashInBank) return;
     if (cashInBank->Value() < price) {
-        if (IsOn(adsEnabled) && !IsOn(currentlyWatchingRV) && IsOn(adsAvailable)) {
-            if (rvName) rvName->SetValue(videoName);
-            AdService::Instance().PlayRewardedVideo(rvName ? rvName->Value() : videoName);
-            return;
-        }
         if (SFXManager::instance) SFXManager::instance->PlayNotEnoughCashSound();
+        refused.Raise();
         return;
     }
     ShopContext::PayFromBank(*cashInBank, price);

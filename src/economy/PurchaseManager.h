@@ -7,6 +7,7 @@
 #include "cells/ScalarCells.h"
 #include "cells/ScriptableEvent.h"
 #include "cells/StringScriptableData.h"
+#include "platform/ActionList.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 
@@ -51,6 +52,10 @@ public:
     /// The same cell as `watchingRV`.
     BoolScriptableData* currentlyWatchingRV = nullptr;
     BoolScriptableData* watchingRV = nullptr;
+    /// Raised when a tap on the gun's or the rocket launcher's price is refused for lack of cash
+    /// (after the not-enough-cash sound), for the price's visible cue.
+    ActionList<> onGunRefused;
+    ActionList<> onRocketLauncherRefused;
     /// The panel openings this component listens to (RefreshOnPanelOpen).
     std::vector<ScriptableEvent*> panelOpenings;
 
@@ -64,8 +69,12 @@ public:
     void RefreshOnPanelOpen(std::initializer_list<ScriptableEvent*> openings);
 
     /// The buy buttons.
+    /// The price buttons: buy for cash, or say that the cash is short. They never start a video.
     void TryToPurchaseGun();
     void TryToPurchaseRL();
+    /// The video buttons: the weapon for a rewarded video, when one is ready.
+    void TryToPurchaseGunWithRV();
+    void TryToPurchaseRLWithRV();
     /// Refresh each buy panel's video button at the end of this frame.
     void CheckRVGun();
     void CheckRVRL();
@@ -81,7 +90,8 @@ public:
 private:
     /// The eight level cells in the order of their saved keys.
     std::array<IntScriptableData*, 8> LevelCells() const;
-    void TryToPurchase(int price, const char* videoName, void (PurchaseManager::*unlock)());
+    void TryToPurchase(int price, ActionList<>& refused, void (PurchaseManager::*unlock)());
+    void OfferVideo(const char* videoName);
     void UnlockGun();
     void UnlockRocketLauncher();
     void UpgradedGun();

@@ -4,6 +4,7 @@
 #include "economy/SavedFlags.h"
 #include "economy/ShopContext.h"
 #include "economy/UpgradeEffects.h"
+#include "feedback/SFXManager.h"
 #include "platform/GameObject.h"
 #include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
@@ -31,9 +32,18 @@ void SelectPurchaseButtonController::OnEnable() {
     AdService::Instance().AddRewardEarnedHandler(
         this, [this](const std::string& reward) { OnRewardedVideoAdRewardedEvent(reward); });
     CheckRV();
+    // Another purchase, a stash or a reward while the garage is open changes what is affordable.
+    if (cashInBank) cashInBank->OnValueChange.Add(this, &SelectPurchaseButtonController::CashChanged);
 }
 
-void SelectPurchaseButtonController::OnDisable() { AdService::Instance().RemoveRewardEarnedHandler(this); }
+void SelectPurchaseButtonController::OnDisable() {
+    AdService::Instance().RemoveRewardEarnedHandler(this);
+    if (cashInBank) cashInBank->OnValueChange.Remove(this, &SelectPurchaseButtonController::CashChanged);
+}
+
+void SelectPurchaseButtonController::CashChanged(const int& cash) {
+    if (priceImage) priceImage->SetColor(cash < priceToUnlock ? priceImageNotEnoughCash : priceImageEnoughCash);
+}
 
 void SelectPurchaseButtonController::CheckEquipped(KorvexController::VehicleType equippedType) {
     if (equippedType == vehicleType)
@@ -67,12 +77,14 @@ void SelectPurchaseButtonController::Select() {
 }
 
 void SelectPurchaseButtonController::TryToPurchaseToUnlock() {
+    // A short purchase is answered on the price itself: a video is offered only by its own button.
     const int cash = cashInBank ? cashInBank->Value() : 0;
-    if (IsOn(adsEnabled) && cash < priceToUnlock && !IsOn(currentlyWatchingRV) && IsOn(adsAvailable)) {
-        PlayVideo();
+    if (cashInBank && cash >= priceToUnlock) {
+        PurchaseAndUnlock();
         return;
     }
-    if (cashInBank && cash >= priceToUnlock) PurchaseAndUnlock();
+    if (SFXManager::instance) SFXManager::instance->PlayNotEnoughCashSound();
+    onRefused.Raise();
 }
 
 void SelectPurchaseButtonController::PurchaseAndUnlock() {
@@ -81,7 +93,14 @@ void SelectPurchaseButtonController::PurchaseAndUnlock() {
 }
 
 void SelectPurchaseButtonController::TryToPurchaseUpgradeWithRV() {
-    if (IsOn(adsEnabled) && !IsOn(currentlyWatchingRV) && IsOn(adsAvailable)) PlayVideo();
+    if (!IsOn(adsEnabled) || IsOn(currentlyWatchingRV)) return;
+    // The ready flag may be stale since the garage opened: ask the service.
+    const bool ready = AdService::Instance().HasRewardedVideo();
+    if (adsAvailable) adsAvailable->SetValue(ready);
+    if (ready)
+        PlayVideo();
+    else
+        onNoVideo.Raise();
 }
 
 void SelectPurchaseButtonController::PlayVideo() {

@@ -44,6 +44,11 @@ public:
     /// Raised when this item is equipped; the scene binds the vehicle's EquipCar, EquipBike or
     /// EquipFlyingCar.
     ActionList<> eventOnEquip;
+    /// Raised when a tap on the price is refused for lack of cash (after the not-enough-cash
+    /// sound), for the price's visible cue.
+    ActionList<> onRefused;
+    /// Raised when the video button is tapped while no video is ready, for its visible cue.
+    ActionList<> onNoVideo;
 
     // Cells
     IntScriptableData* cashInBank = nullptr;
@@ -61,9 +66,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The main button: equips an unlocked item, else tries to buy it.
+    /// The main button: equips an unlocked item, else buys it for cash or says that the cash is
+    /// short; it never starts a video.
     void Select();
-    /// The watch-video button.
+    /// The watch-video button: plays the item's video when one is ready, else says so.
     void TryToPurchaseUpgradeWithRV();
     /// Shows the item as not equipped.
     void UnEquip();
@@ -83,6 +89,7 @@ private:
     void SetUIEquipped();
     void SetUIUnequipped();
     void PlayVideo();
+    void CashChanged(const int& cash);
 
     bool equipped = false;
 };

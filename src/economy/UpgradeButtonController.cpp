@@ -32,9 +32,22 @@ void UpgradeButtonController::OnEnable() {
     UpdateMeter();
     AdService::Instance().AddRewardEarnedHandler(
         this, [this](const std::string& reward) { OnRewardedVideoAdRewardedEvent(reward); });
+    // Another purchase, a stash or a reward while the screen is open changes what is affordable.
+    if (cashInBank) cashInBank->OnValueChange.Add(this, &UpgradeButtonController::CashChanged);
 }
 
-void UpgradeButtonController::OnDisable() { AdService::Instance().RemoveRewardEarnedHandler(this); }
+void UpgradeButtonController::OnDisable() {
+    AdService::Instance().RemoveRewardEarnedHandler(this);
+    if (cashInBank) cashInBank->OnValueChange.Remove(this, &UpgradeButtonController::CashChanged);
+}
+
+void UpgradeButtonController::CashChanged(const int&) { ShowAffordability(); }
+
+void UpgradeButtonController::ShowAffordability() {
+    if (!priceImage) return;
+    const int cash = cashInBank ? cashInBank->Value() : 0;
+    priceImage->SetColor(cash < NextPrice() ? priceImageNotEnoughCash : priceImageEnoughCash);
+}
 
 int UpgradeButtonController::Level() const {
     const int stored = upgradeLevel ? upgradeLevel->Value() : 0;
@@ -62,10 +75,7 @@ std::string UpgradeButtonController::AnalyticsName(int levelNumber) const {
 
 void UpgradeButtonController::CheckRV() {
     const bool maxed = MaxedOut();
-    if (priceImage) {
-        const int cash = cashInBank ? cashInBank->Value() : 0;
-        priceImage->SetColor(cash < NextPrice() ? priceImageNotEnoughCash : priceImageEnoughCash);
-    }
+    ShowAffordability();
     if (!rvButton) return;
     // A level just bought by a video may have been the last: nothing is left to offer then.
     const bool offer = IsOn(adsEnabled) && !maxed;
@@ -102,12 +112,10 @@ void UpgradeButtonController::TryToPurchaseUpgrade() {
     const int price = NextPrice();
     const int cash = cashInBank ? cashInBank->Value() : 0;
     const bool rewarding = IsOn(currentlyWatchingRV);
-    if (IsOn(adsEnabled) && cash < price && !rewarding && IsOn(adsAvailable)) {
-        PlayVideo();
-        return;
-    }
+    // A short purchase is answered on the price itself: a video is offered only by its own button.
     if (cash < price && !rewarding) {
         if (SFXManager::instance) SFXManager::instance->PlayNotEnoughCashSound();
+        onRefused.Raise();
         return;
     }
     if (!rewarding && cashInBank) ShopContext::PayFromBank(*cashInBank, price);
@@ -153,6 +161,8 @@ void UpgradeButtonController::TryToPurchaseUpgradeWithRV() {
 
 void UpgradeButtonController::UpgradeWithRV() {
     if (!rvButton || !rvButton->gameObject().ActiveSelf()) return;
+    // The ready flag may be stale since the screen opened: ask the service.
+    if (adsAvailable) adsAvailable->SetValue(AdService::Instance().HasRewardedVideo());
     if (!IsOn(adsAvailable)) {
         CheckRV();
         return;

@@ -60,6 +60,9 @@ public:
     /// Raised after each level is registered, for consumers that do not watch the level cell
     /// (the vehicle's rebuild after a capacity level).
     ActionList<> onLevelBought;
+    /// Raised when a tap on the price is refused for lack of cash (after the not-enough-cash
+    /// sound), for the price's visible cue.
+    ActionList<> onRefused;
 
     // Run-time state
     std::string uniqueRVName;  // the analytics name of the last level
@@ -68,7 +71,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The buy button; also what `upgradeEvent` runs after a video.
+    /// The buy button: buys for cash, or says that the cash is short; it never starts a video.
+    /// Also what `upgradeEvent` runs after a video.
     void TryToPurchaseUpgrade();
     void TryToPurchaseUpgradeWithRV();
     void UpgradeWithRV();
@@ -88,6 +92,9 @@ public:
     void OnRewardedVideoAdRewardedEvent(const std::string& reward);
 
 private:
+    /// Colours the price by whether the bank can pay it now.
+    void ShowAffordability();
+    void CashChanged(const int& cash);
     void RegisterUpgrade();
     void UpgradedCarFX();
     void PlayVideo();

@@ -76,7 +76,7 @@ TEST_F(WeaponSales, AVideoUnlocksTheLauncherForFreeAndAnotherComponentsVideoUnlo
     EXPECT_FALSE(Saved(SaveKeys::kUnlockedRocketLauncher));
 
     AdService::Instance().Advance(AdService::kVideoReadyDelay + 0.01f);
-    sales.TryToPurchaseRL();
+    sales.TryToPurchaseRLWithRV();  // the video button
     EXPECT_EQ(cells.rvName.Value(), "UnlockRocketLauncherRV");
     WatchToTheEnd();
     EXPECT_TRUE(Saved(SaveKeys::kUnlockedRocketLauncher));

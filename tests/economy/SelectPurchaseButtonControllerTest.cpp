@@ -109,7 +109,7 @@ TEST_F(GarageRow, ThreeVideosUnlockAndEquipTheBikeWhileAnotherVideoCountsNothing
     for (int watched = 1; watched <= 3; ++watched) {
         SCOPED_TRACE(watched);
         AdService::Instance().Advance(AdService::kVideoReadyDelay + 0.01f);
-        bike.controller->Select();  // short of cash: a video
+        bike.controller->TryToPurchaseUpgradeWithRV();  // the video button
         ASSERT_EQ(cells.rvName.Value(), kBikeKey);
         WatchToTheEnd();
         EXPECT_EQ(bike.counterText->Text(), std::to_string(watched) + "/3");

@@ -163,7 +163,7 @@ TEST_F(UpgradeButtons, AVideoForThisUpgradeBuysOneFreeLevelAndAnotherVideoNothin
     VideoReady();
     UpgradeButtonController& card = Make({30, 50, 80});
     Frames(1);
-    card.TryToPurchaseUpgrade();  // short of cash: offers the video
+    card.TryToPurchaseUpgradeWithRV();  // the video button
     EXPECT_EQ(cells.rvName.Value(), "sawQualityLevel");
     WatchToTheEnd();
     EXPECT_EQ(Level(), 1);

@@ -15,12 +15,14 @@
 #include "content/levels/ThemedWorldSections.h"
 #include "content/levels/WorldNames.h"
 #include "content/levels/WorldThemes.h"
+#include "content/vehicles/VehiclePaints.h"
 #include "content/vehicles/VehicleTuning.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "levels/LevelSection.h"
 #include "levels/LevelSections.h"
 #include "levels/LevelSpawner.h"
 #include "levels/VehicleRoutes.h"
+#include "levels/WorldVehiclePaints.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -199,7 +201,30 @@ TEST_P(EveryWorld, EverySectionsCrowdCanBeReachedByTheVehicleFromTheHub) {
     }
 }
 
+// A violet car on a violet night is lost: every paint the world gives the vehicle stands out from its
+// ground, roads and props under its light, and no two speed levels look alike.
+TEST_P(EveryWorld, PaintsTheVehicleAtEverySpeedLevelToStandOutFromItsGroundRoadsAndProps) {
+    const WorldVehiclePaints* paints = level->GetComponentInChildren<WorldVehiclePaints>(true);
+    ASSERT_NE(paints, nullptr) << "the level repaints the vehicle for its own light";
+    ASSERT_EQ(paints->paints.size(), VehicleTuning::kSpeedLevelPaint.size());
+    const WorldTheme& theme = WorldThemeFor(GetParam().world);
+    for (size_t speedLevel = 0; speedLevel < paints->paints.size(); ++speedLevel) {
+        EXPECT_GE(VehiclePaints::ContrastIn(paints->paints[speedLevel], theme), VehicleTuning::kMinPaintContrast)
+            << "speed level " << speedLevel;
+        for (size_t other = 0; other < speedLevel; ++other)
+            EXPECT_NE(paints->paints[speedLevel], paints->paints[other]) << "speed levels " << other << " and " << speedLevel;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, ::testing::ValuesIn(kWorlds));
+
+TEST(VehiclePaints, TheNightWorldsVioletIsWhatTheCheckCatches) {
+    // The measure itself: the speed-level violet on Neon Strip's violet night is too close to tell.
+    const glm::vec4 violet = VehicleTuning::kSpeedLevelPaint[4];
+    EXPECT_LT(VehiclePaints::ContrastIn(violet, WorldThemeFor(4)), VehicleTuning::kMinPaintContrast);
+    EXPECT_NE(VehiclePaints::ForWorld(4)[4], violet);
+    EXPECT_EQ(VehiclePaints::ForWorld(-3), VehiclePaints::ForWorld(0)) << "a world index before the list clamps";
+}
 
 /// The later worlds only: stands, special zombies and the variant of the last row.
 class LaterWorld : public EveryWorld {};
@@ -249,13 +274,14 @@ TEST_P(LaterWorld, TheLastRowSpawnsOnlyTheWorldsToughestZombie) {
 TEST_P(LaterWorld, ThePlayersPaintAtEverySpeedLevelStandsClearOfEveryPropPaint) {
     constexpr float kClearMargin = 0.25f;  // linear RGB distance
     int checked = 0;
+    const std::vector<glm::vec4> worldPaints = VehiclePaints::ForWorld(GetParam().world);
     for (MeshRenderer* renderer : level->GetComponentsInChildren<MeshRenderer>(true)) {
         if (dynamic_cast<BakedMeshAnimator*>(renderer) || !renderer->SharedMaterial()) continue;
         if (renderer->SharedMaterial()->Kind() == ShaderKind::Water) continue;
         const glm::vec3 paint = renderer->SharedMaterial()->Color();
         ++checked;
-        for (size_t level = 0; level < VehicleTuning::kSpeedLevelPaint.size(); ++level)
-            ASSERT_GE(glm::distance(paint, glm::vec3(VehicleTuning::kSpeedLevelPaint[level])), kClearMargin)
+        for (size_t level = 0; level < worldPaints.size(); ++level)
+            ASSERT_GE(glm::distance(paint, glm::vec3(worldPaints[level])), kClearMargin)
                 << renderer->gameObject().Name() << " is painted near speed level " << level << "'s paint";
     }
     EXPECT_GT(checked, 100);

@@ -16,6 +16,7 @@
 #include "vehicle/SteeringMath.h"
 #include "vehicle/TireController.h"
 #include "vehicle/UpdateMaterialBasedOnSpeed.h"
+#include "levels/WorldVehiclePaints.h"
 #include "vehicle/UpdateTireRotationBasedOnJoystick.h"
 
 namespace korvex::test {
@@ -208,6 +209,19 @@ TEST_F(BodyMaterial, RepaintingTouchesThisBodyOnlyNotTheSharedMaterial) {
     paint->SetVehicleColor({1, 1, 0, 1});
     EXPECT_EQ(paint->VehicleColor(), glm::vec4(1, 1, 0, 1));
     EXPECT_EQ(vehicleStandIn.matsForSpeedChange[0]->Color(), glm::vec4(1, 0, 0, 1));
+}
+
+// A world with its own paints repaints the speed-level materials the body wears; a list shorter than
+// the materials repaints what it has and says so once.
+TEST_F(BodyMaterial, AWorldsPaintsRepaintTheSpeedLevelsAndAShortListSaysSoOnce) {
+    cells.currentLevelSpeedUpgrade.SetValue(1);
+    GameObject* level = GameObject::Create("Level");
+    level->AddComponent<WorldVehiclePaints>()->paints = {glm::vec4(1, 1, 0, 1), glm::vec4(0, 1, 1, 1)};
+    Frames(1);
+    EXPECT_EQ(paint->VehicleColor(), glm::vec4(0, 1, 1, 1));
+    EXPECT_EQ(vehicleStandIn.matsForSpeedChange[0]->Color(), glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(vehicleStandIn.matsForSpeedChange[2]->Color(), glm::vec4(0, 0, 1, 1)) << "past the list: kept";
+    EXPECT_EQ(Log::Count("WorldVehiclePaints"), 1);
 }
 
 }  // namespace

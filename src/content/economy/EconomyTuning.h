@@ -45,5 +45,11 @@ inline constexpr const char* kFlyingItemKey = "Vehicle Flying";
 
 /// Seconds the "bank your cash first" message stays up.
 inline constexpr float kBankFirstMessageSeconds = 2.5f;
+/// The answer to a refused tap on a price: how long the price shakes and how far (reference
+/// pixels at the start), how long its red flash fades, and how long its message stays.
+inline constexpr float kRefusedShakeSeconds = 0.35f;
+inline constexpr float kRefusedShakePixels = 18.0f;
+inline constexpr float kRefusedFlashSeconds = 0.45f;
+inline constexpr float kRefusedMessageSeconds = 1.2f;
 
 }  // namespace korvex::EconomyTuning

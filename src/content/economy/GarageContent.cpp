@@ -29,12 +29,14 @@ constexpr glm::vec4 kEnoughGreen{0.25f, 0.75f, 0.30f, 1.0f};
 constexpr glm::vec4 kShortRed{0.62f, 0.26f, 0.24f, 1.0f};
 constexpr glm::vec4 kEquipBlue{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr glm::vec4 kVideoPurple{0.55f, 0.35f, 0.95f, 1.0f};
+constexpr glm::vec4 kPictureFace{0.96f, 0.78f, 0.22f, 1.0f};
 
 struct GarageItem {
     const char* name;   // "Car", "Motorbike", "Flying Car"
     const char* title;
     const char* pitch;
     const char* key;
+    UiIcon picture;
     VehicleType type;
     int price;
     bool free;
@@ -42,11 +44,11 @@ struct GarageItem {
 };
 
 const std::array<GarageItem, 3> kItems = {{
-    {"Car", "CAR", "Sturdy and cheap", EconomyTuning::kCarItemKey, VehicleType::Car, 0, true,
+    {"Car", "CAR", "Sturdy and cheap", EconomyTuning::kCarItemKey, UiIcon::Car, VehicleType::Car, 0, true,
      &KorvexController::EquipCar},
-    {"Motorbike", "BIKE", "Quick and nimble", EconomyTuning::kMotorbikeItemKey, VehicleType::Motorbike,
+    {"Motorbike", "BIKE", "Quick and nimble", EconomyTuning::kMotorbikeItemKey, UiIcon::Motorbike, VehicleType::Motorbike,
      EconomyTuning::kMotorbikePrice, false, &KorvexController::EquipBike},
-    {"Flying Car", "FLYER", "Hovers over the horde", EconomyTuning::kFlyingItemKey, VehicleType::Flying,
+    {"Flying Car", "FLYER", "Hovers over the horde", EconomyTuning::kFlyingItemKey, UiIcon::FlyingCar, VehicleType::Flying,
      EconomyTuning::kFlyingCarPrice, false, &KorvexController::EquipFlyingCar},
 }};
 
@@ -55,7 +57,8 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
     Image("Face", root->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kItemFace, UiIcon::None, 34.0f);
     Label("Title", root->transform, UiAnchor::Top, {0, -16}, {290, 76}, 64.0f, Palette::kTitleYellow)
         ->SetText(item.title);
-    Image("Badge", root->transform, UiAnchor::Top, {0, -100}, {120, 120}, Palette::kPaper, UiIcon::Star);
+    Image("Picture", root->transform, UiAnchor::Top, {0, -84}, {150, 150}, kPictureFace, item.picture)->iconDetailColor =
+        kItemFace;
     Label("Pitch", root->transform, UiAnchor::Top, {0, -230}, {290, 60}, 34.0f, Palette::kPaper)->SetText(item.pitch);
 
     const glm::vec2 mainAt{0, 30};
@@ -63,7 +66,7 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
     UiButton* buy = Button("Buy " + std::string(item.name), root->transform, UiAnchor::Bottom, mainAt, mainSize, "", kBuyFrame);
     UiImage* priceImage =
         Image("Price", buy->transform(), UiAnchor::Stretch, {0, 0}, {-12, -12}, kEnoughGreen, UiIcon::None, 28.0f);
-    Image("Coin", priceImage->transform(), UiAnchor::Left, {34, 0}, {52, 52}, Palette::kTitleYellow, UiIcon::Coin);
+    Image("Coin", priceImage->transform(), UiAnchor::Left, {34, 0}, {52, 52}, Palette::kTitleYellow, UiIcon::Cash);
     Label("Amount", priceImage->transform(), UiAnchor::Right, {-10, 0}, {180, 76}, 50.0f, Palette::kPaper)
         ->SetText(std::to_string(item.price));
     UiButton* equip = Button("Equip " + std::string(item.name), root->transform, UiAnchor::Bottom, mainAt, mainSize,
@@ -79,7 +82,7 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
     Image("Play", video->transform(), UiAnchor::Left, {45, 0}, {64, 64}, Palette::kPaper, UiIcon::Play);
     GameObject* counter = Element("Videos", root->transform, UiAnchor::Bottom, {0, 280}, {270, 60});
     TextLabel* counterText = Label("Count", counter->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, 52.0f, Palette::kPaper);
-    Label("Free", video->transform(), UiAnchor::Right, {-20, 0}, {150, 80}, 48.0f, Palette::kPaper)->SetText("FREE");
+    Label("Watch", video->transform(), UiAnchor::Right, {-20, 0}, {150, 80}, 48.0f, Palette::kPaper)->SetText("WATCH");
 
     auto* controller = root->AddComponent<SelectPurchaseButtonController>();
     controller->playerPrefsName = item.key;
@@ -109,6 +112,8 @@ SelectPurchaseButtonController* BuildItem(Transform& card, float x, const Garage
     buy->onClick.Add(controller, &SelectPurchaseButtonController::Select);
     equip->onClick.Add(controller, &SelectPurchaseButtonController::Select);
     video->onClick.Add(controller, &SelectPurchaseButtonController::TryToPurchaseUpgradeWithRV);
+    AddRefusalCue(*buy, controller->onRefused);
+    AddRefusalCue(*video, controller->onNoVideo, "No video ready");
     return controller;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScreen.h"
 #include "ui/CloseOnEscape.h"
+#include "ui/RefusalCue.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
 namespace korvex {
@@ -22,6 +23,9 @@ constexpr glm::vec4 kCard{0.14f, 0.16f, 0.22f, 0.96f};
 constexpr glm::vec4 kCardEdge{1.0f, 0.80f, 0.12f, 1.0f};
 constexpr glm::vec4 kCloseGrey{0.45f, 0.47f, 0.52f, 1.0f};
 constexpr glm::vec4 kMessageRed{0.80f, 0.22f, 0.18f, 0.95f};
+constexpr glm::vec4 kRefusedFlash{0.95f, 0.12f, 0.10f, 0.85f};
+constexpr glm::vec4 kRefusedText{1.0f, 0.42f, 0.36f, 1.0f};
+constexpr float kRefusedTextHeight = 56.0f;
 }  // namespace
 
 ShopScreen BuildShopScreen(Transform& hud, const std::string& name, const std::string& title,
@@ -53,6 +57,27 @@ ShopScreen BuildShopScreen(Transform& hud, const std::string& name, const std::s
         opener->OnInvoked.Add(screen, &UiScreen::Show);
     }
     return shop;
+}
+
+RefusalCue* AddRefusalCue(UiButton& price, ActionList<>& refused, const std::string& text) {
+    Transform& at = price.transform();
+    UiImage* flash = Image("Refused Flash", at, UiAnchor::Stretch, {0, 0}, {0, 0}, kRefusedFlash, UiIcon::None,
+                           price.cornerRadius);
+    // Just over the price and no wider, so the cards beside it never cover it.
+    const float width = price.gameObject().GetComponent<UiRect>()->SizeDelta().x;
+    TextLabel* message = Label("Refused Message", at, UiAnchor::Top, {0, kRefusedTextHeight * 0.5f + 6.0f},
+                               {width, kRefusedTextHeight}, 44.0f, kRefusedText);
+    message->SetText(text);
+    auto* cue = price.gameObject().AddComponent<RefusalCue>();
+    cue->shaken = price.gameObject().GetComponent<UiRect>();
+    cue->flash = flash;
+    cue->message = &message->gameObject();
+    cue->shakeSeconds = EconomyTuning::kRefusedShakeSeconds;
+    cue->shakeAmplitude = EconomyTuning::kRefusedShakePixels;
+    cue->flashSeconds = EconomyTuning::kRefusedFlashSeconds;
+    cue->messageSeconds = EconomyTuning::kRefusedMessageSeconds;
+    refused.Add(cue, &RefusalCue::Play);
+    return cue;
 }
 
 void BuildBankFirstMessage(Transform& hud, GameCells& cells) {

@@ -3,12 +3,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/ActionList.h"
+
 namespace korvex {
 
 class GameCells;
 class GameObject;
 class ScriptableEvent;
 class Transform;
+class RefusalCue;
 class UiButton;
 class UiScreen;
 
@@ -29,6 +32,10 @@ inline constexpr glm::vec2 kShopCardPosition{0.0f, 60.0f};
 /// presses it too). Any of `openedBy` shows it; closing lets the parked vehicle drive again.
 ShopScreen BuildShopScreen(Transform& hud, const std::string& name, const std::string& title,
                            std::initializer_list<ScriptableEvent*> openedBy);
+
+/// Gives `price` the answer to a refused tap, played each time `refused` is raised: the button
+/// shakes, a red flash over it fades, and `text` stands over it for a moment.
+RefusalCue* AddRefusalCue(UiButton& price, ActionList<>& refused, const std::string& text = "Not enough cash!");
 
 /// The message a shop pad shows while bills are still on the vehicle: cells.stashCashFirst shows
 /// it for a moment.

@@ -2,6 +2,7 @@
 
 #include "content/GameCells.h"
 #include "content/Palette.h"
+#include "content/economy/ShopScreenContent.h"
 #include "content/hud/HudWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/FillImage.h"
@@ -36,7 +37,7 @@ UpgradeButtonController* BuildUpgradeCard(Transform& parent, const glm::vec2& po
     UiButton* buy = Button("Buy", card->transform, UiAnchor::BottomLeft, {20, 14}, {310, 90}, "", kBuyFrame);
     UiImage* priceImage = Image("Price", buy->transform(), UiAnchor::Stretch, {0, 0}, {-12, -12}, kEnoughGreen,
                                 UiIcon::None, 28.0f);
-    Image("Coin", priceImage->transform(), UiAnchor::Left, {44, 0}, {56, 56}, Palette::kTitleYellow, UiIcon::Coin);
+    Image("Coin", priceImage->transform(), UiAnchor::Left, {44, 0}, {56, 56}, Palette::kTitleYellow, UiIcon::Cash);
     TextLabel* priceText =
         Label("Amount", priceImage->transform(), UiAnchor::Right, {-16, 0}, {200, 70}, 54.0f, Palette::kPaper);
     GameObject* maxed = Element("Maxed Out", buy->transform(), UiAnchor::Stretch, {0, 0}, {0, 0});
@@ -67,6 +68,7 @@ UpgradeButtonController* BuildUpgradeCard(Transform& parent, const glm::vec2& po
     button->watchingRV = &cells.currentlyWatchingRV;
     button->upgradeEvent.Add(button, &UpgradeButtonController::TryToPurchaseUpgrade);
     buy->onClick.Add(button, &UpgradeButtonController::TryToPurchaseUpgrade);
+    AddRefusalCue(*buy, button->onRefused);
     ScriptableEvent* bought = &cells.upgradeBought;
     button->onLevelBought.Add(button, [bought] { bought->Invoke(); });
     video->onClick.Add(button, &UpgradeButtonController::UpgradeWithRV);

@@ -15,6 +15,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "ui/AffordabilityTint.h"
 #include "vehicle/CheckVehicleTypeOnAwake.h"
 #include "vehicle/KorvexController.h"
 
@@ -24,17 +25,21 @@ namespace {
 
 using namespace HudWidgets;
 constexpr float kColumnX = 250.0f;  // card centres left and right of the card's middle
-constexpr float kFirstRowY = 185.0f;
-constexpr float kRowStep = 270.0f;
+// Three rows of cards with their section titles fill the card under its title, inside its frame.
+constexpr float kFirstRowY = 180.0f;
+constexpr float kRowStep = 252.0f;
+constexpr float kSectionTitleAbove = 126.0f;  // from a row's centre to its title's
+constexpr glm::vec2 kSectionTitleSize{900, 38};
 constexpr glm::vec4 kBuyGreen{0.25f, 0.75f, 0.30f, 1.0f};
+constexpr glm::vec4 kShortRed{0.62f, 0.26f, 0.24f, 1.0f};
 constexpr glm::vec4 kVideoPurple{0.55f, 0.35f, 0.95f, 1.0f};
 constexpr glm::vec4 kPanelFace{0.22f, 0.25f, 0.33f, 1.0f};
 
 float RowY(int row) { return kFirstRowY - kRowStep * static_cast<float>(row); }
 
 void SectionTitle(Transform& card, int row, const char* text) {
-    Label(std::string(text) + " Title", card, UiAnchor::Center, {0, RowY(row) + 130.0f}, {900, 48}, 40.0f,
-          Palette::kTitleYellow)
+    Label(std::string(text) + " Title", card, UiAnchor::Center, {0, RowY(row) + kSectionTitleAbove}, kSectionTitleSize,
+          36.0f, Palette::kTitleYellow)
         ->SetText(text);
 }
 
@@ -63,22 +68,30 @@ UpgradeButtonController* VehicleCard(Transform& parent, const glm::vec2& at, con
     return button;
 }
 
-// A weapon's buy panel: what it does, its price and its video button, both calling `buy`.
+// A weapon's buy panel: what it does, its price (calling `buy`) and its video button (calling `watch`).
 GameObject* BuyPanel(Transform& parent, int row, const char* name, const char* pitch, int price,
-                     PurchaseManager& purchases, void (PurchaseManager::*buy)(), GameObject*& videoButton) {
+                     PurchaseManager& purchases, void (PurchaseManager::*buy)(), void (PurchaseManager::*watch)(),
+                     ActionList<>& refused, IntScriptableData& bank, GameObject*& videoButton) {
     GameObject* panel = Element(std::string("Buy ") + name, parent, UiAnchor::Center, {0, RowY(row)}, {940, 210});
     Image("Face", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kPanelFace, UiIcon::None, 34.0f);
     Image("Lock", panel->transform, UiAnchor::TopLeft, {30, -16}, {70, 70}, Palette::kTitleYellow, UiIcon::Lock);
     Label("Pitch", panel->transform, UiAnchor::Top, {40, -14}, {760, 70}, 46.0f, Palette::kPaper)->SetText(pitch);
     UiButton* buyButton = Button(std::string("Unlock ") + name, panel->transform, UiAnchor::Bottom, {-90, 16},
                                  {520, 100}, "", kBuyGreen);
-    Image("Coin", buyButton->transform(), UiAnchor::Left, {60, 0}, {66, 66}, Palette::kTitleYellow, UiIcon::Coin);
+    Image("Coin", buyButton->transform(), UiAnchor::Left, {60, 0}, {66, 66}, Palette::kTitleYellow, UiIcon::Cash);
     Label("Amount", buyButton->transform(), UiAnchor::Right, {-30, 0}, {360, 84}, 64.0f, Palette::kPaper)
         ->SetText(std::to_string(price));
     buyButton->onClick.Add(&purchases, buy);
+    auto* tint = buyButton->gameObject().AddComponent<AffordabilityTint>();
+    tint->price = price;
+    tint->enoughColor = kBuyGreen;
+    tint->shortColor = kShortRed;
+    tint->button = buyButton;
+    tint->cash = &bank;
     UiButton* video = Button("Video", panel->transform, UiAnchor::Bottom, {290, 16}, {200, 100}, "", kVideoPurple);
     Image("Play", video->transform(), UiAnchor::Center, {0, 0}, {66, 66}, Palette::kPaper, UiIcon::Play);
-    video->onClick.Add(&purchases, buy);
+    video->onClick.Add(&purchases, watch);
+    AddRefusalCue(*buyButton, refused);
     videoButton = &video->gameObject();
     return panel;
 }
@@ -148,10 +161,12 @@ UiScreen* BuildWeaponsScreen(Transform& hud, GameCells& cells, PurchaseManager& 
     purchases.gunUpgradePanel = gunUpgrades;
     purchases.upgradeRLPanel = rocketUpgrades;
     purchases.buyGunPanel = BuyPanel(card, 0, "Gun", "Shoots the zombies ahead", EconomyTuning::kGunPrice, purchases,
-                                     &PurchaseManager::TryToPurchaseGun, purchases.rvButtonGun);
+                                     &PurchaseManager::TryToPurchaseGun, &PurchaseManager::TryToPurchaseGunWithRV,
+                                     purchases.onGunRefused, cells.cashInBank, purchases.rvButtonGun);
     purchases.buyRLPanel = BuyPanel(card, 1, "Rocket Launcher", "Blasts whole crowds",
                                     EconomyTuning::kRocketLauncherPrice, purchases, &PurchaseManager::TryToPurchaseRL,
-                                    purchases.rvButtonRL);
+                                    &PurchaseManager::TryToPurchaseRLWithRV, purchases.onRocketLauncherRefused,
+                                    cells.cashInBank, purchases.rvButtonRL);
     purchases.rvName = &cells.rvName;
     purchases.adsEnabled = &cells.adsEnabled;
     purchases.adsAvailable = &cells.adsAvailable;

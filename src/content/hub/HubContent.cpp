@@ -185,7 +185,7 @@ Unlock_Tile* BuildTile(Transform& hub, const Looks& looks, GameCells& cells, con
     GameObject* tag = FloatingSign("Price Tag", root->transform, {0, HubTuning::kPriceTagHeight, 0}, {340, 190});
     Image("Backdrop", tag->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kTagBackdrop, UiIcon::None, 36.0f);
     Label("Name", tag->transform, UiAnchor::Top, {0, -12}, {320, 50}, 40.0f, Palette::kPaper)->SetText(spec.name);
-    Image("Coin", tag->transform, UiAnchor::Center, {-95, -5}, {70, 70}, kCoinGold, UiIcon::Coin);
+    Image("Coin", tag->transform, UiAnchor::Center, {-95, -5}, {70, 70}, kCoinGold, UiIcon::Cash);
     TextLabel* price = Label("Price", tag->transform, UiAnchor::Center, {35, -5}, {190, 70}, 64.0f, Palette::kTitleYellow);
     FillImage* fill = Bar("Paid", tag->transform, UiAnchor::Bottom, {0, 16}, {290, 26}, kFillGreen);
 

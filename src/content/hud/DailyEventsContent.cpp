@@ -99,7 +99,7 @@ DailyEventSlot* BuildRow(Transform& panel, int index) {
 
     GameObject* reward =
         Element("Reward", rowTransform, UiAnchor::Right, {-24.0f, 0.0f}, {kRewardWidth, 120.0f});
-    Icon("Coin", reward->transform, UiAnchor::Left, {0.0f, 0.0f}, 80.0f, UiIcon::Coin, T::kCoinColor);
+    Icon("Coin", reward->transform, UiAnchor::Left, {0.0f, 0.0f}, 80.0f, UiIcon::Cash, T::kCoinColor);
     slot->rewardAmountGO = reward;
     slot->rewardAmount =
         Label("Amount", reward->transform, UiAnchor::Right, {0.0f, 0.0f}, {130.0f, 86.0f}, T::kRewardFont);

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiShapePlacement.h"
 
 namespace korvex {
 
@@ -25,13 +26,15 @@ constexpr float kRouteCornerReach = 6.0f;  // metres: a route corner this near t
 constexpr glm::vec4 kDisc{0.16f, 0.06f, 0.06f, 0.80f};
 constexpr glm::vec4 kCrowdRed{0.95f, 0.30f, 0.25f, 1.0f};
 
-// The section counts: below the daily-missions button on the left.
+// The section counts: a grid of pills under the kill count at the top centre, clear of the pads'
+// and buildings' labels the hub shows down the sides.
 constexpr int kCountRows = 6;  // more sections than the first world's four, for later worlds
-constexpr glm::vec2 kPanelPosition{40.0f, -520.0f};
-constexpr float kPanelWidth = 400.0f;
-constexpr float kRowHeight = 60.0f;
-constexpr float kRowGap = 8.0f;
-constexpr float kCountFont = 40.0f;
+constexpr int kCountColumns = 2;
+constexpr glm::vec2 kPanelPosition{0.0f, -322.0f};          // from the top centre, landscape
+constexpr glm::vec2 kPanelPositionPortrait{0.0f, -452.0f};  // under the portrait kill count
+constexpr glm::vec2 kPillSize{320.0f, 44.0f};
+constexpr float kPillGap = 8.0f;
+constexpr float kCountFont = 28.0f;
 constexpr glm::vec4 kClearedGrey{0.62f, 0.64f, 0.66f, 1.0f};
 
 NearestCrowdPointer* BuildPointer(Transform& hud) {
@@ -63,25 +66,29 @@ NearestCrowdPointer* BuildPointer(Transform& hud) {
 
 // One dark pill per section, so that a world with fewer sections leaves no empty panel behind.
 UpdateSectionCounts* BuildSectionCounts(Transform& hud) {
-    GameObject* panel = Element("Section Counts", hud, UiAnchor::TopLeft, kPanelPosition,
-                                {kPanelWidth, kCountRows * (kRowHeight + kRowGap)});
+    constexpr int kLines = (kCountRows + kCountColumns - 1) / kCountColumns;
+    const glm::vec2 size{kCountColumns * kPillSize.x + (kCountColumns - 1) * kPillGap,
+                         kLines * kPillSize.y + (kLines - 1) * kPillGap};
+    GameObject* panel = Element("Section Counts", hud, UiAnchor::Top, kPanelPosition, size);
+    auto* shape = panel->AddComponent<UiShapePlacement>();
+    shape->landscape = {UiAnchor::Top, kPanelPosition, size};
+    shape->portrait = {UiAnchor::Top, kPanelPositionPortrait, size};
     auto* counts = panel->AddComponent<UpdateSectionCounts>();
     counts->nearestColor = kCrowdRed;
     counts->crowdColor = Palette::kPaper;
     counts->clearedColor = kClearedGrey;
     for (int i = 0; i < kCountRows; ++i) {
-        const float y = -(kRowHeight + kRowGap) * static_cast<float>(i);
-        GameObject* row = Element("Row " + std::to_string(i + 1), panel->transform, UiAnchor::TopLeft, {0, y},
-                                  {kPanelWidth, kRowHeight});
-        Image("Pill", row->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None,
-              kRowHeight * 0.5f)
+        const glm::vec2 at{(kPillSize.x + kPillGap) * static_cast<float>(i % kCountColumns),
+                           -(kPillSize.y + kPillGap) * static_cast<float>(i / kCountColumns)};
+        GameObject* row = Element("Row " + std::to_string(i + 1), panel->transform, UiAnchor::TopLeft, at, kPillSize);
+        const float height = kPillSize.y;
+        Image("Pill", row->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, height * 0.5f)
             ->SetAlpha(0.6f);
-        const float icon = kRowHeight * 0.7f;
-        Image("Skull", row->transform, UiAnchor::Left, {kRowHeight * 0.3f, 0}, {icon, icon}, Palette::kPaper,
-              UiIcon::Skull)
+        const float icon = height * 0.7f;
+        Image("Skull", row->transform, UiAnchor::Left, {height * 0.3f, 0}, {icon, icon}, Palette::kPaper, UiIcon::Skull)
             ->iconDetailColor = Palette::kInk;
-        TextLabel* text = Label("Count", row->transform, UiAnchor::Stretch, {kRowHeight * 0.6f, 0},
-                                {-kRowHeight * 1.6f, 0}, kCountFont, Palette::kPaper);
+        TextLabel* text = Label("Count", row->transform, UiAnchor::Stretch, {height * 0.6f, 0}, {-height * 1.6f, 0},
+                                kCountFont, Palette::kPaper);
         text->alignX = TextAlignX::Left;
         counts->rows.push_back(row);
         counts->countTexts.push_back(text);

@@ -1,5 +1,7 @@
 #include "content/hud/SurvivorChoiceContent.h"
 
+#include <memory>
+
 #include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
@@ -28,7 +30,8 @@ SurvivorStandController* EnteredStand() {
 }
 }  // namespace
 
-SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cells) {
+SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cells,
+                                            const std::vector<GameObject*>& outOfTheWay) {
     using namespace HudWidgets;
     BuildScope build;
     SurvivorChoiceHud hud;
@@ -63,18 +66,28 @@ SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cel
 
     auto* open = hud.root->AddComponent<ScriptableEventListener>();
     open->m_event = &cells.initiateSurvivorChoice;
-    open->OnInvoked.Add(hud.root, [screen, pause] {
+    // The parts hidden for this choice, by weak handle: only those come back after it.
+    auto hidden = std::make_shared<std::vector<Ref<GameObject>>>();
+    open->OnInvoked.Add(hud.root, [screen, pause, outOfTheWay, hidden] {
         if (KorvexController::instance) KorvexController::instance->DisableMovement();
         pause->SetActive(true);
         screen->Show();
+        for (GameObject* part : outOfTheWay)
+            if (part && part->ActiveSelf()) {
+                part->SetActive(false);
+                hidden->push_back(part);
+            }
     });
     auto* made = hud.root->AddComponent<ScriptableEventListener>();
     made->m_event = &cells.madeSurvivorChoice;
-    made->OnInvoked.Add(hud.root, [screen, pause] {
+    made->OnInvoked.Add(hud.root, [screen, pause, hidden] {
         pause->SetActive(false);
         // An automatic rescue makes a choice with no screen open: the vehicle was never stopped.
         if (!screen->IsShown()) return;
         screen->Hide();
+        for (const Ref<GameObject>& part : *hidden)
+            if (GameObject* shown = part.Get()) shown->SetActive(true);
+        hidden->clear();
         // A pickup's offer that came up meanwhile keeps the vehicle stopped until it is closed.
         const KorvexController* vehicle = KorvexController::instance;
         if (vehicle && vehicle->rvCollectibleInScreen) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace korvex {
 
@@ -19,7 +20,10 @@ struct SurvivorChoiceHud {
 /// The rescue choice, under `hudParent`: `initiateSurvivorChoice` stops the vehicle and shows the
 /// panel; "Save" and "Leave" call ChooseToSave / ChooseToLeave on the stand the vehicle entered
 /// last (KorvexController::instance->currentSurvivorStandController, at the moment of the press);
-/// `madeSurvivorChoice` hides the panel and lets the vehicle drive again.
-SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cells);
+/// `madeSurvivorChoice` hides the panel and lets the vehicle drive again. The `outOfTheWay` HUD
+/// parts (where the close-up shows the survivor) hide while the choice is open, and those that were
+/// shown come back after it.
+SurvivorChoiceHud BuildSurvivorChoiceScreen(Transform& hudParent, GameCells& cells,
+                                            const std::vector<GameObject*>& outOfTheWay = {});
 
 }  // namespace korvex

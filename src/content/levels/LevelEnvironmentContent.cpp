@@ -6,10 +6,12 @@
 #include "content/GameCells.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/WorldThemes.h"
+#include "content/vehicles/VehiclePaints.h"
 #include "levels/LevelLighting.h"
 #include "levels/SetWater.h"
 #include "levels/SwapMaterialsToTheme.h"
 #include "levels/UpdateGroundMaterial.h"
+#include "levels/WorldVehiclePaints.h"
 #include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -72,6 +74,7 @@ void AttachLevelEnvironment(LevelBuilder& builder, GameObject& level, GameCells&
     auto* lighting = environment->AddComponent<LevelLighting>();
     lighting->sunColor = theme.sunColor;
     lighting->ambientColor = theme.ambientColor;
+    environment->AddComponent<WorldVehiclePaints>()->paints = VehiclePaints::ForWorld(worldIndex);
 }
 
 }  // namespace korvex

@@ -20,6 +20,7 @@
 #include "content/hud/OfflineEarningsContent.h"
 #include "levels/BackToHubPointer.h"
 #include "levels/NearestCrowdPointer.h"
+#include "levels/UpdateSectionCounts.h"
 #include "content/hud/RVPickupScreenContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/hud/TutorialContent.h"
@@ -74,13 +75,13 @@ UiRect* BuildStackCount(Transform& hud) {
     return panel->GetComponent<UiRect>();
 }
 
-// Until the player first steers: under the vehicle on a wide window, right of the section list on a
+// Until the player first steers: under the vehicle on a wide window, under the section counts on a
 // tall one; clear of the ad banner, the resting stick and the vehicle itself.
 void BuildDriveHint(Transform& hud) {
     GameObject* hint = Element("Drive Hint", hud, UiAnchor::Bottom, {0, 232}, {640, 110});
     auto* shape = hint->AddComponent<UiShapePlacement>();
     shape->landscape = {UiAnchor::Bottom, {0, 232}, {640, 110}};
-    shape->portrait = {UiAnchor::TopRight, {-40, -560}, {560, 110}};
+    shape->portrait = {UiAnchor::TopRight, {-40, -640}, {560, 110}};
     Image("Panel", hint->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, Palette::kInk, UiIcon::None, 36.0f)->SetAlpha(0.6f);
     Label("Touch", hint->transform, UiAnchor::TopStretch, {0, -6}, {-40, 54}, 48.0f, Palette::kPaper)->SetText("Drag to drive");
     Label("Keys", hint->transform, UiAnchor::BottomStretch, {0, 8}, {-40, 40}, 34.0f, Palette::kTitleYellow)
@@ -166,7 +167,11 @@ GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, Purchas
     for (UiScreen* shop : {BuildUpgradesScreen(hud->transform, cells), BuildWeaponsScreen(hud->transform, cells, purchases),
                            BuildGarageScreen(hud->transform, cells)})
         settings.escape->yieldTo.push_back(shop);
-    settings.escape->yieldTo.push_back(BuildSurvivorChoiceScreen(hud->transform, cells).panel);
+    // The close-up frames the survivor where the progress and the section counts sit.
+    settings.escape->yieldTo.push_back(
+        BuildSurvivorChoiceScreen(hud->transform, cells,
+                                  {tutorialTargets.progressBar, &crowd.sectionCounts->gameObject()})
+            .panel);
     settings.escape->yieldTo.push_back(BuildLoseScreen(&hud->transform, cells).panel);
     settings.escape->yieldTo.push_back(BuildOfflineEarnings(hud->transform, cells).screen);
     BuildTutorial(hud->transform, cells, tutorialTargets);

@@ -60,6 +60,19 @@ inline constexpr std::array<glm::vec4, 8> kSpeedLevelPaint = {{
     {0.85f, 0.00f, 0.85f, 1.0f},  // fuchsia
     {0.20f, 0.22f, 1.00f, 1.0f},  // ultramarine
 }};
+/// Least colour difference (CIE76 delta E, lit by the world's sun and ambient light) between the
+/// body paint and each of a world's ground, floor patches, roads, small props and ground haze.
+inline constexpr float kMinPaintContrast = 40.0f;
+/// Least linear RGB distance between a reserve paint and any of the world's prop paints.
+inline constexpr float kPaintPropMargin = 0.25f;
+/// Paints a world takes, in this order, in place of a speed level's paint that would melt into it.
+inline constexpr std::array<glm::vec4, 5> kReservePaints = {{
+    {0.30f, 1.00f, 0.00f, 1.0f},  // signal green
+    {1.00f, 0.00f, 0.10f, 1.0f},  // pure red
+    {1.00f, 1.00f, 0.00f, 1.0f},  // pure yellow
+    {0.00f, 1.00f, 0.30f, 1.0f},  // spring green
+    {0.00f, 1.00f, 1.00f, 1.0f},  // cyan
+}};
 
 // ---- Fuel
 inline constexpr float kInitialTank = 1.0f;

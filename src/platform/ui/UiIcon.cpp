@@ -56,6 +56,42 @@ void Gear(const IconSpace& s, const glm::vec4& color, const glm::vec4& detail) {
     s.Circle(0, 0, 0.3f, detail);
 }
 
+void Wheel(const IconSpace& s, float x, float y, float r, const glm::vec4& color, const glm::vec4& detail) {
+    s.Circle(x, y, r, color);
+    s.Circle(x, y, r * 0.45f, detail);
+}
+
+void Car(const IconSpace& s, const glm::vec4& color, const glm::vec4& detail) {
+    s.Rect(-0.95f, -0.38f, 0.95f, 0.12f, color, 0.14f);  // body
+    s.Rect(-0.50f, 0.02f, 0.42f, 0.55f, color, 0.16f);   // cabin
+    s.Rect(-0.40f, 0.12f, -0.08f, 0.45f, detail, 0.06f);  // windows
+    s.Rect(0.02f, 0.12f, 0.32f, 0.45f, detail, 0.06f);
+    Wheel(s, -0.55f, -0.42f, 0.26f, color, detail);
+    Wheel(s, 0.55f, -0.42f, 0.26f, color, detail);
+}
+
+void Motorbike(const IconSpace& s, const glm::vec4& color, const glm::vec4& detail) {
+    constexpr float kFrame = 0.13f;
+    s.Line(-0.62f, -0.42f, -0.12f, 0.08f, kFrame, color);  // rear fork up to the seat
+    s.Line(-0.12f, 0.08f, 0.40f, 0.08f, kFrame, color);    // tank
+    s.Line(0.40f, 0.08f, 0.62f, -0.42f, kFrame, color);    // front fork
+    s.Line(-0.12f, 0.08f, 0.10f, -0.36f, kFrame, color);   // engine strut
+    s.Rect(-0.50f, 0.06f, -0.02f, 0.22f, color, 0.06f);    // seat
+    s.Line(0.40f, 0.08f, 0.50f, 0.46f, kFrame, color);     // handlebar stem
+    s.Line(0.40f, 0.46f, 0.66f, 0.46f, kFrame, color);
+    Wheel(s, -0.62f, -0.42f, 0.34f, color, detail);
+    Wheel(s, 0.62f, -0.42f, 0.34f, color, detail);
+}
+
+void FlyingCar(const IconSpace& s, const glm::vec4& color, const glm::vec4& detail) {
+    s.Circle(0.0f, 0.12f, 0.42f, color);                 // canopy
+    s.Circle(0.05f, 0.16f, 0.26f, detail);               // its glass
+    s.Rect(-0.95f, -0.22f, 0.95f, 0.14f, color, 0.18f);  // hull
+    s.Rect(-0.80f, -0.50f, -0.30f, -0.34f, color, 0.08f);  // hover pads
+    s.Rect(0.30f, -0.50f, 0.80f, -0.34f, color, 0.08f);
+    for (float x : {-0.55f, 0.55f}) s.Line(x, -0.62f, x, -0.90f, 0.10f, color);  // thrust
+}
+
 }  // namespace
 
 void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float halfSize,
@@ -127,6 +163,15 @@ void DrawIcon(UiPainter& painter, UiIcon icon, const glm::vec2& center, float ha
             break;
         case UiIcon::Gear:
             Gear(s, color, detail);
+            break;
+        case UiIcon::Car:
+            Car(s, color, detail);
+            break;
+        case UiIcon::Motorbike:
+            Motorbike(s, color, detail);
+            break;
+        case UiIcon::FlyingCar:
+            FlyingCar(s, color, detail);
             break;
     }
 }

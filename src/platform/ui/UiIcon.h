@@ -6,7 +6,11 @@ namespace korvex {
 class UiPainter;
 
 /// Small pictures drawn from simple shapes, so the interface needs no image files.
-enum class UiIcon { None, Coin, Cash, FuelCan, Skull, Lock, Arrow, Star, Home, Play, Check, Cross, Plus, Gear };
+/// Car, Motorbike and FlyingCar are side views facing +x.
+enum class UiIcon {
+    None, Coin, Cash, FuelCan, Skull, Lock, Arrow, Star, Home, Play, Check, Cross, Plus, Gear,
+    Car, Motorbike, FlyingCar
+};
 
 /// Draws `icon` in the square of half-width `halfSize` (local units) around `center`: the body in
 /// `color`, holes and marks in `detailColor`. Arrow points along +x, so turning the element aims it.

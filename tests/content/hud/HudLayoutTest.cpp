@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <utility>
 #include <string>
@@ -22,11 +23,17 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "survivors/SurvivorController.h"
+#include "survivors/SurvivorStandController.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex::test {
 namespace {
@@ -185,6 +192,21 @@ protected:
 
     void Check(const glm::vec2& window, const std::string& state, const UiScreen* open = nullptr) {
         for (const std::string& fault : Faults(window, open)) ADD_FAILURE() << state << ": " << fault;
+        if (open) CheckInsideItsCard(*open, state);
+    }
+
+    /// A panel drawn on a card keeps everything it shows inside the card's frame.
+    static void CheckInsideItsCard(const UiScreen& panel, const std::string& state) {
+        const Transform* card = panel.transform().Find("Card");
+        if (!card) return;
+        const Box frame = BoundsOf(card->gameObject());
+        for (UiGraphic* graphic : card->gameObject().GetComponentsInChildren<UiGraphic>()) {
+            const Box box = VisibleBoundsOf(graphic->gameObject());
+            if (box.OverlapArea(box) <= 1.0f) continue;
+            if (box.low.x < frame.low.x - 1.0f || box.low.y < frame.low.y - 1.0f || box.high.x > frame.high.x + 1.0f ||
+                box.high.y > frame.high.y + 1.0f)
+                ADD_FAILURE() << state << ": " << PathOf(graphic->gameObject()) << " spills past its card";
+        }
     }
 
     std::vector<GameObject*> canvases;
@@ -277,6 +299,149 @@ TEST_F(HudLayout, TheCheckNamesTwoOverlappingButtons) {
         return fault.find("Stray") != std::string::npos && fault.find(first->gameObject().Name()) != std::string::npos;
     });
     EXPECT_TRUE(named) << "faults found: " << faults.size();
+}
+
+/// The HUD over the world of the real game scene, for a player past the tutorial, with the main
+/// camera projecting the world's labels as the window loop does.
+class HudOverWorld : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
+            Camera* camera = Camera::Main();
+            if (!camera) return std::nullopt;
+            const glm::vec3 screen = camera->WorldToScreenPoint(world);
+            if (screen.z <= 0.0f) return std::nullopt;
+            return glm::vec2(screen);
+        });
+        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
+        LiftTheLoadingScreen();
+    }
+    /// As the loading screen does when it lifts: the establishing shot gives way to the gameplay
+    /// camera over the vehicle.
+    void LiftTheLoadingScreen() {
+        Frames(1);
+        GameCells::Get().triggerUITransition.Invoke();
+        Seconds(4.0);
+    }
+    /// Moves the save on to world `world` and loads the game scene again, as map travel does.
+    void TravelTo(int world) {
+        KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, world);
+        KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, world);
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        LiftTheLoadingScreen();
+    }
+    void TearDown() override {
+        UiSystem::Get().SetWorldToScreen({});
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+    void UseWindow(const glm::vec2& window) {
+        UiSystem::Get().SetScreenSize(window);
+        Graphics::Get().SetHeadlessScreenSize(glm::ivec2(window));
+        Seconds(1.5);  // the camera settles on the new shape
+    }
+    /// What the HUD shows now: every visible graphic of a screen canvas but full-window backdrops.
+    std::vector<const GameObject*> HudGraphics(const glm::vec2& window) const {
+        std::vector<const GameObject*> shown;
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects()) {
+                const UiCanvas* canvas = root->GetComponent<UiCanvas>();
+                if (!canvas || canvas->mode != UiCanvas::Mode::Screen || !root->ActiveInHierarchy()) continue;
+                for (UiGraphic* graphic : root->GetComponentsInChildren<UiGraphic>()) {
+                    if (!graphic->IsActiveAndEnabled() || graphic->Color().a < 0.05f) continue;
+                    const Box box = BoundsOf(graphic->gameObject());
+                    const bool backdrop = box.low.x <= 1.0f && box.low.y <= 1.0f && box.high.x >= window.x - 1.0f &&
+                                          box.high.y >= window.y - 1.0f;
+                    if (!backdrop && box.OverlapArea(box) > 1.0f) shown.push_back(&graphic->gameObject());
+                }
+            }
+        return shown;
+    }
+    /// The labels drawn in the world over the hub's pads and buildings (BANK, FUEL, UPGRADES, ...).
+    static std::vector<const GameObject*> WorldLabels() {
+        std::vector<const GameObject*> labels;
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects())
+                for (UiCanvas* canvas : root->GetComponentsInChildren<UiCanvas>())
+                    if (canvas->mode == UiCanvas::Mode::World && canvas->gameObject().Name().ends_with("Sign"))
+                        labels.push_back(&canvas->gameObject());
+        return labels;
+    }
+    static std::string LabelText(const GameObject& sign) {
+        for (const TextLabel* text : sign.GetComponentsInChildren<TextLabel>()) return PathOf(sign) + " \"" + text->Text() + "\"";
+        return PathOf(sign);
+    }
+};
+
+// The pads' and buildings' labels at the hub are where the player reads where to go: no part of
+// the HUD lies over a label on screen, at every window shape.
+TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
+    constexpr float kMostCovered = 0.1f;  // share of a label's area
+    const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
+    ASSERT_GE(WorldLabels().size(), 5u) << "bank, fuel and the three shop pads";
+    int labelsSeen = 0;
+    for (const int world : {0, 4})
+    for (const glm::vec2& window : windows) {
+        if (world != 0 && GameCells::Get().currentLevel.Value() != world) TravelTo(world);
+        const std::string size =
+            "world " + std::to_string(world) + " " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UseWindow(window);
+        int seen = 0;  // labels on screen at this size
+        for (const GameObject* label : WorldLabels()) {
+            Box box = BoundsOf(*label);
+            box.low = glm::max(box.low, glm::vec2(0.0f));
+            box.high = glm::min(box.high, window);
+            const float area = box.OverlapArea(box);
+            if (area <= 1.0f) continue;  // off screen: not the HUD's doing
+            ++seen;
+            for (const GameObject* hud : HudGraphics(window))
+                if (BoundsOf(*hud).OverlapArea(box) > kMostCovered * area)
+                    ADD_FAILURE() << size << ": " << PathOf(*hud) << " covers " << LabelText(*label);
+        }
+        labelsSeen += seen;
+    }
+    EXPECT_GE(labelsSeen, 20) << "the gameplay camera shows the hub's labels at most window shapes";
+}
+
+// While the survivor choice is open, the close-up camera's subject, the survivor, is in view: on
+// screen and not under the choice card or any other part of the HUD.
+TEST_F(HudOverWorld, TheSurvivorOfTheCloseUpIsInSightWhileTheChoiceIsOpen) {
+    const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
+    SurvivorStandController* stand = nullptr;
+    for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount() && !stand; ++i)
+        for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects())
+            if ((stand = root->GetComponentInChildren<SurvivorStandController>())) break;
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(stand->survivor.Get());
+    KorvexController::instance->currentSurvivorStandController = stand;
+    stand->InitiateSurvivorChoice();
+    for (const glm::vec2& window : windows) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        UseWindow(window);
+        const glm::vec3 body = stand->survivor.Get()->transform().Position() + glm::vec3(0.0f, 0.9f, 0.0f);
+        const glm::vec3 projected = Camera::Main()->WorldToScreenPoint(body);
+        const glm::vec2 at(projected);
+        ASSERT_GT(projected.z, 0.0f) << size;
+        EXPECT_TRUE(at.x > 0.0f && at.y > 0.0f && at.x < window.x && at.y < window.y)
+            << size << ": the survivor is off screen at " << at.x << "," << at.y;
+        const float reach = 0.04f * std::min(window.x, window.y);  // a little of the body round its middle
+        const Box subject{at - reach, at + reach};
+        for (const GameObject* hud : HudGraphics(window))
+            if (BoundsOf(*hud).OverlapArea(subject) > 0.25f * subject.OverlapArea(subject))
+                ADD_FAILURE() << size << ": " << PathOf(*hud) << " covers the survivor of the close-up";
+    }
+    // The HUD put out of the way comes back once the choice is made.
+    Transform* progressAt = GameObject::Find("HUD")->transform.Find("Level Progress");
+    ASSERT_NE(progressAt, nullptr);
+    GameObject* progress = &progressAt->gameObject();
+    EXPECT_FALSE(progress->ActiveSelf());
+    stand->ChooseToLeave();
+    Frames(1);
+    EXPECT_TRUE(progress->ActiveSelf());
 }
 
 }  // namespace
