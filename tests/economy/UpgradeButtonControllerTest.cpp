@@ -92,7 +92,7 @@ TEST_F(UpgradeButtons, ABoughtLevelReportsItsPriceAndTheBankLeftAndAVideoLevelNo
     GameCells::Get().cashInBank.SetValue(5);
     VideoReady();
     Frames(1);
-    button->TryToPurchaseUpgrade();
+    button->TryToPurchaseUpgradeWithRV();  // the video button
     WatchToTheEnd();
     EXPECT_EQ(Level(), 2);
     EXPECT_EQ(capture->DesignEvents("Purchase:1").size(), 1u) << "a level a video paid for cost nothing";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/economy/EconomyTuning.h"
+#include "content/economy/IncomeTuning.h"
 #include "economy/SaveKeys.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/store/KeyValueStore.h"
@@ -64,9 +65,10 @@ TEST(LaunchSeries, EachLaunchReportsItsEndAndTheLastStateIsTheSummaryLine) {
 
 TEST(LaunchSeries, TimeAwayBetweenLaunchesPaysTheSurvivorsOfflineEarnings) {
     constexpr int kSurvivors = 4;
-    constexpr int kAwayMinutes = 30;
+    constexpr int kAwayMinutes = 20;
     const int earned = static_cast<int>(EconomyTuning::kCashPerSurvivorPerMinuteOffline * kSurvivors * kAwayMinutes);
     ASSERT_GT(earned, 0);
+    ASSERT_LE(earned, IncomeTuning::WindfallCap(0)) << "the break must pay in full, below the cap on one break's pay";
     for (const bool away : {true, false}) {
         const StoreTempFolder folder;
         {
