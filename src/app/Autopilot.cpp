@@ -9,12 +9,9 @@
 #include "levels/NearestCrowdPointer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
-#include "platform/navigation/NavSurface.h"
-#include "platform/navigation/NavigationService.h"
 #include "platform/ui/UiButton.h"
 #include "vehicle/FuelDepot.h"
 #include "vehicle/KorvexController.h"
@@ -83,13 +80,13 @@ void Autopilot::Update() {
         if (auto bossTarget = bossFight.Target(car)) target = bossTarget;
     // Parked in a depot or at the bank, a player lets go of the stick until the visit is done.
     if (ParkedForVisit()) {
-        ResetStuckAnchor(car);
+        stuck.Reset(car);
         Input::Get().InjectAxes({0.0f, 0.0f});
         return;
     }
-    UpdateStuck(car, vehicle->transform().Forward());
-    if (unstickLeft > 0.0f) {
-        Input::Get().InjectAxes(unstickDirection);
+    const bool parked = goal != Goal::Hunt && target && Flat(car, *target) < 4.0f;
+    if (auto backOff = stuck.Update(car, vehicle->transform().Forward(), parked)) {
+        Input::Get().InjectAxes(*backOff);
         return;
     }
     Input::Get().InjectAxes(target ? SteerToward(car, *target) : glm::vec2(0.0f));
@@ -111,8 +108,7 @@ bool Autopilot::ParkedForVisit() {
 
 void Autopilot::Choose(const glm::vec3& car) {
     KorvexController* vehicle = KorvexController::instance;
-    // Looked up once per level load rather than every frame: a name search walks every object.
-    if (!hubGate) hubGate = GameObject::Find("Gate");
+    route.LookUpGate();
     GameCells& cells = GameCells::Get();
     const float tank = vehicle->gasFillAmount;
     const int capacity = std::max(1, vehicle->StackCapacity());
@@ -177,69 +173,14 @@ std::optional<glm::vec3> Autopilot::CrowdPointerTarget() {
     return crowdPointer ? crowdPointer->Target() : std::nullopt;
 }
 
-// Leaving or entering the fenced hub goes through its gate: first in line with it, then through.
-std::optional<glm::vec3> Autopilot::GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const {
-    GameObject* gate = hubGate.Get();
-    if (!gate) return std::nullopt;
-    const glm::vec3 at = gate->transform.Position();
-    const glm::vec3 out = gate->transform.Forward();
-    const float carSide = glm::dot(car - at, out), goalSide = glm::dot(goalPoint - at, out);
-    if ((carSide < 0.0f) == (goalSide < 0.0f)) return std::nullopt;  // same side of the fence
-    const glm::vec3 across = glm::cross(glm::vec3(0, 1, 0), out);
-    const float offCentre = std::abs(glm::dot(car - at, across));
-    const float side = carSide < 0.0f ? -1.0f : 1.0f;
-    if (offCentre > gateLineUp) return at + out * (side * gateApproach);
-    return at - out * (side * gateApproach);
-}
-
 // The joystick points the way to go; around obstacles it follows the navigation path's corners.
 glm::vec2 Autopilot::SteerToward(const glm::vec3& car, const glm::vec3& goalPoint) const {
-    glm::vec3 next = goalPoint;
-    if (auto gateStep = GateWaypoint(car, goalPoint)) {
-        next = *gateStep;
-    } else if (NavSurface* surface = NavigationService::Get().Surface()) {
-        NavPath path = surface->FindPath(car, goalPoint);
-        for (const glm::vec3& corner : path.corners)
-            if (Flat(corner, car) > waypointReach) {
-                next = corner;
-                break;
-            }
-    }
+    const glm::vec3 next = route.NextPoint(car, goalPoint);
     glm::vec2 direction(next.x - car.x, next.z - car.z);
     float length = glm::length(direction);
     // Ease off when arriving at a depot or the bank, so it parks instead of circling.
     float throttle = goal == Goal::Hunt ? 1.0f : std::clamp(length / 6.0f, 0.35f, 1.0f);
     return length > 1e-3f ? direction / length * throttle : glm::vec2(0.0f);
-}
-
-// Progress is measured from an anchor, not frame to frame: a car jittering against a wall moves a little
-// every frame yet goes nowhere.
-void Autopilot::UpdateStuck(const glm::vec3& car, const glm::vec3& facing) {
-    const float dt = Time::DeltaTime();
-    if (unstickLeft > 0.0f) {
-        unstickLeft -= dt;
-        ResetStuckAnchor(car);
-        return;
-    }
-    const bool parked = goal != Goal::Hunt && target && Flat(car, *target) < 4.0f;
-    if (parked || Flat(car, stuckAnchor) > stuckRadius) {
-        ResetStuckAnchor(car);
-        return;
-    }
-    stillFor += dt;
-    if (stillFor <= stuckSeconds) return;
-    ResetStuckAnchor(car);
-    unstickLeft = unstickSeconds;
-    // Back the way it came, swung to one side so the car turns off whatever holds it.
-    const float swing = Random::Range(-unstickSwingRadians, unstickSwingRadians);
-    const glm::vec2 back = -glm::normalize(glm::vec2(facing.x, facing.z) + glm::vec2(1e-6f, 0.0f));
-    unstickDirection = {back.x * std::cos(swing) - back.y * std::sin(swing),
-                        back.x * std::sin(swing) + back.y * std::cos(swing)};
-}
-
-void Autopilot::ResetStuckAnchor(const glm::vec3& car) {
-    stuckAnchor = car;
-    stillFor = 0.0f;
 }
 
 // With driving stopped a screen waits for the player: the lose screen's "Go On", or a boost pickup's

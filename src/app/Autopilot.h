@@ -9,6 +9,8 @@
 #include "app/AutopilotWorldMap.h"
 #include "app/AutopilotTutorial.h"
 #include "app/AutopilotSurvivors.h"
+#include "app/DriveRoute.h"
+#include "app/StuckWatch.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -35,13 +37,6 @@ public:
     float refuelMarginPerMetre = 0.001f;  // more tank share kept per metre to the nearest depot
     float refuelUntil = 0.97f;       // tank share at which it leaves the depot
     float bankAtStackShare = 0.85f;  // share of the stack's capacity that sends it to the bank
-    float waypointReach = 2.5f;      // metres: a path corner this close counts as passed
-    float stuckSeconds = 1.0f;       // seconds without progress before it backs off
-    float unstickSeconds = 1.0f;
-    float stuckRadius = 1.0f;          // metres the car must leave its anchor by to count as moving
-    float unstickSwingRadians = 1.0f;  // widest turn off straight back when backing off
-    float gateLineUp = 2.5f;     // metres off the gate's centre line that still drive straight through
-    float gateApproach = 7.0f;   // metres before and after the gate
     float reactionSeconds = 1.0f;  // a stopped run's screen is read this long before a press
 
     Goal CurrentGoal() const { return goal; }
@@ -56,23 +51,17 @@ private:
     std::optional<glm::vec3> CrowdPointerTarget();
     std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
-    std::optional<glm::vec3> GateWaypoint(const glm::vec3& car, const glm::vec3& goalPoint) const;
-    void UpdateStuck(const glm::vec3& car, const glm::vec3& facing);
-    void ResetStuckAnchor(const glm::vec3& car);
     /// Standing in a depot that is still filling the tank, or at a bank that is still taking bills.
     bool ParkedForVisit();
     void PressOfferedButton();
 
     Goal goal = Goal::Hunt;
     std::optional<glm::vec3> target;
-    Ref<GameObject> hubGate;
     Ref<BankBuilding> bank;  // found once per level load: the search walks every object
     Ref<NearestCrowdPointer> crowdPointer;
     float replanTimer = 0.0f;
-    glm::vec3 stuckAnchor{0.0f};  // where the car stood when it last made progress
-    float stillFor = 0.0f;
-    float unstickLeft = 0.0f;
-    glm::vec2 unstickDirection{1.0f, 0.0f};
+    DriveRoute route;
+    StuckWatch stuck;
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
     AutopilotBoss bossFight;

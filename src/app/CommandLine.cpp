@@ -42,6 +42,7 @@ std::string CombinationError(const LaunchOptions& options) {
         if (!options.screenshotPath.empty()) return "give --record or --screenshot, not both";
         if (options.frames == 0) return "--record needs --frames N";
     }
+    if (options.autopilot && options.playerBot) return "--autopilot and --player-bot are two drivers; give one";
     if (options.noSave && !options.headless) return "--no-save is for --headless runs only";
     if (options.launches > 1 && !options.headless) return "--launches is for --headless runs only";
     if (options.awayMinutes >= 0 && options.launches == 1)
@@ -66,6 +67,7 @@ std::string UsageText() {
            "  --set PATH/Entry=V   set a console entry at start, e.g. --set Camera/CameraTilt=20 (repeatable)\n"
            "  --action PATH/Name   run a console action once the level has loaded (repeatable)\n"
            "  --autopilot          let the built-in driver play\n"
+           "  --player-bot         let the player-like driver play (strays, short trips, reads screens)\n"
            "  --no-save            with --headless: play on a save in memory, keeping nothing\n"
            "  --launches N         with --headless: play N launches one after another on the same save,\n"
            "                       each of --frames frames and ended as a player quits (scenes torn down,\n"
@@ -103,6 +105,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.actions.push_back(*text);
         } else if (flag == "--autopilot") {
             options.autopilot = true;
+        } else if (flag == "--player-bot") {
+            options.playerBot = true;
         } else if (flag == "--no-save") {
             options.noSave = true;
         } else if (flag == "--help" || flag == "-h") {

@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::vector<std::string> actions;
     /// The built-in driver plays.
     bool autopilot = false;
+    /// The player-like driver plays (wandering drags, short trips, human reading times).
+    bool playerBot = false;
     /// Headless only: play on a store in memory, neither reading nor locking the data folder.
     bool noSave = false;
     bool showHelp = false;

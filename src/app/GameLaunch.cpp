@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "app/LaunchSeries.h"
+#include "app/PlayerBot.h"
 #include "app/RunStats.h"
 #include "app/StagingOptions.h"
 #include "app/WindowLoop.h"
@@ -74,6 +75,12 @@ CreativeMode* StartScenes(const LaunchOptions& options) {
         GameObject* driver = GameObject::Create("Autopilot");
         scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
         driver->AddComponent<Autopilot>();
+    }
+    if (options.playerBot) {
+        // Outside the scenes too; what it knows starts afresh with each game scene it meets.
+        GameObject* driver = GameObject::Create("Player Bot");
+        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+        driver->AddComponent<PlayerBot>();
     }
     return InstallStaging(options);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/PlayerBot.h"
 #include "app/RunStats.h"
 #include "app/StateHash.h"
 #include "content/GameCells.h"
@@ -84,7 +85,9 @@ std::string HeadlessLoop::Summary() {
            " tutorial=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kUpgradeCarTutorial) == 1 ? 1 : 0) +
            " survivors=" + std::to_string(KeyValueStore::Instance().GetInt(SaveKeys::kSurvivorsSaved)) +
            " banked=" + std::to_string(RunStats::Get().Banked()) +
-           " launches=" + std::to_string(RunStats::Get().Launches());
+           " launches=" + std::to_string(RunStats::Get().Launches()) +
+           // Only the player-like driver says so: every other line stays as it always was.
+           (PlayerBot::instance ? " driver=player" : "");
 }
 
 }  // namespace korvex

@@ -47,6 +47,7 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "-1"}, "from 0 to 525600"},
         {{"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "ten"}, "not 'ten'"},
         {{"--headless", "--frames", "5", "--away-minutes", "10"}, "add --launches N"},
+        {{"--autopilot", "--player-bot"}, "two drivers; give one"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;
@@ -88,6 +89,10 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     parsed = ParseCommandLine({"--record", "clip", "--frames", "600", "--autopilot"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->recordFolder, "clip");
+
+    parsed = ParseCommandLine({"--headless", "--frames", "5", "--player-bot"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->playerBot && !parsed.options->autopilot);
 
     parsed = ParseCommandLine({"--version"});
     ASSERT_TRUE(parsed.options) << parsed.error;
