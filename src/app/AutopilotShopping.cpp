@@ -108,6 +108,9 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
     }
     if (unlock) {
         unlock->Click();
+        // A new weapon or vehicle brings new things to buy (a vehicle's own levels start from
+        // nothing): every shop is worth another look.
+        for (Seen& other : seen) other = Seen{};
         return true;
     }
     if (upgrade && upgradePrice <= Spare(bank)) {

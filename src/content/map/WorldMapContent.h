@@ -9,6 +9,7 @@ class LevelManager;
 class LevelMapController;
 class LevelsInMap;
 class MinMaxScrollView;
+class RematchRounds;
 class UiButton;
 class UiScreen;
 class UiScrollView;
@@ -24,6 +25,8 @@ struct WorldMapHud {
     MinMaxScrollView* scrollLimits = nullptr;
     UiButton* mapButton = nullptr;    // on the play screen, on its own canvas under the HUD's panels
     UiButton* closeButton = nullptr;
+    UiButton* sawPowerButton = nullptr;  // in the title bar, shown once every world is cleared
+    RematchRounds* rounds = nullptr;     // on the root: saves and pays a won rematch round
     UiScreen* transition = nullptr;   // "World Change": covers the two seconds before the reload
 };
 
@@ -31,7 +34,9 @@ struct WorldMapHud {
 /// button on the play screen that opens it, and the screen that covers a world change. Wires the
 /// unlock: `destroyedBossEvent` (raised for the newest world's boss) calls `UnlockedNewWorld` on
 /// `manager` and opens the map a moment later, which then presents the new island. Tapping an
-/// unlocked island travels there; the map closes once the world change begins. Escape closes the map
+/// unlocked island travels there; once every world is cleared each island shows its rematch round, a
+/// won round (`rematchBossDestroyedEvent`) is saved and paid and opens the map, and the title bar
+/// sells sharper saws; the map closes once the world change begins. Escape closes the map
 /// rather than opening `settings`.
 WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const SettingsPanelHud& settings);
 
