@@ -145,7 +145,8 @@ void BuildScroller(WorldMapHud& hud, Transform& panel, GameCells& cells) {
     hud.map->currentLevel = &cells.currentLevel;
 }
 
-// Left of the title, shown once every world is cleared: the cash sink of the rematch rounds.
+// Under the title bar on the left, shown once every world is cleared: the cash sink of the rematch
+// rounds. Its keeper sits on the bar, which is always shown with the map.
 void BuildSawPowerButton(WorldMapHud& hud, Transform& bar, GameCells& cells, LevelManager& manager) {
     namespace R = RematchTuning;
     auto* upgrade = bar.gameObject().AddComponent<RematchUpgradeButton>();
@@ -154,12 +155,14 @@ void BuildSawPowerButton(WorldMapHud& hud, Transform& bar, GameCells& cells, Lev
     upgrade->priceGrowth = R::kSawPowerPriceGrowth;
     upgrade->levelsUnlocked = &cells.levelsUnlocked;
     upgrade->cashInBank = &cells.cashInBank;
-    upgrade->button = Button("Sharper Saws", bar, UiAnchor::Left, {190, 0}, T::kSawPowerSize, "", T::kSawPowerGreen);
+    Transform& panel = *bar.Parent();
+    upgrade->button = Button("Sharper Saws", panel, UiAnchor::TopLeft, T::kSawPowerPosition, T::kSawPowerSize, "",
+                             T::kSawPowerGreen);
     upgrade->button->cornerRadius = 30.0f;
     upgrade->holder = &upgrade->button->gameObject();
-    upgrade->title = Label("Title", upgrade->button->transform(), UiAnchor::Top, {0, -38}, {320, 56}, 40.0f,
+    upgrade->title = Label("Title", upgrade->button->transform(), UiAnchor::Center, {0, 32}, {340, 56}, 44.0f,
                            Palette::kPaper);
-    upgrade->amount = Label("Amount", upgrade->button->transform(), UiAnchor::Bottom, {0, 38}, {320, 56}, 48.0f,
+    upgrade->amount = Label("Amount", upgrade->button->transform(), UiAnchor::Center, {0, -34}, {340, 60}, 52.0f,
                             Palette::kTitleYellow);
     upgrade->button->onClick.Add(upgrade, &RematchUpgradeButton::Buy);
     hud.sawPowerButton = upgrade->button;
