@@ -73,6 +73,12 @@ protected:
             }
         return "";
     }
+    /// The play screen's round line, "" when hidden.
+    static std::string RoundLine() {
+        GameObject* found = GameObject::Find("Rematch Round");
+        const TextLabel* label = found ? found->GetComponent<TextLabel>() : nullptr;
+        return label && found->ActiveInHierarchy() ? label->Text() : "";
+    }
     static RematchUpgradeButton* SawPower() {
         for (GameObject* object : Engine::Get().Objects())
             if (auto* button = object->GetComponent<RematchUpgradeButton>()) return button;
@@ -110,6 +116,7 @@ TEST_F(RematchRounds, BeforeTheTenthBossAWorldIsPlayedAsAlwaysAndTheMapShowsNoRo
     ASSERT_FALSE(zombies.empty());
     EXPECT_FLOAT_EQ(zombies.front()->zombieHealth, FirstPlayHealth(*zombies.front()));
     EXPECT_EQ(IslandState(1), "Cleared");
+    EXPECT_EQ(RoundLine(), "") << "a first play shows no round";
     ASSERT_NE(SawPower(), nullptr);
     EXPECT_FALSE(SawPower()->holder->ActiveSelf()) << "sharper saws are sold only in the end game";
 
@@ -153,6 +160,7 @@ TEST_F(RematchRounds, AfterTheTenthBossAReplayedWorldIsFullAgainWithTougherZombi
     EXPECT_TRUE(KeyValueStore::Instance().HasKey(SaveKeys::RematchSpawnAreaKey(0, 2, 0)));
     EXPECT_EQ(IslandState(0), "Round 2 - You are here");
     EXPECT_EQ(IslandState(9), "Round 2");
+    EXPECT_EQ(RoundLine(), "Round 2");
 
     // The round's kills are its own and come back after a relaunch.
     LiveZombies().front()->KillZombie();
