@@ -71,6 +71,7 @@ void Autopilot::Update() {
     }
     stoppedFor = 0.0f;
     const glm::vec3 car = vehicle->transform().Position();
+    fuel.Observe(car, vehicle->gasFillAmount, GameCells::Get().fuelingUp.Value());
     replanTimer -= Time::DeltaTime();
     if (replanTimer <= 0.0f || !target) {
         replanTimer = replanInterval;
@@ -115,10 +116,13 @@ void Autopilot::Choose(const glm::vec3& car) {
     const int capacity = std::max(1, vehicle->StackCapacity());
     const int carried = vehicle->StackedCashCount();  // the bills a player sees on the car
 
-    // A player heads for the pump with enough left for the way there: the farther it is, the sooner.
+    // A player heads for the pump with enough left for the way there: the farther it is, the sooner;
+    // but not away from a hunt that no tank could bring it back from.
     if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
-        const float leaveAt = refuelBelow + refuelMarginPerMetre * Flat(*depot, car);
-        if (goal == Goal::Refuel ? tank < refuelUntil : tank < leaveAt) {
+        const float leaveAt = fuel.LeaveAt(refuelBelow, refuelMarginPerMetre, Flat(*depot, car));
+        const bool refillCannotHelp =
+            goal == Goal::Hunt && target && fuel.BeyondReach(refuelUntil, refuelBelow, Flat(*target, *depot));
+        if (goal == Goal::Refuel ? tank < refuelUntil : tank < leaveAt && !refillCannotHelp) {
             goal = Goal::Refuel;
             target = depot;
             return;

@@ -6,6 +6,7 @@
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotMissions.h"
 #include "app/AutopilotShopping.h"
+#include "app/AutopilotFuel.h"
 #include "app/AutopilotWorldMap.h"
 #include "app/AutopilotTutorial.h"
 #include "app/AutopilotSurvivors.h"
@@ -25,7 +26,9 @@ class UiButton;
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
 /// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
 /// when none is awake around it, banks a full stack, refuels when low, shops with its savings, takes
-/// the boosts it drives into, goes on after a failed run and travels to each world it unlocks.
+/// the boosts it drives into, goes on after a failed run and travels to each world it unlocks. It
+/// learns the burn per metre from the gauge, and goes on rather than turning back when no refill
+/// could bring it back from the crowd it hunts.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
@@ -64,6 +67,7 @@ private:
     StuckWatch stuck;
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
+    AutopilotFuel fuel;
     AutopilotBoss bossFight;
     AutopilotWorldMap worldMap;
     AutopilotTutorial tutorial;

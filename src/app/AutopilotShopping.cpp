@@ -108,8 +108,9 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
     }
     if (unlock) {
         unlock->Click();
-        // A new vehicle brings its own capacity and speed levels to buy.
-        if (*shop == Shop::Garage) seen[static_cast<size_t>(Shop::Upgrades)] = Seen{};
+        // A new weapon or vehicle brings new things to buy (a vehicle's own levels start from
+        // nothing): every shop is worth another look.
+        for (Seen& other : seen) other = Seen{};
         return true;
     }
     if (upgrade && upgradePrice <= Spare(bank)) {

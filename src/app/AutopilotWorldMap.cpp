@@ -1,9 +1,12 @@
 #include "app/AutopilotWorldMap.h"
 
+#include <algorithm>
+
 #include "content/GameCells.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelMapController.h"
 #include "levels/LevelsInMap.h"
+#include "levels/RematchRounds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
+#include "zombies/RematchRound.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex {
 
@@ -32,6 +37,7 @@ bool AutopilotWorldMap::Find() {
             for (LevelMapController* island : found->levelsInMap) islands.emplace_back(island);
         }
         const std::string& name = object->Name();
+        if (name == "Sharper Saws") sawPowerButton = Ref<UiButton>(object->GetComponent<UiButton>());
         if (name == "Map Button") mapButton = Ref<UiButton>(object->GetComponent<UiButton>());
         if (name == "Close" && object->transform.Parent() && object->transform.Parent()->gameObject().Name() == "Title Bar")
             closeButton = Ref<UiButton>(object->GetComponent<UiButton>());
@@ -46,17 +52,37 @@ bool AutopilotWorldMap::Read() {
     return true;
 }
 
+int AutopilotWorldMap::Destination(const LevelManager& manager) const {
+    const int current = manager.CurrentLevelIndex();
+    const RematchRounds* rounds = RematchRounds::instance;
+    if (!rounds || !rounds->Open()) return std::max(manager.LatestPlayableWorld(), current);
+    // In the end game the round in play is done once its boss is beaten (or the world was loaded
+    // before the end game opened); then the world with the lowest round comes next, the nearest
+    // after this one first.
+    const ZombieManager* zombies = ZombieManager::instance;
+    const bool done = !zombies || !zombies->IsRematch() || RematchRound::Saved(current) > zombies->rematchRound;
+    if (!done) return current;
+    const int worlds = static_cast<int>(islands.size());
+    int best = current, bestRound = 0;
+    for (int step = 1; step < worlds; ++step) {
+        const int world = (current + step) % worlds;
+        const int round = rounds->RoundOf(world);
+        if (best == current || round < bestRound) best = world, bestRound = round;
+    }
+    return best;
+}
+
 bool AutopilotWorldMap::Step() {
     LevelManager* manager = LevelManager::instance;
     if (!manager || !Find()) return false;
-    const int newest = manager->LatestPlayableWorld();
+    const int newest = Destination(*manager);
     const int current = manager->CurrentLevelIndex();
     if (panel->ActiveInHierarchy()) return StepOnMap(newest, current);
 
     // Only a free player goes to the map: not on a stopped run's screen, not during a world change.
     const PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
     const bool free = driving && driving->canWalk && !GameCells::Get().loadingLevel.Value();
-    if (newest <= current || !free) {
+    if (newest == current || !free) {
         readFor = 0.0f;
         return false;
     }
@@ -68,9 +94,15 @@ bool AutopilotWorldMap::Step() {
 bool AutopilotWorldMap::StepOnMap(int newest, int current) {
     // The new island pops in at the end of the presentation: a player watches it.
     if (map->presenting || GameCells::Get().levelJustUnlocked.Value() || !Read()) return true;
-    LevelMapController* island =
-        newest < static_cast<int>(islands.size()) ? islands[static_cast<size_t>(newest)].Get() : nullptr;
-    if (newest <= current || !island || !island->IsUnlocked() || !island->islandButton) {
+    // Sharper saws first, while the bank holds their price: the rounds ahead are tougher.
+    if (sawPowerButton && Reachable(*sawPowerButton)) {
+        sawPowerButton->Click();
+        return true;
+    }
+    LevelMapController* island = newest >= 0 && newest < static_cast<int>(islands.size())
+                                     ? islands[static_cast<size_t>(newest)].Get()
+                                     : nullptr;
+    if (newest == current || !island || !island->IsUnlocked() || !island->islandButton) {
         closeButton->Click();
         return true;
     }

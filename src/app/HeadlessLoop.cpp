@@ -9,11 +9,13 @@
 #include "content/GameCells.h"
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
+#include "levels/LevelManager.h"
 #include "levels/ProgressBarController.h"
 #include "platform/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
+#include "zombies/RematchRound.h"
 #include "zombies/ZombieManager.h"
 
 namespace korvex {
@@ -60,6 +62,15 @@ int UpgradeLevels(GameCells& cells) {
     return levels;
 }
 
+// The furthest round any world has reached in the end game; 0 before it opens.
+int HighestRematchRound(const GameCells& cells) {
+    const int maxLevels = LevelManager::instance ? LevelManager::instance->maxLevels : LevelManager::kDefaultMaxLevels;
+    if (!RematchRound::Open(cells.levelsUnlocked.Value(), maxLevels)) return 0;
+    int highest = 0;
+    for (int world = 0; world < maxLevels; ++world) highest = std::max(highest, RematchRound::Saved(world));
+    return highest;
+}
+
 std::string Flag(std::string_view key) {
     return SavedFlags::IsTrue(KeyValueStore::Instance(), key) ? "1" : "0";
 }
@@ -90,6 +101,9 @@ std::string HeadlessLoop::Summary() {
            " banked=" + std::to_string(RunStats::Get().Banked()) +
            " offscreenSeconds=" + SecondsText(RunStats::Get().OffscreenSeconds()) +
            " launches=" + std::to_string(RunStats::Get().Launches()) +
+           " rematchRound=" + std::to_string(HighestRematchRound(cells)) +
+           " rematchBosses=" + std::to_string(RunStats::Get().RematchBossesBeaten()) +
+           " sawPower=" + std::to_string(RematchRound::SawPowerLevel()) +
            // Only the player-like driver says so: every other line stays as it always was.
            (PlayerBot::instance ? " driver=player" : "");
 }

@@ -25,6 +25,7 @@ RunStats& RunStats::Get() {
 void RunStats::Begin() {
     deaths = 0;
     bossesBeaten = 0;
+    rematchBossesBeaten = 0;
     banked = 0;
     stuckSeconds = 0.0f;
     offscreenSeconds = 0.0f;
@@ -44,6 +45,7 @@ void RunStats::Listen() {
     cells.killPlayer.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.ranOutOfGas.OnInvoked.Add(this, &RunStats::OnRunStopped);
     cells.destroyedBossEvent.OnInvoked.Add(this, &RunStats::OnBossBeaten);
+    cells.rematchBossDestroyedEvent.OnInvoked.Add(this, &RunStats::OnRematchBossBeaten);
     cells.cashBanked.OnInvoked.Add(this, &RunStats::OnCashBanked);
     cells.triggerUITransition.OnInvoked.Add(this, &RunStats::OnLoadingScreenLifted);
     Engine::Get().AddHook(FramePhase::LateFrame, [this] {

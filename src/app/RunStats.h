@@ -21,6 +21,8 @@ public:
     int Deaths() const { return deaths; }
     /// Bosses of the newest unlocked world killed (each unlocked the next world).
     int BossesBeaten() const { return bossesBeaten; }
+    /// Bosses of rematch rounds killed (each won its world's round).
+    int RematchBossesBeaten() const { return rematchBossesBeaten; }
     /// Cash the vehicle put into the bank over the run, whatever was spent of it since.
     long long Banked() const { return banked; }
     /// Game seconds in which the stick was held but the vehicle moved slower than `kStuckSpeed`, judged
@@ -38,6 +40,7 @@ private:
     RunStats() : Object("Run Stats") {}
     void OnRunStopped() { ++deaths; }
     void OnBossBeaten() { ++bossesBeaten; }
+    void OnRematchBossBeaten() { ++rematchBossesBeaten; }
     void OnCashBanked(const int& amount) { banked += amount; }
     void SampleDriving();
     void SampleFraming();
@@ -47,6 +50,7 @@ private:
     int launches = 0;
     int deaths = 0;
     int bossesBeaten = 0;
+    int rematchBossesBeaten = 0;
     long long banked = 0;
     float stuckSeconds = 0.0f;
     float windowSeconds = 0.0f;  // steering time in the window being measured; 0 = none open

@@ -191,6 +191,8 @@ public:
     ScriptableEvent spawnBoss{"spawnBoss"};
     ScriptableEvent destroyedLimb{"destroyedLimb"};
     ScriptableEvent destroyedBossEvent{"destroyedBossEvent"};
+    /// The boss of a rematch round died: the round is won.
+    ScriptableEvent rematchBossDestroyedEvent{"rematchBossDestroyedEvent"};
     ScriptableEvent levelSpawnEvent{"levelSpawnEvent"};
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};

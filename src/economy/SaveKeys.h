@@ -22,6 +22,20 @@ inline std::string SpawnAreaKey(int worldIndex, int areaIndex) {
     return "Level_" + std::to_string(worldIndex) + "_Spawn_Area " + std::to_string(areaIndex);
 }
 
+// Rematch rounds, once every world's boss is beaten ("Levels Unlocked" at its top).
+/// int, absent 2 (the first rematch): the round world `worldIndex` (from 0) is played in; beating
+/// that world's boss in a round writes the next one. Read only once every world is cleared; a value
+/// below 2 or above RematchRound::kMaxRound is logged and taken as 2 or the top.
+inline std::string RematchRoundKey(int worldIndex) { return "Rematch Round " + std::to_string(worldIndex); }
+/// text, as SpawnAreaKey but for one rematch round (`round` 2 and up): each round's horde keeps its
+/// own kills, so a new round starts full and the first play's record stays as it was.
+inline std::string RematchSpawnAreaKey(int worldIndex, int round, int areaIndex) {
+    return "Level_" + std::to_string(worldIndex) + "_Round_" + std::to_string(round) + "_Spawn_Area " +
+           std::to_string(areaIndex);
+}
+/// int, absent 0: levels of the sharper saws bought in the rematch rounds, 0..RematchRound::kMaxSawPower.
+inline constexpr std::string_view kRematchSawPowerLevel = "Rematch Saw Power Level";
+
 // Money.
 /// int, absent 0: banked cash, written in the frame of every change (stash, spend or reward).
 inline constexpr std::string_view kCashInBank = "CashInBank";

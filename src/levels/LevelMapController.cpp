@@ -7,6 +7,7 @@
 #include "platform/Tweens.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
+#include "zombies/RematchRound.h"
 
 namespace korvex {
 
@@ -65,7 +66,12 @@ void LevelMapController::Pop() {
 void LevelMapController::RefreshState() {
     if (!stateLabel) return;
     const int newest = levelsUnlocked ? levelsUnlocked->Value() : 0;
-    if (currentLevel && currentLevel->Value() == levelNum)
+    const int maxLevels = LevelManager::instance ? LevelManager::instance->maxLevels : LevelManager::kDefaultMaxLevels;
+    const bool here = currentLevel && currentLevel->Value() == levelNum;
+    if (RematchRound::Open(newest, maxLevels)) {
+        const std::string round = "Round " + std::to_string(RematchRound::Saved(levelNum));
+        stateLabel->SetText(here ? round + " - You are here" : round);
+    } else if (here)
         stateLabel->SetText("You are here");
     else if (levelNum < newest)
         stateLabel->SetText("Cleared");

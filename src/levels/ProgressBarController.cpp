@@ -37,7 +37,8 @@ void ProgressBarController::UpdateProgress() {
         const int world = currentLevel ? currentLevel->Value() : 0;
         AdService::Instance().ReportProgression(ProgressionStatus::Complete,
                                                 "Completed Level: " + std::to_string(world), 0);
-        if (levelsUnlocked && world == levelsUnlocked->Value()) {
+        // A rematch round calls its world's boss again, whichever world it is.
+        if ((levelsUnlocked && world == levelsUnlocked->Value()) || zombies->IsRematch()) {
             ActivatedBoss();
             alreadyCompleted = true;
             return;
@@ -76,7 +77,8 @@ void ProgressBarController::ActivateBoss() {
     const int maxLevels =
         LevelManager::instance ? LevelManager::instance->maxLevels : LevelManager::kDefaultMaxLevels;
     const int unlocked = levelsUnlocked ? levelsUnlocked->Value() : 0;
-    if (unlocked < maxLevels && activateBossEvent) activateBossEvent->Invoke();
+    const bool rematch = ZombieManager::instance && ZombieManager::instance->IsRematch();
+    if ((unlocked < maxLevels || rematch) && activateBossEvent) activateBossEvent->Invoke();
     if (Transform* pop = transform().GetChild(0)) pop->gameObject().SetActive(false);
 }
 

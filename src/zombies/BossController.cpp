@@ -1,5 +1,7 @@
 #include "zombies/BossController.h"
 
+#include "zombies/ZombieManager.h"
+
 #include <string>
 
 #include "feedback/SFXManager.h"
@@ -18,6 +20,7 @@
 #include "retention/DailyEventsController.h"
 #include "vehicle/Animator.h"
 #include "vehicle/KorvexController.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex {
 
@@ -168,6 +171,8 @@ void BossController::DestroyedBoss() {
     AdService::Instance().ReportProgression(ProgressionStatus::Complete, "Killed Boss Level" + std::to_string(WorldIndex()));
     const int unlocked = maxLevelsUnlocked ? maxLevelsUnlocked->Value() : 0;
     if (WorldIndex() >= unlocked && destroyedBossEvent) destroyedBossEvent->Invoke();
+    else if (rematchBossDestroyedEvent && ZombieManager::instance && ZombieManager::instance->IsRematch())
+        rematchBossDestroyedEvent->Invoke();
     StartSequence(DeathRoutine());
 }
 

@@ -56,6 +56,8 @@ public:
     IntScriptableData* maxLevelsUnlocked = nullptr;
     FloatScriptableData* bossHealth = nullptr;  // written: 1 full, then lastAttackPhase / attackPhase / 10
     ScriptableEvent* destroyedBossEvent = nullptr;  // only for the boss of the newest unlocked world
+    /// Optional: raised instead when the boss of a rematch round dies.
+    ScriptableEvent* rematchBossDestroyedEvent = nullptr;
     ScriptableEvent* destroyedLimb = nullptr;
 
     // Run-time state

@@ -39,7 +39,7 @@ void ChargerZombieController::SetUpZombie() {
     if (SpecialZombieLook::ThemeOn()) SetBlackAndWhiteTheme();
     if (zombieSkinnedMesh) originalColor = zombieSkinnedMesh->Material().GetColor(MaterialProperty::BaseColor);
     gameObject().SetName(std::to_string(zombieLevel));
-    zombieHealth = static_cast<float>(zombieLevel) * kHealthPerLevel + kBaseHealth;
+    zombieHealth = LevelHealth();
 }
 
 void ChargerZombieController::SetBlackAndWhiteTheme() {

@@ -100,7 +100,9 @@ SpawnAreaRecord SpawnZombies::RestoredRecord(const SpawnAreaRecord& fresh, bool 
     if (!manager) return fresh;
     areaIndex = manager->NumberSpawnArea();
     const int world = currentLevel ? currentLevel->Value() : 0;
-    recordKey = SaveKeys::SpawnAreaKey(world, areaIndex);
+    // Each rematch round's horde keeps its own record: a new round starts full.
+    recordKey = manager->IsRematch() ? SaveKeys::RematchSpawnAreaKey(world, manager->rematchRound, areaIndex)
+                                     : SaveKeys::SpawnAreaKey(world, areaIndex);
     const StoredValue* stored = KeyValueStore::Instance().Find(recordKey);
     if (!stored) return fresh;
     const std::string where = "SpawnZombies \"" + gameObject().Name() + "\": saved \"" + recordKey + "\"";

@@ -56,10 +56,15 @@ void ZombieController::SetUpZombie() {
     }
     // The front volume reads the level back from the name.
     gameObject().SetName(std::to_string(zombieLevel));
-    zombieHealth = static_cast<float>(zombieLevel) * kHealthPerLevel + kBaseHealth;
+    zombieHealth = LevelHealth();
     if (const ZombieManager* manager = ZombieManager::instance; manager && agent)
         agent->speed = Random::Range(manager->minSpeed, manager->maxSpeed);
     if (AdjustFPSForZombies::instance) AdjustFPSForZombies::instance->SetTimeToRandomReference(bakedAnimator);
+}
+
+float ZombieController::LevelHealth() const {
+    const float health = static_cast<float>(zombieLevel) * kHealthPerLevel + kBaseHealth;
+    return ZombieManager::instance ? health * ZombieManager::instance->RematchHealthScale() : health;
 }
 
 void ZombieController::OnEnable() {

@@ -28,7 +28,8 @@ public:
     static constexpr float kFatZombieCheckTimeStep = 0.2f;
     /// Extra metres of collider reach around fat zombies and live explosions.
     static constexpr float kExtraCollReach = 2.0f;
-    /// Health = level * kHealthPerLevel + kBaseHealth: 30, 100, 170 for levels 0, 1, 2.
+    /// Health = level * kHealthPerLevel + kBaseHealth: 30, 100, 170 for levels 0, 1, 2; times the
+    /// manager's rematch factor in the end game.
     static constexpr float kHealthPerLevel = 0.7f * 100.0f;
     static constexpr float kBaseHealth = 30.0f;
     /// Saw damage added to the quality-scaled part of each hit.
@@ -115,6 +116,8 @@ public:
 
 protected:
     virtual void SetUpZombie();
+    /// The level formula's health, times the rematch round's factor.
+    float LevelHealth() const;
     virtual void SpawnKillFX();
     virtual void FlashRed();
     virtual void BackToGreen();

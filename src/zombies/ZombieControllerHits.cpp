@@ -54,8 +54,9 @@ Sequence ZombieController::HitZombieRoutine() {
 void ZombieController::HitZombie() {
     const ZombieManager* manager = ZombieManager::instance;
     if (!manager) return;
-    zombieHealth -= manager->sawDamageAmountPerLevelValue * static_cast<float>(manager->sawQualityLevelValue) +
-                    kSawBaseDamage;
+    zombieHealth -= (manager->sawDamageAmountPerLevelValue * static_cast<float>(manager->sawQualityLevelValue) +
+                     kSawBaseDamage) *
+                    manager->SawPowerScale();
     if (zombieHealth <= 0.0f && !dead) KillZombie();
 }
 

@@ -1,5 +1,11 @@
 #include "zombies/ZombieManager.h"
 
+#include <algorithm>
+
+#include "economy/SaveKeys.h"
+#include "platform/store/KeyValueStore.h"
+#include "zombies/RematchRound.h"
+
 #include "levels/ProgressBarController.h"
 #include "levels/SceneComponents.h"
 #include "levels/UpdateKillCount.h"
@@ -15,6 +21,10 @@ ZombieManager* ZombieManager::instance = nullptr;
 
 void ZombieManager::Awake() {
     instance = this;
+    const KeyValueStore& store = KeyValueStore::Instance();
+    const int unlocked = store.GetInt(SaveKeys::kLevelsUnlocked, 0);
+    rematchRound = RematchRound::Of(store.GetInt(SaveKeys::kCurrentLevel, 0), unlocked, maxLevels);
+    sawPowerLevel = RematchRound::Open(unlocked, maxLevels) ? RematchRound::SawPowerLevel() : 0;
     // The cell outlives the scene: a new level starts its count from nothing.
     if (zombiesKilled) zombiesKilled->SetValue(killCount);
 }
@@ -35,6 +45,12 @@ void ZombieManager::Start() {
     if (fireDamageValueMultiplier) fireDamageValueMultiplierValue = fireDamageValueMultiplier->Value();
     if (restoredKills > 0) SetKillCount(killCount + restoredKills);
 }
+
+float ZombieManager::RematchHealthScale() const {
+    return 1.0f + rematchHealthPerRound * static_cast<float>(std::max(0, rematchRound - RematchRound::kFirstPlay));
+}
+
+float ZombieManager::SawPowerScale() const { return 1.0f + sawPowerPerLevel * static_cast<float>(sawPowerLevel); }
 
 void ZombieManager::CountRestoredKills(int gone) {
     if (gone > 0) restoredKills += gone;

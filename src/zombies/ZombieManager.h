@@ -44,6 +44,13 @@ public:
     /// Carried with the level; no code reads them.
     std::string walkingAnim;
     float flashColorSpeed = 0.0f;
+    /// Number of worlds with a boss: once "Levels Unlocked" reaches it the rematch rounds open.
+    int maxLevels = 10;
+    /// Health added to every zombie per rematch round past the first play, as a share of its
+    /// health (0.5: round 2 zombies take 1.5 times the damage, round 3 twice).
+    float rematchHealthPerRound = 0.0f;
+    /// Saw damage added per sharper-saws level, as a share of the saw's damage.
+    float sawPowerPerLevel = 0.0f;
 
     // Cells
     FloatScriptableData* fireDamageLevel = nullptr;
@@ -63,6 +70,11 @@ public:
     float fireDamageValueMultiplierValue = 0.0f;
     int sawQualityLevelValue = 0;
     float sawDamageAmountPerLevelValue = 0.0f;
+    /// The round this level is played in, fixed when the manager wakes (RematchRound): 1 for a
+    /// first play, 2 and up in the end game.
+    int rematchRound = 1;
+    /// Sharper-saws levels owned; a purchase raises it at once.
+    int sawPowerLevel = 0;
     /// Zombies (of every kind) on active objects of the scene when the manager started, plus those
     /// of the level's saved crowd killed in earlier launches.
     int totalZombies = 0;
@@ -73,6 +85,12 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    /// Factor on a zombie's health for this level's round: 1 for a first play.
+    float RematchHealthScale() const;
+    /// Factor on a saw hit's damage for the sharper-saws levels owned: 1 with none.
+    float SawPowerScale() const;
+    /// True when this level is a rematch round of the end game.
+    bool IsRematch() const { return rematchRound >= 2; }
     /// Zombies killed in this level, in this launch and the earlier ones.
     int KillCount() const { return killCount; }
     /// Every kill sets the old value + 1; writes `zombiesKilled` and refreshes the progress bar and

@@ -70,5 +70,36 @@ TEST_F(ShoppingScenario, TheAutopilotBuysTheGunAndUpgradesAndASecondLaunchKeepsE
     EXPECT_EQ(again.rocketLauncher, bought.rocketLauncher);
 }
 
+TEST_F(ShoppingScenario, AfterBuyingTheBikeTheAutopilotGoesBackToTheUpgradesAndLevelsTheBikeUp) {
+    // Everything the car and its weapons can have is bought: the upgrade shop has shown nothing to
+    // buy before the bike comes.
+    {
+        KeyValueStore store(folder.Path());
+        store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);
+        store.SetString(SaveKeys::kUnlockedGun, "True");
+        store.SetString(SaveKeys::kUnlockedRocketLauncher, "True");
+        const std::array<int, 8> tops = {4, 5, 5, 5, 5, 5, 7, 7};
+        for (size_t i = 0; i < tops.size(); ++i) store.SetInt(SaveKeys::kUpgradeLevelKeys[i], tops[i]);
+        store.SetInt(SaveKeys::VehicleCapacityLevelKey("Car"), 4);
+        store.SetInt(SaveKeys::VehicleSpeedLevelKey("Car"), 5);
+        store.SetInt(SaveKeys::kCashInBank, 1000);
+    }
+    Launch();
+    GameObject* driver = GameObject::Create("Autopilot");
+    driver->AddComponent<Autopilot>();
+    KeyValueStore& store = KeyValueStore::Instance();
+    auto bikeLevels = [&] {
+        return store.GetInt(SaveKeys::VehicleCapacityLevelKey("Motorbike")) +
+               store.GetInt(SaveKeys::VehicleSpeedLevelKey("Motorbike"));
+    };
+    bool bought = false;
+    for (int second = 0; second < 600 && bikeLevels() == 0; ++second) {
+        Seconds(1.0);
+        bought = bought || store.GetString(SaveKeys::kVehicleEquipped) == "Motorbike";
+    }
+    EXPECT_TRUE(bought) << "the bike was not bought";
+    EXPECT_GT(bikeLevels(), 0) << "the bike was never upgraded: the upgrade shop was not looked into again";
+}
+
 }  // namespace
 }  // namespace korvex::test

@@ -67,10 +67,13 @@ BossHealthBarHud BuildBossHealthBar(Transform& hud, GameCells& cells) {
         show->m_event = call;
         show->OnInvoked.Add(bar.root, &GameObject::SetActive, true);
     }
-    auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
-    hide->m_event = &cells.destroyedBossEvent;
-    hide->delay = kHideAfterDeath;
-    hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
+    for (ScriptableEvent* death : {static_cast<ScriptableEvent*>(&cells.destroyedBossEvent),
+                                   static_cast<ScriptableEvent*>(&cells.rematchBossDestroyedEvent)}) {
+        auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
+        hide->m_event = death;
+        hide->delay = kHideAfterDeath;
+        hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
+    }
     bar.root->SetActive(false);
     return bar;
 }

@@ -7,6 +7,7 @@
 #include "content/hud/LevelProgressTuning.h"
 #include "levels/Percent.h"
 #include "levels/ProgressBarController.h"
+#include "levels/RematchRoundLabel.h"
 #include "levels/UpdateKillCount.h"
 #include "platform/GameObject.h"
 #include "platform/ui/FillImage.h"
@@ -97,6 +98,13 @@ LevelProgressHud BuildLevelProgressHud(Transform* hudParent, GameCells& cells) {
     hud.killCount = kills->AddComponent<UpdateKillCount>();
     hud.killCount->killCountText = hud.killCountText;
     hud.killCount->totalZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
+
+    // Under the kill count, in the end game only: the round the world is replayed in.
+    GameObject* round = Element("Rematch Round", &hud.root->transform, UiAnchor::Bottom, T::kRoundOffset,
+                                T::kKillCountSize);
+    auto* roundLabel = hud.root->AddComponent<RematchRoundLabel>();
+    roundLabel->label = Label(*round, T::kKillCountFont);
+    roundLabel->label->SetColor(T::kRoundColor);
     return hud;
 }
 

@@ -15,6 +15,9 @@ inline constexpr float kPercentFont = 40.0f;
 inline constexpr glm::vec2 kKillCountOffset{0.0f, -70.0f};  // below the bar
 inline constexpr glm::vec2 kKillCountSize{300.0f, 60.0f};
 inline constexpr float kKillCountFont = 46.0f;
+/// The rematch round's line, under the kill count, in the end game only.
+inline constexpr glm::vec2 kRoundOffset{0.0f, -130.0f};
+inline constexpr glm::vec4 kRoundColor{1.0f, 0.85f, 0.25f, 1.0f};
 inline constexpr float kKillIconSize = 56.0f;
 
 inline constexpr glm::vec4 kTrackColor{0.10f, 0.12f, 0.16f, 0.75f};

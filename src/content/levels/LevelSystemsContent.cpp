@@ -5,6 +5,7 @@
 #include "cells/components/DataListeners.h"
 #include "content/GameCells.h"
 #include "content/levels/LevelTuning.h"
+#include "content/map/RematchTuning.h"
 #include "content/levels/WorldNames.h"
 #include "content/levels/WorldThemes.h"
 #include "content/zombies/CrowdAnimationContent.h"
@@ -42,6 +43,9 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     GameObject* zombies = GameObject::Create("Zombie Manager", parent);
     ZombieManager* registry = systems.zombieManager = zombies->AddComponent<ZombieManager>();
     ApplyZombieManagerTuning(*registry);
+    registry->maxLevels = LevelTuning::kMaxLevels;
+    registry->rematchHealthPerRound = RematchTuning::kHealthPerRound;
+    registry->sawPowerPerLevel = RematchTuning::kSawPowerPerLevel;
     registry->fireDamageLevel = &cells.fireDamageLevelForZombies;
     registry->fireDamageValueMultiplier = &cells.fireDamageValueMultiplier;
     registry->blackAndWhiteTheme = &cells.blackAndWhiteTheme;

@@ -10,10 +10,13 @@
 #include "content/hud/SettingsPanelContent.h"
 #include "content/levels/WorldNames.h"
 #include "content/map/VictoryBannerContent.h"
+#include "content/map/RematchTuning.h"
 #include "content/map/WorldMapTuning.h"
+#include "economy/RematchUpgradeButton.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelMapController.h"
 #include "levels/LevelsInMap.h"
+#include "levels/RematchRounds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/TextLabel.h"
@@ -144,11 +147,36 @@ void BuildScroller(WorldMapHud& hud, Transform& panel, GameCells& cells) {
     hud.map->currentLevel = &cells.currentLevel;
 }
 
-void BuildTitleBar(WorldMapHud& hud, Transform& panel) {
+// Under the title bar on the left, shown once every world is cleared: the cash sink of the rematch
+// rounds. Its keeper sits on the bar, which is always shown with the map.
+void BuildSawPowerButton(WorldMapHud& hud, Transform& bar, GameCells& cells, LevelManager& manager) {
+    namespace R = RematchTuning;
+    auto* upgrade = bar.gameObject().AddComponent<RematchUpgradeButton>();
+    upgrade->maxLevels = manager.maxLevels;
+    upgrade->basePrice = R::kSawPowerBasePrice;
+    upgrade->priceGrowth = R::kSawPowerPriceGrowth;
+    upgrade->levelsUnlocked = &cells.levelsUnlocked;
+    upgrade->cashInBank = &cells.cashInBank;
+    Transform& panel = *bar.Parent();
+    upgrade->button = Button("Sharper Saws", panel, UiAnchor::TopLeft, T::kSawPowerPosition, T::kSawPowerSize, "",
+                             T::kSawPowerGreen);
+    upgrade->button->cornerRadius = 30.0f;
+    upgrade->holder = &upgrade->button->gameObject();
+    upgrade->title = Label("Title", upgrade->button->transform(), UiAnchor::Center, {0, 32}, {340, 56}, 44.0f,
+                           Palette::kPaper);
+    upgrade->amount = Label("Amount", upgrade->button->transform(), UiAnchor::Center, {0, -34}, {340, 60}, 52.0f,
+                            Palette::kTitleYellow);
+    upgrade->button->onClick.Add(upgrade, &RematchUpgradeButton::Buy);
+    hud.sawPowerButton = upgrade->button;
+    upgrade->holder->SetActive(false);
+}
+
+void BuildTitleBar(WorldMapHud& hud, Transform& panel, GameCells& cells, LevelManager& manager) {
     UiImage* bar = Image("Title Bar", panel, UiAnchor::TopStretch, {0, 0}, {0, T::kTitleBarHeight}, T::kTitleBar);
     bar->blocksPointer = true;
     Label("Title", bar->transform(), UiAnchor::Center, {0, 0}, {600, 120}, 96.0f, Palette::kTitleYellow)
         ->SetText("World Map");
+    BuildSawPowerButton(hud, bar->transform(), cells, manager);
     hud.closeButton = Button("Close", bar->transform(), UiAnchor::Right, {-36, 0}, {120, 120}, "", T::kCloseRed);
     Image("Cross", hud.closeButton->transform(), UiAnchor::Center, {0, 0}, {70, 70}, Palette::kPaper, UiIcon::Cross);
 }
@@ -179,6 +207,21 @@ void WireOpenAndClose(WorldMapHud& hud, GameCells& cells, LevelManager& manager)
     // The map waits for the victory banner to come and go: one screen at a time.
     hud.victoryBanner = BuildVictoryBanner(cells);
     hud.victoryBanner->onFinished.Add(hud.root, [screen] { screen->Show(); });
+
+    // A won rematch round is saved and paid, and the map opens to pick the next world.
+    auto* rounds = hud.rounds = hud.root->AddComponent<RematchRounds>();
+    rounds->maxLevels = manager.maxLevels;
+    rounds->rewardPerRound = RematchTuning::kRewardPerRound;
+    rounds->currentLevel = &cells.currentLevel;
+    rounds->levelsUnlocked = &cells.levelsUnlocked;
+    rounds->cashInBank = &cells.cashInBank;
+    auto* won = hud.root->AddComponent<ScriptableEventListener>();
+    won->m_event = &cells.rematchBossDestroyedEvent;
+    won->OnInvoked.Add(rounds, &RematchRounds::RoundWon);
+    auto* reopen = hud.root->AddComponent<ScriptableEventListenerInvokeWithDelay>();
+    reopen->m_event = &cells.rematchBossDestroyedEvent;
+    reopen->delay = T::kOpenAfterBossDeath;
+    reopen->OnInvoked.Add(hud.root, [screen] { screen->Show(); });
 }
 
 UiScreen* BuildWorldChangeScreen(GameCells& cells) {
@@ -214,7 +257,7 @@ WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const Setting
     panel->AddComponent<GamePause>();
     Image("Sea", panel->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, T::kSea)->blocksPointer = true;
     BuildScroller(hud, panel->transform, cells);
-    BuildTitleBar(hud, panel->transform);
+    BuildTitleBar(hud, panel->transform, cells, manager);
     panel->SetActive(false);
     BuildMapButton(hud);
     WireOpenAndClose(hud, cells, manager);

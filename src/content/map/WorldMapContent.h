@@ -9,6 +9,7 @@ class LevelManager;
 class LevelMapController;
 class LevelsInMap;
 class MinMaxScrollView;
+class RematchRounds;
 class UiButton;
 class UiScreen;
 class UiScrollView;
@@ -25,6 +26,8 @@ struct WorldMapHud {
     MinMaxScrollView* scrollLimits = nullptr;
     UiButton* mapButton = nullptr;    // on the play screen, on its own canvas under the HUD's panels
     UiButton* closeButton = nullptr;
+    UiButton* sawPowerButton = nullptr;  // in the title bar, shown once every world is cleared
+    RematchRounds* rounds = nullptr;     // on the root: saves and pays a won rematch round
     UiScreen* transition = nullptr;   // "World Change": covers the two seconds before the reload
     VictoryBanner* victoryBanner = nullptr;  // greets the newest world's beaten boss; the map opens after it
 };
@@ -32,8 +35,10 @@ struct WorldMapHud {
 /// Builds the world map screen: a scrolling column of ten islands named after the worlds, the map
 /// button on the play screen that opens it, and the screen that covers a world change. Wires the
 /// unlock: `destroyedBossEvent` (raised for the newest world's boss) calls `UnlockedNewWorld` on
-/// `manager`, shows the victory banner and opens the map once the banner is gone, which then presents the new island. Tapping an
-/// unlocked island travels there; the map closes once the world change begins. Escape closes the map
+/// `manager`, shows the victory banner and opens the map once the banner is gone, which then presents
+/// the new island. Tapping an unlocked island travels there; once every world is cleared each island
+/// shows its rematch round, a won round (`rematchBossDestroyedEvent`) is saved and paid and opens the
+/// map, and the title bar sells sharper saws; the map closes once the world change begins. Escape closes the map
 /// rather than opening `settings`.
 WorldMapHud BuildWorldMap(GameCells& cells, LevelManager& manager, const SettingsPanelHud& settings);
 

@@ -140,6 +140,7 @@ void BindBoss(BossController& boss, GameCells& cells) {
     boss.maxLevelsUnlocked = &cells.levelsUnlocked;
     boss.bossHealth = &cells.bossHealth;
     boss.destroyedBossEvent = &cells.destroyedBossEvent;
+    boss.rematchBossDestroyedEvent = &cells.rematchBossDestroyedEvent;
     boss.destroyedLimb = &cells.destroyedLimb;
 }
 

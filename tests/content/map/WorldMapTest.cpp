@@ -145,7 +145,7 @@ TEST_F(WorldMap, ClosingTheMapMidPresentationPlaysItAgainNextTime) {
     EXPECT_FALSE(Cells().levelJustUnlocked.Value());
 }
 
-TEST_F(WorldMap, BeatingTheLastBossShowsTenClearedIslandsAndLooksForNoEleventh) {
+TEST_F(WorldMap, BeatingTheLastBossShowsTenIslandsInTheirFirstRematchRoundAndLooksForNoEleventh) {
     Store().SetInt("Current Level", 9);
     Cells().currentLevel.SetValue(9);
     Load(10, /*pending=*/true);
@@ -154,7 +154,8 @@ TEST_F(WorldMap, BeatingTheLastBossShowsTenClearedIslandsAndLooksForNoEleventh) 
     for (int world = 0; world < 10; ++world) {
         SCOPED_TRACE(world);
         EXPECT_TRUE(Shown(world));
-        EXPECT_EQ(State(world), world == 9 ? "You are here" : "Cleared");
+        // Every world is cleared: each island offers its first rematch round.
+        EXPECT_EQ(State(world), world == 9 ? "Round 2 - You are here" : "Round 2");
     }
     EXPECT_EQ(Log::Count("no island for world 10"), 1);
     EXPECT_FALSE(Cells().levelJustUnlocked.Value());
