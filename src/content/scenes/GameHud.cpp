@@ -159,6 +159,8 @@ GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, Purchas
     built.crowdPointer = crowd.pointer;
     built.hubPointer = BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     built.hubPointer->keepClearOf = crowd.pointer->keepClearOf;
+    // On a low window with the banner up the pointers run along the top, across the progress bar.
+    built.KeepPointersClearOf(tutorialTargets.progressBar->GetComponent<UiRect>());
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
     if (daily.openButton) built.KeepPointersClearOf(daily.openButton->gameObject().GetComponent<UiRect>());
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
