@@ -86,22 +86,25 @@ public:
     /// Where the pointer sits for a target at `screenPoint`: clamped inside the margins, and above
     /// the banner while one is up. `topClearance` (reference pixels, `scale` screen pixels each) keeps
     /// it under the HUD along the top where the screen has room; the bottom limit wins otherwise.
-    /// A position inside `clear` slides along its edge out of it, to the side it already leans to
-    /// while that side has room, else to the other; where neither fits, to the limit farther away.
-    /// Then a position inside one of `keepOut` moves along its edge to the nearer end of that
-    /// rectangle that lies within the limits, or, where the rectangle spans the edge's whole free
-    /// stretch, inward past its side.
+    /// A position inside `clear`, one of `keepOut` (HUD elements) or one of `labels` (world labels)
+    /// slides along the loop of the limits, round corners too, to the nearest point free of them all.
+    /// Where the loop has no such point the labels give way, then the vehicle: out of `clear` along
+    /// its edge, to the side it leans to while that side has room, else to the other, else to the
+    /// limit farther away; and where even the HUD leaves no free point, a position inside one of
+    /// `keepOut` moves to the nearer end of that rectangle within the limits, or inward past its side.
     static glm::vec2 PointerPosition(const glm::vec2& screenPoint, const glm::vec2& screenSize, bool bannerUp,
                                      float scale = 1.0f, float topClearance = 0.0f, const ScreenClearZone& clear = {},
-                                     std::span<const ScreenKeepOut> keepOut = {});
+                                     std::span<const ScreenKeepOut> keepOut = {},
+                                     std::span<const ScreenKeepOut> labels = {});
     /// The player's vehicle on screen with `kVehicleClearance` around it, `scale` screen pixels per
     /// reference pixel; nothing when there is no vehicle or it lies behind the camera.
     static ScreenClearZone VehicleZone(const Camera& camera, float scale);
     /// The arrow's angle in degrees, 0..360, counter-clockwise from screen right, toward
     /// `screenPoint` as seen from the screen centre.
     static float ArrowAngle(const glm::vec2& screenPoint, const glm::vec2& screenSize);
-    /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it, clear of
-    /// the vehicle and of the active elements of `keepClearOf`. Either may be null.
+    /// Turns `arrow` toward `screenPoint` and shows `pointer` at the edge position for it, its disc
+    /// and its arrow clear of the vehicle, of the active elements of `keepClearOf` and of the world
+    /// labels on screen (every active KeptClearByPointers). Either may be null.
     static void Aim(UiRect* pointer, UiRect* arrow, const glm::vec2& screenPoint, const glm::vec2& screenSize,
                     float topClearance = 0.0f, std::span<UiRect* const> keepClearOf = {});
     void RequiredReferences(ReferenceCheck& check) const override;

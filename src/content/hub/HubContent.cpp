@@ -18,6 +18,7 @@
 #include "levels/GateController.h"
 #include "levels/GateLeaves.h"
 #include "levels/IdleArcadeManager.h"
+#include "levels/KeptClearByPointers.h"
 #include "levels/PlayerTriggerZone.h"
 #include "levels/Unlock_Tile.h"
 #include "platform/Engine.h"
@@ -80,6 +81,7 @@ GameObject* FloatingSign(const std::string& name, Transform& parent, const glm::
     canvas->worldSize = size;
     canvas->worldScale = HubTuning::kSignScale;
     sign->AddComponent<FadeOverVehicle>();
+    sign->AddComponent<KeptClearByPointers>();
     return sign;
 }
 

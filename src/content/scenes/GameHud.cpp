@@ -30,6 +30,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -158,7 +159,10 @@ GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, Purchas
     built.crowdPointer = crowd.pointer;
     built.hubPointer = BuildBackToHubPointer(&hud->transform, cells.inHubArea, cells.lowOnGas);
     built.hubPointer->keepClearOf = crowd.pointer->keepClearOf;
+    // On a low window with the banner up the pointers run along the top, across the progress bar.
+    built.KeepPointersClearOf(tutorialTargets.progressBar->GetComponent<UiRect>());
     const DailyEventsHud daily = BuildDailyEventsHud(&hud->transform, cells.cashInBank, cells.currentLevel);
+    if (daily.openButton) built.KeepPointersClearOf(daily.openButton->gameObject().GetComponent<UiRect>());
     settings.escape->yieldTo.push_back(daily.panel);  // Escape closes the missions before opening settings
     // Escape on the pickup offer or the lose screen leaves it by its own button and opens nothing else.
     settings.escape->yieldTo.push_back(BuildRVPickupScreen(&hud->transform, cells).panel);

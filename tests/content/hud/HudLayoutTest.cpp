@@ -375,6 +375,53 @@ protected:
         for (const TextLabel* text : sign.GetComponentsInChildren<TextLabel>()) return PathOf(sign) + " \"" + text->Text() + "\"";
         return PathOf(sign);
     }
+    /// The HUD's buttons a player can press now, but full-window backdrops.
+    static std::vector<const GameObject*> HudButtons(const glm::vec2& window) {
+        std::vector<const GameObject*> buttons;
+        for (int i = 0; i < Engine::Get().Scenes().LoadedSceneCount(); ++i)
+            for (GameObject* root : Engine::Get().Scenes().SceneAt(i)->RootObjects()) {
+                const UiCanvas* canvas = root->GetComponent<UiCanvas>();
+                if (!canvas || canvas->mode != UiCanvas::Mode::Screen) continue;
+                for (UiButton* button : root->GetComponentsInChildren<UiButton>()) {
+                    const Box box = BoundsOf(button->gameObject());
+                    const bool backdrop = box.low.x <= 1.0f && box.low.y <= 1.0f && box.high.x >= window.x - 1.0f &&
+                                          box.high.y >= window.y - 1.0f;
+                    if (button->IsActiveAndEnabled() && !backdrop) buttons.push_back(&button->gameObject());
+                }
+            }
+        return buttons;
+    }
+    struct EdgePointer {
+        std::string name;
+        UiRect* pointer;
+        UiRect* arrow;
+        float topClearance;
+        std::vector<UiRect*> clearOf;
+    };
+    /// The crowd pointer and the back-to-hub pointer of the HUD, with what they are aimed by.
+    static std::vector<EdgePointer> EdgePointers() {
+        std::vector<EdgePointer> pointers;
+        for (const char* name : {"Nearest Crowd Pointer", "Back To Hub Pointer"}) {
+            GameObject* object = GameObject::Find(name);
+            if (!object) {
+                ADD_FAILURE() << "no " << name;
+                continue;
+            }
+            auto* rect = object->GetComponent<UiRect>();
+            if (const auto* crowd = object->GetComponent<NearestCrowdPointer>())
+                pointers.push_back({name, rect, crowd->arrow, crowd->topClearance, crowd->keepClearOf});
+            else if (const auto* home = object->GetComponent<BackToHubPointer>())
+                pointers.push_back({name, rect, home->arrow, home->topClearance, home->keepClearOf});
+        }
+        return pointers;
+    }
+    /// What a pointer shows on screen while it is up: its disc, its icon and its arrow.
+    static std::vector<Box> PointerParts(const UiRect& pointer) {
+        std::vector<Box> parts{BoundsOf(pointer.gameObject())};
+        for (const UiGraphic* graphic : pointer.gameObject().GetComponentsInChildren<UiGraphic>(true))
+            parts.push_back(BoundsOf(graphic->gameObject()));
+        return parts;
+    }
 };
 
 // The pads' and buildings' labels at the hub are where the player reads where to go: no part of
@@ -405,6 +452,57 @@ TEST_F(HudOverWorld, NoPartOfTheHudCoversAPadOrBuildingLabelAtTheHub) {
         labelsSeen += seen;
     }
     EXPECT_GE(labelsSeen, 20) << "the gameplay camera shows the hub's labels at most window shapes";
+}
+
+// Both edge pointers, led toward points all around the vehicle at the hub, keep their disc and
+// arrow off the hub's labels and off the HUD's buttons and panels at every window shape, with the
+// banner up or down.
+TEST_F(HudOverWorld, TheEdgePointersLedAllRoundTheVehicleKeepOffTheLabelsAndTheHudButtons) {
+    constexpr float kMostCovered = 0.05f;  // share of a label's or a button's area
+    constexpr int kDirections = 48;
+    constexpr float kTargetDistance = 150.0f;  // metres from the vehicle: off screen at every shape
+    const glm::vec2 windows[] = {{1280, 720}, {720, 1280}, {640, 360}, {1920, 1080}};
+    ASSERT_NE(InterstitialManager::instance, nullptr);
+    int labelsSeen = 0;
+    for (const int world : {0, 4})
+        for (const glm::vec2& window : windows) {
+            if (world != 0 && GameCells::Get().currentLevel.Value() != world) TravelTo(world);
+            const std::string size = "world " + std::to_string(world) + " " + std::to_string(int(window.x)) + "x" +
+                                     std::to_string(int(window.y));
+            UseWindow(window);
+            std::vector<std::pair<std::string, Box>> keepOff;
+            for (const GameObject* label : WorldLabels()) {
+                Box box = BoundsOf(*label);
+                box.low = glm::max(box.low, glm::vec2(0.0f));
+                box.high = glm::min(box.high, window);
+                if (box.OverlapArea(box) > 1.0f) keepOff.emplace_back(LabelText(*label), box);
+            }
+            labelsSeen += static_cast<int>(keepOff.size());
+            for (const GameObject* button : HudButtons(window)) keepOff.emplace_back(PathOf(*button), BoundsOf(*button));
+            for (const EdgePointer& pointer : EdgePointers())
+                for (UiRect* panel : pointer.clearOf)
+                    if (panel && panel->gameObject().ActiveInHierarchy())
+                        keepOff.emplace_back(PathOf(panel->gameObject()), BoundsOf(panel->gameObject()));
+            for (const bool bannerUp : {false, true}) {
+                InterstitialManager::instance->bannerUp = bannerUp;
+                for (const auto& [name, pointer, arrow, topClearance, clearOf] : EdgePointers()) {
+                    const glm::vec3 from = KorvexController::instance->transform().Position();
+                    for (int step = 0; step < kDirections; ++step) {
+                        const float angle = 6.2831853f * static_cast<float>(step) / kDirections;
+                        const glm::vec3 target = from + kTargetDistance * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+                        const glm::vec2 onScreen(BackToHubPointer::ProjectTarget(*Camera::Main(), target));
+                        BackToHubPointer::Aim(pointer, arrow, onScreen, window, topClearance, clearOf);
+                        for (const Box& part : PointerParts(*pointer))
+                            for (const auto& [what, box] : keepOff)
+                                if (part.OverlapArea(box) > kMostCovered * box.OverlapArea(box))
+                                    ADD_FAILURE() << size << (bannerUp ? " banner up" : "") << ": " << name
+                                                  << " led " << step * 360 / kDirections << " degrees round covers "
+                                                  << what;
+                    }
+                }
+            }
+        }
+    EXPECT_GE(labelsSeen, 20) << "the hub's labels are on screen at most window shapes";
 }
 
 // While the survivor choice is open, the close-up camera's subject, the survivor, is in view: on
