@@ -42,6 +42,18 @@ AudioSource* AddLoop(GameObject& owner, const SoundLibrary& library, const char*
     return source;
 }
 
+/// Adds a loop and the `Player` component that plays it while the sound is on; a `spatial` loop is
+/// heard from where `owner` stands.
+template <class Player>
+Player* AddLoopPlayer(GameObject& owner, const SoundLibrary& library, const char* clipName, float volume, bool spatial) {
+    AudioSource* loop = AddLoop(owner, library, clipName, volume);
+    loop->spatial = spatial;
+    auto* player = owner.AddComponent<Player>();
+    player->audio = loop;
+    player->soundOn = &GameCells::Get().soundOn;
+    return player;
+}
+
 }  // namespace
 
 void RegisterSoundTemplates() { Engine::Get().Templates().Register(kSoundObjectTemplate, &BuildSoundObject); }
@@ -101,29 +113,21 @@ GameObject* BuildZombieHordeSound(const SoundLibrary& library, Transform* parent
 }
 
 GameObject* BuildBackgroundAmbience(const SoundLibrary& library, Transform* parent) {
-    GameCells& cells = GameCells::Get();
     BuildScope build;
 
     GameObject* ambienceObject = GameObject::Create("Background Ambience", parent);
-    AudioSource* loop = AddLoop(*ambienceObject, library, sound_names::kAmbienceWindLoop, kAmbienceVolume);
-    auto* player = ambienceObject->AddComponent<PlayAudioOnAwakeIfSoundOn>();
-    player->audio = loop;
-    player->soundOn = &cells.soundOn;
+    AddLoopPlayer<PlayAudioOnAwakeIfSoundOn>(*ambienceObject, library, sound_names::kAmbienceWindLoop, kAmbienceVolume,
+                                             false);
     return ambienceObject;
 }
 
 GameObject* BuildVehicleSounds(const SoundLibrary& library, GameObject& vehicle) {
     namespace T = SoundMixTuning;
-    GameCells& cells = GameCells::Get();
     BuildScope build;
 
     GameObject* soundsObject = GameObject::Create("Vehicle Sounds", &vehicle.transform);
-    AudioSource* engineLoop = AddLoop(*soundsObject, library, sound_names::kEngineLoop, T::kEngineIdleVolume);
-    engineLoop->spatial = true;
-    auto* engine = soundsObject->AddComponent<EngineSound>();
-    engine->audio = engineLoop;
+    auto* engine = AddLoopPlayer<EngineSound>(*soundsObject, library, sound_names::kEngineLoop, T::kEngineIdleVolume, true);
     engine->driving = vehicle.GetComponent<PlayerTopDownDrivingController>();
-    engine->soundOn = &cells.soundOn;
     engine->idlePitch = T::kEngineIdlePitch;
     engine->fullPitch = T::kEngineFullPitch;
     engine->idleVolume = T::kEngineIdleVolume;
@@ -131,11 +135,7 @@ GameObject* BuildVehicleSounds(const SoundLibrary& library, GameObject& vehicle)
     engine->fullSpeed = T::kEngineFullSpeed;
     engine->response = T::kEngineResponse;
 
-    AudioSource* sawLoop = AddLoop(*soundsObject, library, sound_names::kSawLoop, T::kSawIdleVolume);
-    sawLoop->spatial = true;
-    auto* saw = soundsObject->AddComponent<SawSound>();
-    saw->audio = sawLoop;
-    saw->soundOn = &cells.soundOn;
+    auto* saw = AddLoopPlayer<SawSound>(*soundsObject, library, sound_names::kSawLoop, T::kSawIdleVolume, true);
     saw->idleVolume = T::kSawIdleVolume;
     saw->biteVolume = T::kSawBiteVolume;
     saw->idlePitch = T::kSawIdlePitch;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "scenarios/GameLaunchFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
@@ -130,16 +130,8 @@ std::set<std::string> GameComponentClasses() {
 }
 
 /// The game launched as a player launches it, on a fresh save that stands in world `world`.
-class SceneWiring : public EngineFixture {
+class SceneWiring : public GameLaunchFixture {
 protected:
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-    }
-
     /// Every level template the game registers, in path order.
     std::vector<std::string> LevelTemplates() {
         Engine::Reset();

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "EngineFixture.h"
+#include "GameLaunchFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
@@ -43,7 +43,7 @@ std::map<std::string, long> Fields(const std::string& summary) {
     return fields;
 }
 
-class AutopilotScenario : public EngineFixture {
+class AutopilotScenario : public GameLaunchFixture {
 protected:
     /// A whole game from launch, on a fresh in-memory save, driven by the autopilot.
     std::string Play(int frames, uint64_t seed) {
@@ -52,27 +52,7 @@ protected:
     }
     void Launch(uint64_t seed) {
         Engine::Reset();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(seed);
-        GameServices::InstallHooks();
-        GameContent::Install();
-        RunStats::Get().Begin();
-        SceneManager& scenes = Engine::Get().Scenes();
-        scenes.LoadScene(GameContent::kLoadingScene);
-        GameObject* driver = GameObject::Create("Autopilot");
-        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-        driver->AddComponent<Autopilot>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        LaunchGame({.seed = seed, .countRun = true, .autopilot = true});
     }
 };
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "EngineFixture.h"
+#include "GameLaunchFixture.h"
 #include "app/GameServices.h"
 #include "app/VehicleFraming.h"
 #include "cells/CellStores.h"
@@ -25,26 +25,13 @@ namespace {
 
 /// The whole game from launch, through the loading screen, on a save past the tutorial with the
 /// second world unlocked; the test steers.
-class CameraAfterWorldChange : public EngineFixture {
+class CameraAfterWorldChange : public GameLaunchFixture {
 protected:
     void Launch() {
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        KeyValueStore::Instance().SetInt("Levels Unlocked", 1);
-        KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        GameServices::InstallHooks();
-        GameContent::Install();
-        Engine::Get().Scenes().LoadScene(GameContent::kLoadingScene);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        LaunchGame({.save = [](KeyValueStore& store) {
+            store.SetInt("Levels Unlocked", 1);
+            store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);
+        }});
     }
     /// Drives up the hub's road for `seconds`, so that a view left behind loses the vehicle.
     void Drive(double seconds) {

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "EngineFixture.h"
 #include "HandDriver.h"
+#include "ScreenshotFixture.h"
 #include "app/GameServices.h"
 #include "app/WindowLoop.h"
 #include "cells/CellStores.h"
@@ -33,19 +33,11 @@ public:
     }
 };
 
-class FirstTripScreenshots : public EngineFixture {
+class FirstTripScreenshots : public ScreenshotFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test script provides Xvfb)";
         if (!std::getenv("KORVEX_TRIP_SHOTS")) GTEST_SKIP() << "set KORVEX_TRIP_SHOTS to a folder to take them";
-        EngineFixture::SetUp();
-    }
-    void TearDown() override {
-        GameServices::Stop();
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        ScreenshotFixture::SetUp();
     }
 };
 
@@ -56,7 +48,6 @@ std::string FileName(std::string panel) {
 
 TEST_F(FirstTripScreenshots, EveryPanelOfAHandDrivenFirstTripIsSavedAsItIsRead) {
     const std::filesystem::path shots = std::getenv("KORVEX_TRIP_SHOTS");
-    const StoreTempFolder folder;
     KeyValueStore::OpenInstanceAt(folder.Path());
     CellStores::ResetAll();
     GameCells::Get().Reload();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "EngineFixture.h"
+#include "GameLaunchFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
@@ -27,40 +27,21 @@ namespace korvex::test {
 namespace {
 
 /// The whole game from launch on an in-memory save.
-class FramingScenario : public EngineFixture {
+class FramingScenario : public GameLaunchFixture {
 protected:
     /// With `autopilot`, on a save with cash to spend and the second world unlocked, the autopilot at
     /// the wheel shops, opens the map and travels; without it, on a save past the tutorial, nobody
     /// steers.
     void Launch(bool autopilot) {
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        if (autopilot) {
-            KeyValueStore::Instance().SetInt("Levels Unlocked", 1);
-            KeyValueStore::Instance().SetInt(SaveKeys::kCashInBank, 400);
-        } else {
-            KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
-        }
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(3);
-        GameServices::InstallHooks();
-        GameContent::Install();
-        RunStats::Get().Begin();
-        SceneManager& scenes = Engine::Get().Scenes();
-        scenes.LoadScene(GameContent::kLoadingScene);
-        if (!autopilot) return;
-        GameObject* driver = GameObject::Create("Autopilot");
-        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-        driver->AddComponent<Autopilot>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        auto save = [autopilot](KeyValueStore& store) {
+            if (autopilot) {
+                store.SetInt("Levels Unlocked", 1);
+                store.SetInt(SaveKeys::kCashInBank, 400);
+            } else {
+                store.SetInt(SaveKeys::kUpgradeCarTutorial, 1);
+            }
+        };
+        LaunchGame({.save = save, .seed = 3, .countRun = true, .autopilot = autopilot});
     }
 };
 

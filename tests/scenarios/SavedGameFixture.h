@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "EngineFixture.h"
+#include "GameLaunchFixture.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -18,14 +18,10 @@ namespace korvex::test {
 
 /// The real game scene on a save file of the test's own, started as a launch starts it: fresh
 /// cells, the save opened, a quiet ad service, a frozen clock and a seeded random source.
-class SavedGameFixture : public EngineFixture {
+class SavedGameFixture : public GameLaunchFixture {
 protected:
     void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        GameLaunchFixture::TearDown();
         AudioDevice::Close();
     }
     /// Starts the game scene on the save in `folder`, with the local clock frozen at `now`, and runs

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "GameLaunchFixture.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
@@ -22,30 +22,11 @@ namespace {
 
 /// The whole game from launch, on a save that has the second world unlocked but plays the first,
 /// with the autopilot at the wheel.
-class WorldTravel : public EngineFixture {
+class WorldTravel : public GameLaunchFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
-        KeyValueStore::Instance().SetInt("Levels Unlocked", 1);
-        AdService::Instance().Reset({});
-        LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        GameServices::InstallHooks();
-        GameContent::Install();
-        SceneManager& scenes = Engine::Get().Scenes();
-        scenes.LoadScene(GameContent::kLoadingScene);
-        GameObject* driver = GameObject::Create("Autopilot");
-        scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-        driver->AddComponent<Autopilot>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        LocalClock::Get().UseSystemTime();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
-        KeyValueStore::OpenInstanceInMemory();
+        GameLaunchFixture::SetUp();
+        LaunchGame({.save = [](KeyValueStore& store) { store.SetInt("Levels Unlocked", 1); }, .autopilot = true});
     }
 };
 

@@ -54,6 +54,14 @@ protected:
         Input::Get().InjectPointer(false, {10.0f, 10.0f});
         Frames(1);
     }
+    /// From the start of play, taps past the fuel and progress steps and waits out the home step's delay.
+    void TapOnToTheHomeStep() {
+        StartPlay();
+        Tap();
+        Seconds(2.1);
+        Tap();
+        Seconds(2.5);
+    }
     bool Frozen() const { return Time::TimeScale() == TutorialManager::kFrozenTimeScale; }
     TutorialManager& Manager() const { return *built.manager; }
 
@@ -119,11 +127,7 @@ TEST_F(Tutorial, TheHomeStepIsShownAtMostOnceAcrossRestarts) {
 TEST_F(Tutorial, WithAHomeButtonTheHomeStepWaitsForItNotForATap) {
     GameCells::Get().usingHomeButton.SetValue(true);
     TutorialManager& tutorial = Build();
-    StartPlay();
-    Tap();
-    Seconds(2.1);
-    Tap();
-    Seconds(2.5);
+    TapOnToTheHomeStep();
     ASSERT_EQ(tutorial.tutorialState, State::HomeButtonTutorial);
     Tap();
     Tap();
@@ -138,11 +142,7 @@ TEST_F(Tutorial, WithAHomeButtonTheHomeStepWaitsForItNotForATap) {
 // the pointer's own house: now it shows no second house and a tap goes on.
 TEST_F(Tutorial, WithoutAHomeButtonTheHomeStepShowsNoSecondHouseAndATapGoesOn) {
     TutorialManager& tutorial = Build();
-    StartPlay();
-    Tap();
-    Seconds(2.1);
-    Tap();
-    Seconds(2.5);
+    TapOnToTheHomeStep();
     ASSERT_EQ(tutorial.tutorialState, State::HomeButtonTutorial);
     EXPECT_TRUE(tutorial.homeButtonTutorial->ActiveSelf());
     EXPECT_FALSE(tutorial.homeButton->ActiveSelf());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "MainCameraProjection.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -46,14 +47,7 @@ protected:
         KeyValueStore::Instance().SetInt(SaveKeys::kUpgradeCarTutorial, 1);
         AdService::Instance().Reset({});
         GameServices::InstallHooks();
-        // What the window does: world canvases sit where the main camera sees their anchor.
-        UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
-            Camera* camera = Camera::Main();
-            if (!camera) return std::nullopt;
-            const glm::vec3 screen = camera->WorldToScreenPoint(world);
-            if (screen.z <= 0.0f) return std::nullopt;
-            return glm::vec2(screen);
-        });
+        ProjectWorldCanvasesThroughTheMainCamera();
         GameContent::Install();
         GameCells::Get().gameCurrentlyLoading.SetValue(true);  // as at a launch, under the loading screen
         Engine::Get().Scenes().LoadScene(GameContent::kGameScene);

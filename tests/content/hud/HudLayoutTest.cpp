@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "GameSceneOnMemorySave.h"
+#include "MainCameraProjection.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -307,13 +308,7 @@ class HudOverWorld : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
-            Camera* camera = Camera::Main();
-            if (!camera) return std::nullopt;
-            const glm::vec3 screen = camera->WorldToScreenPoint(world);
-            if (screen.z <= 0.0f) return std::nullopt;
-            return glm::vec2(screen);
-        });
+        ProjectWorldCanvasesThroughTheMainCamera();
         LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
         LiftTheLoadingScreen();
     }
