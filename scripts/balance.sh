@@ -5,7 +5,7 @@
 # SEEDS: comma-separated seeds (default 1,2,3,4,5). HOURS: game hours per seed (default 4; decimals
 # allowed: 0.5 is thirty minutes). Environment: KORVEX_BIN (default build/korvex), BALANCE_OUT (default
 # balance/ in the source tree), BALANCE_JOBS (runs at once, default the number of seeds, at most 8),
-# BALANCE_LAUNCHES (ten-minute launches on one save, default 6; 0 skips them), BALANCE_AWAY_MINUTES
+# BALANCE_LAUNCHES (ten-minute launches on one save, default 12; 0 skips them), BALANCE_AWAY_MINUTES
 # (minutes away between two launches, default 30).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +13,7 @@ seeds="${1:-1,2,3,4,5}"
 hours="${2:-4}"
 bin="${KORVEX_BIN:-$root/build/korvex}"
 out="${BALANCE_OUT:-$root/balance}"
-launches="${BALANCE_LAUNCHES:-6}"
+launches="${BALANCE_LAUNCHES:-12}"
 away="${BALANCE_AWAY_MINUTES:-30}"
 # Matplotlib from Debian's archive: a Python of one's own (pyenv and the like) does not see it.
 python=/usr/bin/python3

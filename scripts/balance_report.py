@@ -34,25 +34,43 @@ class Run:
         self.folder = folder
         self.events = []
         self.summary = {}
+        self.launch_summaries = []  # one dict a launch when the run is several launches on one save
         self.exit_code = None
         self.bad_lines = 0
+        stdout = os.path.join(folder, "stdout.txt")
+        if os.path.exists(stdout):
+            with open(stdout, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    fields = dict(kv.split("=", 1) for kv in line.split() if "=" in kv)
+                    if line.startswith("summary "):
+                        self.summary = fields
+                    elif re.match(r"launch \d+/\d+: summary ", line):
+                        self.launch_summaries.append(fields)
+        # Each launch's clock starts at zero: its events move on by the launches before it.
+        launch_seconds = None
+        frames = self.launch_summaries[0].get("frames", "") if self.launch_summaries else ""
+        if frames.isdigit():
+            launch_seconds = int(frames) / 60.0
         path = os.path.join(folder, "data", "analytics.jsonl")
         if os.path.exists(path):
+            offset, launch, latest = 0.0, 0, 0.0
             with open(path, encoding="utf-8", errors="replace") as f:
                 for line in f:
                     line = line.strip()
                     if not line:
                         continue
                     try:
-                        self.events.append(json.loads(line))
-                    except json.JSONDecodeError:
+                        event = json.loads(line)
+                        t = float(event.get("t", 0.0) or 0.0)
+                    except (json.JSONDecodeError, AttributeError, TypeError, ValueError):
                         self.bad_lines += 1
-        stdout = os.path.join(folder, "stdout.txt")
-        if os.path.exists(stdout):
-            with open(stdout, encoding="utf-8", errors="replace") as f:
-                for line in f:
-                    if line.startswith("summary "):
-                        self.summary = dict(kv.split("=", 1) for kv in line.split()[1:] if "=" in kv)
+                        continue
+                    if event.get("event") == "main_menu_loaded" and self.events:
+                        launch += 1
+                        offset = launch * launch_seconds if launch_seconds else latest
+                    event["t"] = t + offset
+                    latest = max(latest, event["t"])
+                    self.events.append(event)
         code = os.path.join(folder, "exit-code")
         if os.path.exists(code):
             with open(code) as f:
@@ -66,7 +84,7 @@ class Run:
         self.end = max((self.minutes(e) for e in self.events), default=0.0)
         frames = self.summary.get("frames")
         if frames and frames.isdigit():
-            self.end = max(self.end, int(frames) / 3600.0)
+            self.end = max(self.end, int(frames) * max(1, len(self.launch_summaries)) / 3600.0)
         self.boss_killed = {}  # world index -> minute of its first boss kill
         self.boss_called = {}  # world index -> minute its boss was first called in
         self.purchases = []  # (minute, price)
@@ -130,6 +148,13 @@ class Run:
         stop = self.boss_killed.get(WORLDS - 1, self.end)
         times = [0.0] + [t for t, _ in self.purchases if t <= stop] + [stop]
         return [(a, b - a) for a, b in zip(times, times[1:])]
+
+
+def number(fields, key):
+    try:
+        return float(fields.get(key, "0"))
+    except ValueError:
+        return 0.0
 
 
 def fmt(value):
@@ -215,6 +240,22 @@ def plot(runs, out):
     right.set_xticks(range(1, WORLDS + 1))
     left.legend(fontsize="small")
     save(fig, "deaths-bosses.png", "Deaths and boss-fight lengths per world")
+
+    launched = [r for r in runs if r.launch_summaries]
+    if launched:
+        fig, (left, right) = plt.subplots(1, 2, figsize=(11, 4.5))
+        for i, r in enumerate(launched):
+            c = colours[i % len(colours)]
+            xs = range(1, len(r.launch_summaries) + 1)
+            left.plot(xs, [number(s, "bossesBeaten") for s in r.launch_summaries], marker="o", color=c, label=r.name)
+            right.plot(xs, [number(s, "cashInBank") for s in r.launch_summaries], marker="o", color=c, label=r.name)
+        left.set_title("bosses beaten at the end of each launch")
+        right.set_title("cash in bank at the end of each launch")
+        for side in (left, right):
+            side.set_xlabel("launch")
+            side.grid(alpha=0.3)
+        left.legend(fontsize="small")
+        save(fig, "launches.png", "Ten-minute launches on one save")
 
     fig, ax = plt.subplots(figsize=(7, 4))
     stuck = [float(r.summary.get("stuckSeconds", "0") or 0) / 60.0 for r in runs]

@@ -3,17 +3,18 @@
 #include <vector>
 
 // The shops' authored prices. A first run of about forty bills (some 90 seconds) pays for the first
-// levels of the cheapest upgrades; the gun costs about a third of the first world's cash (after the
-// hub's tiles), and every price list grows by about 1.7 a level, so each world asks for more.
+// levels of the cheapest upgrades; the gun costs under five minutes of the first world's cash. Lists
+// grow by about 1.7 a level at the bottom and more gently at the top, and the new vehicles cost less
+// up front with dearer levels of their own, so the late game is many steps rather than long savings.
 // prices[n] is the price of level n to n + 1; the last entry is never charged (it marks the top).
 // Each list allows as many purchases as its consumer has levels minus one.
 namespace korvex::EconomyTuning {
 
-inline constexpr int kGunPrice = 150;
+inline constexpr int kGunPrice = 100;
 
 /// Cash each rescued survivor earns per whole minute the game is closed.
 inline constexpr float kCashPerSurvivorPerMinuteOffline = 2.5f;
-inline constexpr int kRocketLauncherPrice = 450;
+inline constexpr int kRocketLauncherPrice = 200;
 
 // Saws: 5 quantity arrangements, 6 blade qualities.
 inline const std::vector<int> kSawQuantityPrices = {15, 30, 55, 95, 0};
@@ -21,22 +22,22 @@ inline const std::vector<int> kSawQualityPrices = {20, 35, 60, 100, 170, 0};
 // Gun and rocket launcher: six levels each.
 inline const std::vector<int> kGunFireRatePrices = {40, 70, 120, 200, 340, 0};
 inline const std::vector<int> kGunDamagePrices = {45, 80, 135, 230, 390, 0};
-inline const std::vector<int> kRocketDamagePrices = {100, 170, 290, 490, 830, 0};
-inline const std::vector<int> kRocketBlastPrices = {100, 170, 290, 490, 830, 0};
+inline const std::vector<int> kRocketDamagePrices = {100, 170, 260, 360, 460, 0};
+inline const std::vector<int> kRocketBlastPrices = {100, 170, 260, 360, 460, 0};
 // Fuel: eight tank sizes and refill rates.
-inline const std::vector<int> kFuelAmountPrices = {10, 18, 30, 50, 85, 145, 245, 0};
-inline const std::vector<int> kFuelRefillPrices = {10, 18, 30, 50, 85, 145, 245, 0};
+inline const std::vector<int> kFuelAmountPrices = {10, 18, 30, 55, 100, 170, 280, 0};
+inline const std::vector<int> kFuelRefillPrices = {10, 18, 30, 55, 100, 170, 280, 0};
 // The vehicle's capacity (5 models) and speed, per vehicle type: the better vehicles cost more.
 inline const std::vector<int> kCarCapacityPrices = {20, 35, 60, 100, 0};
-inline const std::vector<int> kBikeCapacityPrices = {30, 55, 95, 160, 0};
-inline const std::vector<int> kFlyingCapacityPrices = {50, 90, 155, 260, 0};
+inline const std::vector<int> kBikeCapacityPrices = {60, 100, 150, 220, 0};
+inline const std::vector<int> kFlyingCapacityPrices = {120, 190, 270, 360, 0};
 inline const std::vector<int> kCarSpeedPrices = {12, 22, 38, 65, 110, 0};
-inline const std::vector<int> kBikeSpeedPrices = {20, 35, 60, 100, 170, 0};
-inline const std::vector<int> kFlyingSpeedPrices = {30, 55, 95, 160, 270, 0};
+inline const std::vector<int> kBikeSpeedPrices = {50, 80, 120, 170, 230, 0};
+inline const std::vector<int> kFlyingSpeedPrices = {100, 160, 230, 310, 400, 0};
 
 // The garage: the car is free; the others for cash or three videos.
-inline constexpr int kMotorbikePrice = 700;
-inline constexpr int kFlyingCarPrice = 1500;
+inline constexpr int kMotorbikePrice = 400;
+inline constexpr int kFlyingCarPrice = 700;
 inline constexpr int kVideosToUnlockVehicle = 3;
 /// The garage items' store keys (int 1 = unlocked).
 inline constexpr const char* kCarItemKey = "Vehicle Car";

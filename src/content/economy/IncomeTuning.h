@@ -16,6 +16,10 @@ inline constexpr std::array<float, kWorlds> kReferenceKillsPerMinute = {40.0f, 5
                                                                        75.0f, 100.0f, 105.0f, 90.0f, 130.0f};
 /// No single reward pays more than this many minutes of the world's kill income.
 inline constexpr float kWindfallMinutes = 10.0f;
+/// No price asks more than this many minutes of the richest world's kill income, and the gun (the
+/// first thing saved for) no more than this many of the first world's: saving up never becomes a wall.
+inline constexpr float kLongestSavingMinutes = 11.0f;
+inline constexpr float kFirstSavingMinutes = 5.0f;
 /// The instant-cash pickup pays at most this (its classic amount).
 inline constexpr int kInstantCashCeiling = 1000;
 
