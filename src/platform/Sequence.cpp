@@ -100,6 +100,12 @@ SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
 void SequenceScheduler::Resume(uint64_t id) {
     Slot* slot = Find(id);
     if (!slot) return;
+    // Destruction is deferred to the end of the frame: an owner already doomed this frame ends here.
+    if (const Component* owner = slot->owner;
+        owner && (owner->IsBeingDestroyed() || owner->gameObject().IsBeingDestroyed())) {
+        Finish(id);
+        return;
+    }
     slot->resuming = true;
     Sequence::Handle handle = slot->handle;
     handle.resume();

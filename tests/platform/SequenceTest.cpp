@@ -32,6 +32,12 @@ public:
             ++ticks;
         }
     }
+    Sequence CountEveryTenthOfASecond(int& counter) {
+        for (;;) {
+            co_await WaitSeconds(0.1f);
+            ++counter;
+        }
+    }
     Sequence DeactivateSelfThenContinue() {
         co_await WaitNextFrame{};
         gameObject().SetActive(false);
@@ -110,6 +116,24 @@ TEST_F(Sequences, DestroyingTheOwnerEndsItsSequences) {
     Destroy(object);
     Frames(1);
     EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(Engine::Get().Sequences().RunningCount(), 0u);
+}
+
+// Destruction waits for the end of the frame; a sequence whose wait ends in the frame its owner was
+// destroyed must not run on into a half-gone object (a zombie killed twice, say).
+TEST_F(Sequences, ASequenceDueInTheFrameItsOwnerWasDestroyedDoesNotResume) {
+    int counted = 0;
+    stepper->StartSequence(stepper->CountEveryTenthOfASecond(counted));
+    Frames(5);  // 0.083 s: the next count falls due in the next frame
+    bool destroyed = false;
+    Engine::Get().AddHook(FramePhase::PreUpdate, [this, &destroyed] {
+        if (destroyed) return;
+        destroyed = true;
+        Destroy(object);
+    });
+    Frames(1);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(counted, 0);
     EXPECT_EQ(Engine::Get().Sequences().RunningCount(), 0u);
 }
 
