@@ -147,8 +147,8 @@ void BuildScroller(WorldMapHud& hud, Transform& panel, GameCells& cells) {
     hud.map->currentLevel = &cells.currentLevel;
 }
 
-// Under the title bar on the left, shown once every world is cleared: the cash sink of the rematch
-// rounds. Its keeper sits on the bar, which is always shown with the map.
+// In a strip under the title bar, shown once every world is cleared: the cash sink of the rematch
+// rounds. Its keeper sits on the title bar, which is always shown with the map.
 void BuildSawPowerButton(WorldMapHud& hud, Transform& bar, GameCells& cells, LevelManager& manager) {
     namespace R = RematchTuning;
     auto* upgrade = bar.gameObject().AddComponent<RematchUpgradeButton>();
@@ -157,11 +157,13 @@ void BuildSawPowerButton(WorldMapHud& hud, Transform& bar, GameCells& cells, Lev
     upgrade->priceGrowth = R::kSawPowerPriceGrowth;
     upgrade->levelsUnlocked = &cells.levelsUnlocked;
     upgrade->cashInBank = &cells.cashInBank;
-    Transform& panel = *bar.Parent();
-    upgrade->button = Button("Sharper Saws", panel, UiAnchor::TopLeft, T::kSawPowerPosition, T::kSawPowerSize, "",
+    UiImage* strip = Image("Sharper Saws Bar", *bar.Parent(), UiAnchor::TopStretch, {0, -T::kTitleBarHeight},
+                           {0, T::kSawPowerBarHeight}, T::kTitleBar);
+    strip->blocksPointer = true;
+    upgrade->button = Button("Sharper Saws", strip->transform(), UiAnchor::Center, {0, 0}, T::kSawPowerSize, "",
                              T::kSawPowerGreen);
     upgrade->button->cornerRadius = 30.0f;
-    upgrade->holder = &upgrade->button->gameObject();
+    upgrade->holder = &strip->gameObject();
     upgrade->title = Label("Title", upgrade->button->transform(), UiAnchor::Center, {0, 32}, {340, 56}, 44.0f,
                            Palette::kPaper);
     upgrade->amount = Label("Amount", upgrade->button->transform(), UiAnchor::Center, {0, -34}, {340, 60}, 52.0f,

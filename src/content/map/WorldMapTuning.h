@@ -26,9 +26,10 @@ inline constexpr float kFootMargin = 170.0f;
 /// Where the presentation leaves the new island: a little below the middle, clear of the title bar.
 inline constexpr float kSnapOffset = -120.0f;
 
-/// The sharper-saws button under the title bar on the left, shown in the end game (its middle).
-inline constexpr glm::vec2 kSawPowerSize{360.0f, 160.0f};
-inline constexpr glm::vec2 kSawPowerPosition{210.0f, -280.0f};
+/// The sharper-saws button, shown in the end game in a strip of its own under the title bar, so
+/// the islands scroll under it instead of behind the button.
+inline constexpr float kSawPowerBarHeight = 190.0f;
+inline constexpr glm::vec2 kSawPowerSize{440.0f, 160.0f};
 inline constexpr glm::vec4 kSawPowerGreen{0.20f, 0.62f, 0.30f, 1.0f};
 
 inline constexpr glm::vec4 kSea{0.16f, 0.46f, 0.72f, 1.0f};
