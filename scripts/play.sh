@@ -7,7 +7,9 @@ scripts/deps.sh player
 # nothing when no source changed (CMake configures again by itself when CMakeLists.txt did).
 if [[ ! -f build/CMakeCache.txt ]]; then
   echo "Building the game into build/ (the first time takes a few minutes)"
-  cmake -S . -B build -DKORVEX_BUILD_TESTS=OFF >/dev/null
+  # Optimised as the developers' build, without debug information: a player's build is never
+  # debugged, and leaving it out saves a fifth of the compile time.
+  cmake -S . -B build -DKORVEX_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
 fi
 cmake --build build -j "$(nproc)" --target korvex >/dev/null
 exec build/korvex "$@"

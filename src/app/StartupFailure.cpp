@@ -13,9 +13,11 @@ StartupFailure::Presenter& CurrentPresenter() {
 }
 
 void ShowMessageBox(const std::string& text) {
-    // Works before any window or GL context; without a display it fails and stderr is all there is.
+    // Works before any window or GL context. Without a display, or without the X server's core fonts
+    // and zenity, it fails and stderr is all there is.
     const std::string message = "Korvex cannot start:\n\n" + text;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvex", message.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvex", message.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "korvex: no message box: %s\n", SDL_GetError());
 }
 
 }  // namespace
