@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any are missing.
+# Installs the Debian packages that are missing: `deps.sh player` what building and playing the game
+# needs, `deps.sh` (or `deps.sh developer`) that and what the tests, benchmarks, fuzzers, recordings
+# and the Debian package add.
 set -euo pipefail
-PACKAGES=(cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+PLAYER=(cmake g++ make pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libimgui-dev libstb-dev
   libopenal-dev libsqlite3-dev libbullet-dev librecast-dev
-  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
-  clang libclang-rt-dev sqlite3 ffmpeg python3-matplotlib)
+  libgl1 libgl1-mesa-dri fonts-dejavu-core)
+DEVELOPER=(libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth clang libclang-rt-dev sqlite3 ffmpeg python3-matplotlib
+  file dpkg-dev lintian desktop-file-utils appstream man-db)
+case "${1:-developer}" in
+  player) PACKAGES=("${PLAYER[@]}") ;;
+  developer) PACKAGES=("${PLAYER[@]}" "${DEVELOPER[@]}") ;;
+  *) echo "usage: deps.sh [player|developer]" >&2; exit 2 ;;
+esac
+# One query for the whole list: it runs on every launch of play.sh.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx "$p installed" <<<"$installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   SUDO=""

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh build
+# The tests are built even in a folder that scripts/play.sh configured for the game alone.
+scripts/build.sh build -DKORVEX_BUILD_TESTS=ON
 cd build
 # The rendering tests need a display; without one they get a virtual framebuffer.
 ../scripts/with-display.sh ctest --output-on-failure -j "$(nproc)"

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "platform/Assert.h"
 #include "platform/store/KeyValueStore.h"
@@ -15,5 +18,8 @@ int main(int argc, char** argv) {
     korvex::SetAssertHandler(&FailTestOnAssert);
     // No test may touch the player's real save.
     korvex::KeyValueStore::OpenInstanceInMemory();
+    // Nor the player's log files: the windows the tests open (and the games they start) log here.
+    const std::filesystem::path state = std::filesystem::temp_directory_path() / "korvex-test-state";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <climits>
+#include <filesystem>
 #include <set>
+
+#include "platform/LogFile.h"
+#include "platform/store/DataFolder.h"
 
 namespace korvex {
 namespace {
@@ -56,7 +60,7 @@ std::string CombinationError(const LaunchOptions& options) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: korvex [options]\n"
+    return "usage: korvex [options]   (a value may also follow an '=': --window=720x1280)\n"
            "  --headless           run without a window or audio device, at a fixed 1/60 s frame\n"
            "  --frames N           run N frames (1 or more), then print a summary and exit\n"
            "  --seed S             seed of the random source (default 1)\n"
@@ -84,15 +88,40 @@ std::string UsageText() {
            "  --help               show this text\n";
 }
 
+std::string WhereFilesLiveText() {
+    const std::filesystem::path save = DataFolder::Path();
+    const std::filesystem::path log = LogFile::Folder();
+    return "files:\n"
+           "  the save             " + (save.empty() ? std::string("(no home folder: kept in memory)") : (save / "save.db").string()) + "\n"
+           "                       in $KORVEX_DATA_DIR when set, else $XDG_DATA_HOME/korvex, else\n"
+           "                       ~/.local/share/korvex\n"
+           "  the log              " + (log.empty() ? std::string("(no home folder: not kept)") : (log / LogFile::kFileName).string()) + "\n"
+           "                       and the sessions before it; in $XDG_STATE_HOME/korvex when set, else\n"
+           "                       ~/.local/state/korvex\n";
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     std::set<std::string> seen;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& flag = arguments[i];
+        // "--flag=value" is "--flag value"; a flag that takes no value refuses one.
+        std::string flag = arguments[i];
+        std::optional<std::string> attached;
+        if (const size_t equals = flag.find('='); flag.rfind("--", 0) == 0 && equals != std::string::npos) {
+            attached = flag.substr(equals + 1);
+            flag.resize(equals);
+        }
+        bool attachedUsed = false;
         const bool repeatable = flag == "--set" || flag == "--action";
         if (!repeatable && !seen.insert(flag == "-h" ? "--help" : flag).second)
             return {std::nullopt, flag + " is given twice; give it once"};
-        auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
+        auto value = [&]() -> const std::string* {
+            if (attached) {
+                attachedUsed = true;
+                return &*attached;
+            }
+            return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+        };
         if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--creative") {
@@ -155,6 +184,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return {std::nullopt, "unknown option: " + flag};
         }
+        if (attached && !attachedUsed) return {std::nullopt, flag + " takes no value, not '" + *attached + "'"};
     }
     if (std::string error = CombinationError(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};

@@ -55,5 +55,7 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
+/// Where the save and the log live for this user, from the environment (printed after UsageText by --help).
+std::string WhereFilesLiveText();
 
 }  // namespace korvex

@@ -14,11 +14,14 @@
 #include "app/RunStats.h"
 #include "app/SoundCapture.h"
 #include "app/StagingOptions.h"
+#include "app/StartupFailure.h"
 #include "app/WindowLoop.h"
 #include "app/CreativeMode.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/LogFile.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/store/DataFolder.h"
@@ -50,8 +53,9 @@ bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lo
     if (DataFolder::Ensure(folder, ignored)) {
         lock = std::make_unique<DataFolderLock>(folder);
         if (lock->GetStatus() == DataFolderLock::Status::Busy) {
-            std::fprintf(stderr, "korvex: %s; quit it first (or run with --headless --no-save)\n",
-                         lock->Reason().c_str());
+            const bool playerWindow = !options.headless && options.screenshotPath.empty() &&
+                                      options.recordFolder.empty() && options.frames == 0;
+            StartupFailure::Report(lock->Reason() + "; quit it first (or run with --headless --no-save)", playerWindow);
             return false;
         }
     }
@@ -112,6 +116,10 @@ int RunGame(const LaunchOptions& options) {
 
     int status = 0;
     if (windowed) {
+        // A window's player sees no stderr: the log also goes to a file. Taken after the save's lock,
+        // so a second copy that stops does not push the first one's log along.
+        std::string logError;
+        if (!LogFile::Open(LogFile::Folder(), logError)) Log::Write("Log: " + logError + "; the log is not kept on disk");
         CreativeMode* creative = StartScenes(options);
         WindowLoop::Settings settings;
         settings.frames = options.frames;
@@ -121,6 +129,7 @@ int RunGame(const LaunchOptions& options) {
         settings.windowHeight = options.windowHeight;
         if (creative) settings.drawTools = [creative] { creative->DrawWindow(); };
         status = WindowLoop::Run(settings);
+        LogFile::Close();
     } else {
         std::unique_ptr<SoundCapture> capture;
         if (!options.soundCapturePath.empty()) capture = std::make_unique<SoundCapture>(options.soundCapturePath);

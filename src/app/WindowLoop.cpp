@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <memory>
 
 #include "app/AdvertRecording.h"
 #include "app/HeadlessLoop.h"
+#include "app/StartupFailure.h"
+#include "app/WindowIconPng.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -46,6 +49,8 @@ void DrawInterface(Graphics& graphics, float deltaSeconds, const std::function<v
     graphics.Gui().Render();
 }
 
+bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+
 bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
     Image image = Screenshot::ReadBackBuffer(size);
     if (!Screenshot::WritePng(path, image)) return false;
@@ -76,11 +81,16 @@ int WindowLoop::Run(const Settings& settings) {
         windowSettings.height = kCaptureSize.y;
     }
     windowSettings.vsync = !capturing;
+    // A player's window: not a capture and no frame count, so it runs until the player closes it.
+    const bool playerWindow = !capturing && settings.frames <= 0;
     if (!graphics.OpenWindow(windowSettings, error)) {
-        std::fprintf(stderr, "korvex: %s. Without a display, run with --headless.\n", error.c_str());
+        // Only a missing display is mended by --headless; the other failures name their own fix.
+        const bool noDisplay = !IsSet(std::getenv("DISPLAY")) && !IsSet(std::getenv("WAYLAND_DISPLAY"));
+        StartupFailure::Report(error + (noDisplay ? "; without a display, run with --headless" : ""), playerWindow);
         return 1;
     }
     Window& window = *graphics.GetWindow();
+    window.SetIconPng(kWindowIconPng, sizeof kWindowIconPng);
     ConnectInput(window);
     // A capture is a recording, not a player: it plays on when another window (a parallel run on the
     // same display) takes the focus.
@@ -109,7 +119,8 @@ int WindowLoop::Run(const Settings& settings) {
         graphics.Present();
     }
     if (recording && !recording->Finish()) status = 1;
-    std::printf("%s\n", HeadlessLoop::Summary().c_str());
+    // The run report is for scripts; a player who closes the window gets no line of figures.
+    if (!playerWindow) std::printf("%s\n", HeadlessLoop::Summary().c_str());
     Engine::Get().QuitApplication();
     Engine::Reset();
     graphics.CloseWindow();

@@ -19,7 +19,8 @@ public:
         /// Development windows drawn over the interface each frame (the creative console), or empty.
         std::function<void()> drawTools;
     };
-    /// Returns the process exit status; an unopenable window says so in one line.
+    /// Returns the process exit status. A window that cannot open says so in one line (and, on a
+    /// player's window, in a message box). Every run but a player's window ends with the summary line.
     static int Run(const Settings& settings);
     /// The window's listener for focus: losing it raises the windowLostFocus event (the pause menu opens).
     static void ForwardFocusLoss(const SDL_Event& event);

@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     korvex::ParsedCommandLine parsed = korvex::ParseCommandLine(arguments);
     if (!parsed.options) {
-        std::fprintf(stderr, "korvex: %s\n%s", parsed.error.c_str(), korvex::UsageText().c_str());
+        std::fprintf(stderr, "korvex: %s; try 'korvex --help'\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.options->showHelp) {
-        std::printf("%s", korvex::UsageText().c_str());
+        std::printf("%s%s", korvex::UsageText().c_str(), korvex::WhereFilesLiveText().c_str());
         return 0;
     }
     if (parsed.options->showVersion) {

@@ -10,6 +10,7 @@ namespace {
 struct LogState {
     std::vector<std::string> lines;
     bool echo = std::getenv("KORVEX_LOG_QUIET") == nullptr;
+    std::function<void(std::string_view)> mirror;
 };
 
 LogState& State() {
@@ -26,6 +27,7 @@ void Log::Write(std::string_view line) {
     if (line.size() > kMaxLineBytes)
         kept += "... (" + std::to_string(line.size() - kMaxLineBytes) + " more bytes cut)";
     if (state.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(kept.size()), kept.data());
+    if (state.mirror) state.mirror(kept);
     state.lines.push_back(std::move(kept));
     // A long run must not grow the sink without bound; keep the newest lines.
     constexpr size_t kMaxLines = 20000;
@@ -47,5 +49,7 @@ int Log::Count(std::string_view fragment) {
 void Log::Clear() { State().lines.clear(); }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
+
+void Log::SetMirror(std::function<void(std::string_view)> mirror) { State().mirror = std::move(mirror); }
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static int Count(std::string_view fragment);
     static void Clear();
     static void SetEcho(bool echo);
+    /// Also hands every later line, as kept, to `mirror` (the log file); an empty function stops it.
+    static void SetMirror(std::function<void(std::string_view)> mirror);
 };
 
 }  // namespace korvex

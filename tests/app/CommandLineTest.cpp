@@ -48,6 +48,12 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--headless", "--frames", "5", "--launches", "2", "--away-minutes", "ten"}, "not 'ten'"},
         {{"--headless", "--frames", "5", "--away-minutes", "10"}, "add --launches N"},
         {{"--autopilot", "--player-bot"}, "two drivers; give one"},
+        {{"--headless=yes", "--frames", "5"}, "--headless takes no value, not 'yes'"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--frames=", "--headless"}, "--frames needs a whole number"},
+        {{"--frames=5", "--headless", "--frames", "6"}, "--frames is given twice"},
+        {{"--window=wide"}, "--window needs a size WxH"},
+        {{"--bogus=1"}, "unknown option: --bogus"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;
@@ -93,6 +99,20 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     parsed = ParseCommandLine({"--headless", "--frames", "5", "--player-bot"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->playerBot && !parsed.options->autopilot);
+
+    // The same flags in the form --flag=value; a value may itself hold an '='.
+    parsed = ParseCommandLine({"--headless", "--frames=36000", "--seed=7", "--window=720x1280",
+                               "--set=Camera/CameraTilt=20", "--action=Levels/LoadNewLevel", "--set", "A/B=1"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->frames, 36000);
+    EXPECT_EQ(parsed.options->seed, 7u);
+    EXPECT_EQ(parsed.options->windowWidth, 720);
+    EXPECT_EQ(parsed.options->windowHeight, 1280);
+    EXPECT_EQ(parsed.options->sets, (std::vector<std::string>{"Camera/CameraTilt=20", "A/B=1"}));
+    EXPECT_EQ(parsed.options->actions, (std::vector<std::string>{"Levels/LoadNewLevel"}));
+    parsed = ParseCommandLine({"--screenshot=shot=1.png"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->screenshotPath, "shot=1.png");
 
     parsed = ParseCommandLine({"--version"});
     ASSERT_TRUE(parsed.options) << parsed.error;

@@ -63,6 +63,27 @@ TEST(LaunchRefusal, EveryRefusedLaunchStopsBeforeAnythingIsCreatedOnDisk) {
     }
 }
 
+TEST(LaunchRefusal, AMistakeOnTheCommandLineGetsOneLineThatPointsAtTheHelp) {
+    const StoreTempFolder root;
+    for (const std::string arguments : {"--windowed", "--frames=many", "--headless=1 --frames 5"}) {
+        Outcome outcome = RunGame(root / "data", arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("try 'korvex --help'"), std::string::npos) << outcome.output;
+    }
+}
+
+TEST(LaunchRefusal, HelpSaysWhereThisUsersSaveAndLogLive) {
+    const StoreTempFolder root;
+    Outcome outcome = RunGame(root / "data", "--help");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.output.find("--window WxH"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find((root / "data" / "save.db").string()), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("$KORVEX_DATA_DIR"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("korvex.log"), std::string::npos) << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(root / "data"));
+}
+
 TEST(LaunchRefusal, VersionPrintsTheVersionAndTouchesNothing) {
     const StoreTempFolder root;
     Outcome outcome = RunGame(root / "data", "--version");

@@ -14,13 +14,37 @@ void AnalyticsLog::Open(const std::filesystem::path& folder) {
     appended = 0;
     if (path.empty()) return;
     file.open(path, std::ios::app);
-    if (!file) Fail();
+    if (!file) {
+        Fail();
+        return;
+    }
+    std::error_code code;
+    bytes = std::filesystem::file_size(path, code);
+    if (code) bytes = 0;
 }
 
 void AnalyticsLog::Append(const std::string& jsonLine) {
     ++appended;
     if (!file.is_open()) return;
+    if (bytes > 0 && bytes + jsonLine.size() + 1 > kMaxBytes) StartNewFile();
+    if (!file.is_open()) return;
     file << jsonLine << '\n';
+    bytes += jsonLine.size() + 1;
+    if (!file) Fail();
+}
+
+void AnalyticsLog::StartNewFile() {
+    file.close();
+    file.clear();
+    std::filesystem::path older = path;
+    older += ".1";
+    std::error_code code;
+    std::filesystem::rename(path, older, code);
+    Log::Write("Analytics: " + path.string() + " reached " + std::to_string(bytes) + " bytes; moved to " +
+               older.string() + " and started anew");
+    // Truncated whether or not the move worked: the cap holds either way.
+    file.open(path, std::ios::trunc);
+    bytes = 0;
     if (!file) Fail();
 }
 

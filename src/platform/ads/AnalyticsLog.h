@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,10 @@ namespace korvex {
 class AnalyticsLog {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
+    /// The file's size cap in bytes (about seventy hours of play). A line that would pass it first
+    /// moves the file to analytics.jsonl.1, replacing the one there, and starts a fresh one, so the
+    /// events never take more than twice this on disk.
+    static constexpr uintmax_t kMaxBytes = 2 * 1024 * 1024;
 
     /// Writes to `folder`/analytics.jsonl; an empty folder means "do not write". Closes the file
     /// opened before.
@@ -28,11 +33,14 @@ public:
 private:
     /// Reports the first failure of this file; the stream is closed so later lines are dropped.
     void Fail();
+    /// Moves the full file aside and opens a fresh one.
+    void StartNewFile();
 
     std::filesystem::path path;
     std::ofstream file;
     bool failureReported = false;
     int appended = 0;
+    uintmax_t bytes = 0;  // in the file now, buffered lines included
 };
 
 /// `text` as a JSON string literal, quotes included.

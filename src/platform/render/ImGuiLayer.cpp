@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
+// Dear ImGui 1.87 renamed its SDL2 backend's header; Debian's older packages have the first name.
+#if __has_include(<backends/imgui_impl_sdl2.h>)
+#include <backends/imgui_impl_sdl2.h>
+#else
 #include <backends/imgui_impl_sdl.h>
+#endif
 #include <imgui.h>
 
 #include <algorithm>

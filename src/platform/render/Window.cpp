@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <stb_image.h>  // implementation comes from Debian's libstb
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
 constexpr glm::ivec2 kWideWindow{1280, 720};
 constexpr float kScreenShare = 0.9f;  // of the usable area, so the title bar and edges still show
+const char* const kNeedsGl33 =
+    "; the game needs OpenGL 3.3 (install libgl1-mesa-dri, or a newer graphics driver)";
 
 glm::ivec2 OpeningSize(const WindowSettings& settings) {
     if (settings.width > 0 && settings.height > 0) return {settings.width, settings.height};
@@ -47,6 +50,12 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Loaded here rather than inside SDL_CreateWindow, so a missing libGL is told apart from the rest.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = std::string("cannot load the OpenGL library (") + SDL_GetError() + "); install libgl1 and libgl1-mesa-dri";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
@@ -65,22 +74,26 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
                                           SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!handle) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(handle);
     if (!context) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError() + kNeedsGl33;
         SDL_DestroyWindow(handle);
+        SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_MakeCurrent(handle, context);
     if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
-        error = "cannot create an OpenGL 3.3 core context: the driver offers " +
-                std::to_string(epoxy_gl_version());
+        const int offered = epoxy_gl_version();
+        error = "cannot create an OpenGL 3.3 core context: the driver offers " + std::to_string(offered / 10) +
+                "." + std::to_string(offered % 10) + kNeedsGl33;
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(handle);
+        SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -96,6 +109,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
 Window::~Window() {
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
+    SDL_GL_UnloadLibrary();  // the load Create made before the window
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -139,6 +153,29 @@ int Window::AddEventListener(EventListener listener) {
 
 void Window::RemoveEventListener(int id) {
     std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool Window::SetIconPng(const unsigned char* png, size_t bytes) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    constexpr int kRgba = 4;
+    stbi_uc* pixels = stbi_load_from_memory(png, static_cast<int>(bytes), &width, &height, &channels, kRgba);
+    if (!pixels) {
+        Log::Write(std::string("Window: the icon is not a readable PNG (") + stbi_failure_reason() +
+                   "); the window keeps the desktop's default icon");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * kRgba,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+        SDL_FreeSurface(surface);
+    } else {
+        Log::Write(std::string("Window: cannot make the icon's surface: ") + SDL_GetError());
+    }
+    stbi_image_free(pixels);
+    return surface != nullptr;
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     int AddEventListener(EventListener listener);
     void RemoveEventListener(int id);
 
+    /// Shows the PNG image `png` (`bytes` long, RGBA or any layout stb_image reads) as the window's
+    /// icon. False, with one log line, when it cannot be read; the desktop's default icon stays.
+    bool SetIconPng(const unsigned char* png, size_t bytes);
     void SwapBuffers();
     /// Size in points (what SDL reports for mouse positions).
     glm::ivec2 Size() const;
