@@ -11,14 +11,18 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-// Another program's brief lock is waited out: long at start, where a refusal would cost the whole
-// session its save, short in play, where the wait stalls a frame and the next frame tries again.
-constexpr int kOpenBusyTimeoutMs = 2000;
+// Another program's brief lock is waited out: long at start, short in play, where the wait stalls a
+// frame and the next frame tries again.
 constexpr int kPlayBusyTimeoutMs = 250;
 // A save is a few kilobytes; left alone the log grows to 4 MB before its first checkpoint and can
 // fill a small disk that holds the save itself with room to spare. Half a megabyte caps it; each
 // checkpoint costs a disk flush, so not much more often than every 128 written frames.
 constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 524288; PRAGMA wal_autocheckpoint = 128;";
+// The file's room, taken on the disk as soon as the save is opened: a save far bigger than a real
+// one (a few kilobytes) still fits, so folding the log back into the file never needs the disk to
+// give it another block, and a full disk cannot leave the log stranded. The file grows in steps of
+// this size beyond it.
+constexpr int kWorkingBytes = 64 * 1024;
 
 constexpr std::string_view kCreateSchema =
     "BEGIN IMMEDIATE;"
@@ -32,8 +36,9 @@ static_assert(StoreDatabase::kApplicationId == 1263687256, "the schema text repe
 // Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
 StoreDatabase::OpenStatus Classify(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreDatabase::OpenStatus::Damaged
-                                                                 : StoreDatabase::OpenStatus::Unwritable;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return StoreDatabase::OpenStatus::Damaged;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreDatabase::OpenStatus::Busy;
+    return StoreDatabase::OpenStatus::Unwritable;
 }
 
 int QueryInt(sqlite3* connection, std::string_view sql, int64_t& value) {
@@ -62,13 +67,13 @@ bool Exists(const std::filesystem::path& path) {
 
 }  // namespace
 
-StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file) {
-    return Open(file.string(), false);
+StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file, int waitMilliseconds) {
+    return Open(file.string(), false, waitMilliseconds);
 }
 
-StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", true); }
+StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", true, 0); }
 
-StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory) {
+StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory, int waitMilliseconds) {
     OpenResult result;
     std::unique_ptr<StoreDatabase> database(new StoreDatabase());
     int code = sqlite3_open_v2(location.c_str(), &database->connection,
@@ -78,7 +83,7 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool 
         result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
         return result;
     }
-    sqlite3_busy_timeout(database->connection, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(database->connection, waitMilliseconds);
     result.status = database->CheckOrCreateSchema(inMemory, result.reason);
     if (result.status == OpenStatus::Ready)
         result.status = database->LoadEntries(result.entries, result.notes, result.reason);
@@ -177,7 +182,7 @@ StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& e
     if (code == SQLITE_DONE) return OpenStatus::Ready;
     reason = LastError();
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenStatus::Unwritable : OpenStatus::Damaged;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenStatus::Busy : OpenStatus::Damaged;
 }
 
 StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& reason) {
@@ -187,6 +192,7 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
                         : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK && !inMemory)
         code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && !inMemory) ReserveRoom();
     if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
     if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
@@ -206,11 +212,21 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
         sqlite3_exec(connection, "PRAGMA user_version = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
         !Commit(error)) {
         reason = error.empty() ? LastError() : error;
+        const int failure = sqlite3_extended_errcode(connection);
         Rollback();
-        return OpenStatus::Unwritable;
+        return Classify(failure) == OpenStatus::Busy ? OpenStatus::Busy : OpenStatus::Unwritable;
     }
     sqlite3_busy_timeout(connection, kPlayBusyTimeoutMs);
     return OpenStatus::Ready;
+}
+
+void StoreDatabase::ReserveRoom() {
+    int chunk = kWorkingBytes;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+    // Allocates real blocks up to the working size. On a disk already too full for them the save
+    // plays on as it is, as it did before.
+    sqlite3_int64 size = kWorkingBytes;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_SIZE_HINT, &size);
 }
 
 void StoreDatabase::CheckpointAndTruncateLog() {
