@@ -56,6 +56,12 @@ bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lo
                          lock->Reason().c_str());
             return false;
         }
+        // Without the lock a second copy could write the same save unseen: this one only reads it.
+        if (lock->GetStatus() == DataFolderLock::Status::Unavailable) {
+            KeyValueStore::OpenInstanceAt(folder, "no other copy of the game can be kept off the save (" +
+                                                      lock->Reason() + ")");
+            return true;
+        }
     }
     KeyValueStore::OpenInstanceAt(folder);
     return true;

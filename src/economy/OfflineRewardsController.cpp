@@ -92,7 +92,7 @@ std::optional<LocalDateTime> OfflineRewardsController::StoredQuit(const KeyValue
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wallMilliseconds);
     if (error != std::errc() || end != text.data() + text.size() || wallMilliseconds < 0) {
         Log::Write("OfflineRewardsController: \"" + std::string(SaveKeys::kLastDateTimeSaved) +
-                   "\" holds \"" + text + "\", not a time; counting the time of day only");
+                   "\" holds \"" + Log::Excerpt(text) + "\", not a time; counting the time of day only");
         return std::nullopt;
     }
     return LocalDateTime::FromWallMilliseconds(wallMilliseconds);

@@ -29,18 +29,13 @@ std::optional<double> WholeNumberIn(const StoredValue& value) {
     return number;
 }
 
-// Longest stretch of a saved text a log line repeats.
-constexpr size_t kLoggedTextBytes = 80;
-
 std::string Describe(const StoredValue& value) {
     if (const float* real = std::get_if<float>(&value)) {
         char digits[32];
         const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *real);
         return "the float " + std::string(digits, error == std::errc() ? end : digits);
     }
-    const std::string& text = std::get<std::string>(value);
-    if (text.size() <= kLoggedTextBytes) return "the text '" + text + "'";
-    return "the text '" + text.substr(0, kLoggedTextBytes) + "...' (" + std::to_string(text.size()) + " bytes)";
+    return "the text '" + Log::Excerpt(std::get<std::string>(value)) + "'";
 }
 
 // A whole number of any size, digit for digit: a saved float can hold more than a long long.

@@ -48,4 +48,9 @@ void Log::Clear() { State().lines.clear(); }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
+std::string Log::Excerpt(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    return std::string(text.substr(0, bytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace korvex

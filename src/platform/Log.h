@@ -23,6 +23,9 @@ public:
     static int Count(std::string_view fragment);
     static void Clear();
     static void SetEcho(bool echo);
+    /// `text` cut to its first `bytes` bytes with "..." and its length, for lines that repeat
+    /// outside input (an argument, a saved text); unchanged when short enough.
+    static std::string Excerpt(std::string_view text, size_t bytes = 80);
 };
 
 }  // namespace korvex

@@ -1,11 +1,25 @@
 #include "platform/ads/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <utility>
 
 #include "platform/Log.h"
 
 namespace korvex {
+
+AnalyticsLog& AnalyticsLog::operator=(AnalyticsLog&& other) noexcept {
+    if (this == &other) return *this;
+    Close();
+    path = std::move(other.path);
+    file = std::exchange(other.file, nullptr);
+    failureReported = other.failureReported;
+    appended = other.appended;
+    return *this;
+}
 
 void AnalyticsLog::Open(const std::filesystem::path& folder) {
     Close();
@@ -13,35 +27,44 @@ void AnalyticsLog::Open(const std::filesystem::path& folder) {
     failureReported = false;
     appended = 0;
     if (path.empty()) return;
-    file.open(path, std::ios::app);
-    if (!file) Fail();
+    // A link planted in the data folder would send the events into another file.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        Fail(errno == ELOOP ? "it is a link, which the game does not follow" : "");
+        return;
+    }
+    file = fdopen(descriptor, "a");
+    if (file == nullptr) {
+        close(descriptor);
+        Fail();
+    }
 }
 
 void AnalyticsLog::Append(const std::string& jsonLine) {
     ++appended;
-    if (!file.is_open()) return;
-    file << jsonLine << '\n';
-    if (!file) Fail();
+    if (file == nullptr) return;
+    if (std::fwrite(jsonLine.data(), 1, jsonLine.size(), file) != jsonLine.size() || std::fputc('\n', file) == EOF)
+        Fail();
 }
 
 void AnalyticsLog::Flush() {
-    if (!file.is_open()) return;
-    file.flush();
-    if (!file) Fail();
+    if (file != nullptr && std::fflush(file) != 0) Fail();
 }
 
 void AnalyticsLog::Close() {
     Flush();
-    if (file.is_open()) file.close();
-    file.clear();
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
 }
 
-void AnalyticsLog::Fail() {
-    if (!failureReported) Log::Write("Analytics: cannot write " + path.string() + "; events are not kept");
+void AnalyticsLog::Fail(const std::string& why) {
+    if (!failureReported)
+        Log::Write("Analytics: cannot write " + path.string() + (why.empty() ? "" : " (" + why + ")") +
+                   "; events are not kept");
     failureReported = true;
-    // A stream in error would drop every later line anyway; closing it makes that plain.
-    file.close();
-    file.clear();
+    // A file in error would drop every later line anyway; closing it makes that plain.
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
 }
 
 std::string JsonString(std::string_view text) {

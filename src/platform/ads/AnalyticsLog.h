@@ -1,16 +1,24 @@
 #pragma once
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace korvex {
 
 /// Appends analytics events as JSON lines to a file kept open from `Open` on; lines reach the disk
 /// at `Flush` (once a frame) and on `Close`. A file that cannot be written, whether at opening, at a
 /// line or at a flush, is reported once in the log and never stops play; the lines are then dropped.
+/// A link in the file's place is never followed: it is refused, with its own line.
 class AnalyticsLog {
 public:
+    AnalyticsLog() = default;
+    ~AnalyticsLog() { Close(); }
+    AnalyticsLog(AnalyticsLog&& other) noexcept { *this = std::move(other); }
+    /// Closes this one's file and takes the other's.
+    AnalyticsLog& operator=(AnalyticsLog&& other) noexcept;
+
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
     /// Writes to `folder`/analytics.jsonl; an empty folder means "do not write". Closes the file
@@ -26,11 +34,12 @@ public:
     int LinesAppended() const { return appended; }
 
 private:
-    /// Reports the first failure of this file; the stream is closed so later lines are dropped.
-    void Fail();
+    /// Reports the first failure of this file (`why`, when known); the file is closed so later lines
+    /// are dropped.
+    void Fail(const std::string& why = {});
 
     std::filesystem::path path;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool failureReported = false;
     int appended = 0;
 };

@@ -50,10 +50,10 @@ KeyValueStore& KeyValueStore::Instance() {
     return *holder.store;
 }
 
-KeyValueStore& KeyValueStore::OpenInstanceAt(const std::filesystem::path& folder) {
+KeyValueStore& KeyValueStore::OpenInstanceAt(const std::filesystem::path& folder, std::string_view copyOnlyBecause) {
     InstanceHolder& holder = Holder();
     holder.store.reset();  // the old file is committed and closed before the new one opens
-    holder.store = std::make_unique<KeyValueStore>(folder);
+    holder.store = std::make_unique<KeyValueStore>(folder, copyOnlyBecause);
     return *holder.store;
 }
 
@@ -72,7 +72,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::CreateInMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore());
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view copyOnlyBecause) {
     std::string error;
     if (!DataFolder::Ensure(folder, error)) {
         Log::Write("Save store: cannot use the data folder (" + error + ")" + kNotKept);
@@ -81,6 +81,12 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
         return;
     }
     const std::filesystem::path target = folder / kFileName;
+    if (!copyOnlyBecause.empty()) {
+        PlayOnACopy(target, std::string(copyOnlyBecause) + "; playing on a copy of " + target.string() +
+                                " in memory, progress will not be kept");
+        unwritable = true;
+        return;
+    }
     StoreDatabase::OpenResult result = StoreDatabase::OpenFile(target);
     switch (result.status) {
         case StoreDatabase::OpenStatus::Ready:

@@ -41,15 +41,17 @@ public:
     // OpenInstance* or ResetInstance call.
     /// The store in DataFolder::Path(), opened on first use.
     static KeyValueStore& Instance();
-    /// Closes the current instance (committing it) and opens the one in `folder` in its place.
-    static KeyValueStore& OpenInstanceAt(const std::filesystem::path& folder);
+    /// Closes the current instance (committing it) and opens the one in `folder` in its place; with
+    /// `copyOnlyBecause`, the save is only read and played in memory, that reason given in its line.
+    static KeyValueStore& OpenInstanceAt(const std::filesystem::path& folder, std::string_view copyOnlyBecause = {});
     /// Closes the current instance (committing it) and puts a memory-only store in its place.
     static KeyValueStore& OpenInstanceInMemory();
     /// Closes (committing) and drops the instance; the next Instance() opens the data folder again.
     static void ResetInstance();
 
-    /// Opens or creates `folder`/save.db, creating the folder when needed.
-    explicit KeyValueStore(const std::filesystem::path& folder);
+    /// Opens or creates `folder`/save.db, creating the folder when needed. With `copyOnlyBecause`
+    /// the file is only read, and play goes on in memory, that reason given in the log line.
+    explicit KeyValueStore(const std::filesystem::path& folder, std::string_view copyOnlyBecause = {});
     /// A store that keeps nothing after it is destroyed; no log line.
     static std::unique_ptr<KeyValueStore> CreateInMemory();
     /// Commits pending writes, as Close does.

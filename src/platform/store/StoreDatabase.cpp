@@ -24,13 +24,11 @@ constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 524288; PRA
 // this size beyond it.
 constexpr int kWorkingBytes = 64 * 1024;
 
-constexpr std::string_view kCreateSchema =
-    "BEGIN IMMEDIATE;"
+// The table as the file's schema keeps its text, which a save must match word for word.
+constexpr std::string_view kEntriesTable =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID;"
-    "PRAGMA application_id = 1263687256;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID";
+constexpr std::string_view kSchemaMarks = "PRAGMA application_id = 1263687256; PRAGMA user_version = 1;";
 static_assert(StoreDatabase::kApplicationId == 1263687256, "the schema text repeats the application id");
 
 // Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
@@ -48,6 +46,20 @@ int QueryInt(sqlite3* connection, std::string_view sql, int64_t& value) {
     code = statement.Step();
     if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
     value = statement.ColumnInt(0);
+    return SQLITE_OK;
+}
+
+std::string CreateSchemaSql() {
+    return "BEGIN IMMEDIATE;" + std::string(kEntriesTable) + ";" + std::string(kSchemaMarks) + "COMMIT;";
+}
+
+int QueryText(sqlite3* connection, std::string_view sql, std::string& value) {
+    SqliteStatement statement;
+    int code = statement.Prepare(connection, sql);
+    if (code != SQLITE_OK) return code;
+    code = statement.Step();
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+    value = statement.ColumnText(0);
     return SQLITE_OK;
 }
 
@@ -76,11 +88,15 @@ StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", 
 StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory, int waitMilliseconds) {
     OpenResult result;
     std::unique_ptr<StoreDatabase> database(new StoreDatabase());
+    // A link planted in the data folder would put the save, and every write to it, somewhere else.
     int code = sqlite3_open_v2(location.c_str(), &database->connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
     if (code != SQLITE_OK) {
         result.status = Classify(code);
-        result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
+        result.reason = code == SQLITE_CANTOPEN_SYMLINK ? "it is a link, which the game does not follow"
+                        : database->connection != nullptr ? database->LastError()
+                                                          : sqlite3_errstr(code);
         return result;
     }
     sqlite3_busy_timeout(database->connection, waitMilliseconds);
@@ -122,7 +138,7 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
         if (!inMemory)
             code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK)
-            code = sqlite3_exec(connection, kCreateSchema.data(), nullptr, nullptr, nullptr);
+            code = sqlite3_exec(connection, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             reason = LastError();
             sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -141,6 +157,20 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     }
     if (version != kSchemaVersion || tables != 1) {
         reason = "unknown save format (version " + std::to_string(version) + ")";
+        return OpenStatus::Damaged;
+    }
+    // Anything else in the schema (a trigger that would run on every write, an index, another table)
+    // or a reshaped table (keys that may repeat, a column no write fills) is not ours: the rows are
+    // salvaged into a fresh file.
+    std::string shape;
+    code = QueryText(connection, "SELECT sql FROM sqlite_schema WHERE name = 'entries'", shape);
+    if (code != SQLITE_OK) {
+        reason = LastError();
+        return Classify(code);
+    }
+    if (objects != 1 || shape != kEntriesTable) {
+        reason = objects != 1 ? "the save holds " + std::to_string(objects - 1) + " schema objects besides its table"
+                              : "its table has another shape";
         return OpenStatus::Damaged;
     }
 
