@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/PrivateMount.h"
+#include "platform/SmallDiskVfs.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -89,6 +90,28 @@ TEST_F(KeyValueStoreDiskDeathTest, AFreshSaveOnA256KilobyteDiskKeepsEveryFrame) 
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The same on a disk that SQLite's file layer makes small, for machines that allow no mounts.
+TEST(KeyValueStoreSmallDisk, AFreshSaveOnA256KilobyteDiskKeepsEveryFrameWithoutAMount) {
+    StoreTempFolder folder;
+    Log::Clear();
+    {
+        SmallDiskVfs disk(256 * 1024);
+        {
+            KeyValueStore store(folder.Path());
+            ASSERT_TRUE(store.IsPersistent());
+            for (int frame = 1; frame <= 2000; ++frame) {
+                WriteAFrameOfProgress(store, frame);
+                store.CommitFrame();
+                ASSERT_EQ(store.CurrentProblem(), KeyValueStore::Problem::None) << "frame " << frame;
+            }
+        }
+        KeyValueStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("CashInBank"), 2000);
+        EXPECT_EQ(reopened.GetString("key 39"), "2000" + std::string(180, 'p'));
+    }
+    EXPECT_FALSE(Log::Contains("could not")) << Log::Lines().front();
 }
 
 TEST_F(KeyValueStoreDiskDeathTest, ProgressThatAFullDiskCannotTakeIsNamedInOneLineAtQuit) {
