@@ -36,6 +36,11 @@ TEST_P(QuitSignal, EndsTheGameAsAQuitAndRecordsTheQuitInTheSave) {
         setenv("KORVEX_LOG_QUIET", "1", 1);
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
+        // Mesa's and SDL's allocations at exit are beyond the leak checker of a sanitizer build.
+        if (signalCase.windowed) {
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+        }
         if (signalCase.windowed)
             execl(KORVEX_EXECUTABLE, KORVEX_EXECUTABLE, "--autopilot", "--window", "320x180", nullptr);
         else
