@@ -136,7 +136,8 @@ std::optional<ConsoleValue> ParseConsoleValue(const ConsoleEntry& entry, std::st
 std::string CheckStagedEntry(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return "--set needs PATH/Entry=VALUE, e.g. Visuals/Sizes/ZombieScale=2, not '" + Log::Excerpt(assignment) + "'";
+        return "--set needs PATH/Entry=VALUE, e.g. Visuals/Sizes/ZombieScale=2, not '" + Log::Excerpt(assignment) +
+               "'";
     const std::string_view path = assignment.substr(0, equals);
     const ConsoleEntry* entry = FindConsoleEntry(path);
     if (!entry) {

@@ -8,11 +8,16 @@ namespace korvex {
 
 std::string SaveProblemNotice::Explain(KeyValueStore::Problem problem) {
     switch (problem) {
-        case KeyValueStore::Problem::None: return {};
-        case KeyValueStore::Problem::Unwritable: return "The save folder cannot be written";
-        case KeyValueStore::Problem::DiskFull: return "The disk is full: free some space";
-        case KeyValueStore::Problem::InUse: return "Another program holds the save: close it";
-        case KeyValueStore::Problem::Failing: return "The save cannot be written";
+        case KeyValueStore::Problem::None:
+            return {};
+        case KeyValueStore::Problem::Unwritable:
+            return "The save folder cannot be written";
+        case KeyValueStore::Problem::DiskFull:
+            return "The disk is full: free some space";
+        case KeyValueStore::Problem::InUse:
+            return "Another program holds the save: close it";
+        case KeyValueStore::Problem::Failing:
+            return "The save cannot be written";
     }
     return {};
 }

@@ -14,8 +14,8 @@ namespace {
 struct OddValue {
     const char* name;
     StoredValue stored;
-    int read;              // what ReadInt(0 .. 100, fallback 7) gives
-    const char* inLine;    // what its log line must say
+    int read;            // what ReadInt(0 .. 100, fallback 7) gives
+    const char* inLine;  // what its log line must say
 };
 
 class SavedNumberRead : public ::testing::TestWithParam<OddValue> {};

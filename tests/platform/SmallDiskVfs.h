@@ -36,8 +36,8 @@ private:
     static constexpr sqlite3_int64 kShmBytes = 32 * 1024;
 
     struct File {
-        sqlite3_file base;        // our methods
-        std::string* name;        // key into `used`
+        sqlite3_file base;  // our methods
+        std::string* name;  // key into `used`
         sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
 
@@ -75,16 +75,24 @@ private:
         methods.xRead = [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
             return Of(f).inner()->pMethods->xRead(Of(f).inner(), data, amount, offset);
         };
-        methods.xSync = [](sqlite3_file* f, int flags) { return Of(f).inner()->pMethods->xSync(Of(f).inner(), flags); };
+        methods.xSync = [](sqlite3_file* f, int flags) {
+            return Of(f).inner()->pMethods->xSync(Of(f).inner(), flags);
+        };
         methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
             return Of(f).inner()->pMethods->xFileSize(Of(f).inner(), size);
         };
-        methods.xLock = [](sqlite3_file* f, int lock) { return Of(f).inner()->pMethods->xLock(Of(f).inner(), lock); };
-        methods.xUnlock = [](sqlite3_file* f, int lock) { return Of(f).inner()->pMethods->xUnlock(Of(f).inner(), lock); };
+        methods.xLock = [](sqlite3_file* f, int lock) {
+            return Of(f).inner()->pMethods->xLock(Of(f).inner(), lock);
+        };
+        methods.xUnlock = [](sqlite3_file* f, int lock) {
+            return Of(f).inner()->pMethods->xUnlock(Of(f).inner(), lock);
+        };
         methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
             return Of(f).inner()->pMethods->xCheckReservedLock(Of(f).inner(), out);
         };
-        methods.xSectorSize = [](sqlite3_file* f) { return Of(f).inner()->pMethods->xSectorSize(Of(f).inner()); };
+        methods.xSectorSize = [](sqlite3_file* f) {
+            return Of(f).inner()->pMethods->xSectorSize(Of(f).inner());
+        };
         methods.xDeviceCharacteristics = [](sqlite3_file* f) {
             return Of(f).inner()->pMethods->xDeviceCharacteristics(Of(f).inner());
         };

@@ -39,7 +39,8 @@ TEST_P(QuitSignal, EndsTheGameAsAQuitAndRecordsTheQuitInTheSave) {
         // Mesa's and SDL's allocations at exit are beyond the leak checker of a sanitizer build.
         if (signalCase.windowed) {
             const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+            setenv("ASAN_OPTIONS",
+                   ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
         }
         if (signalCase.windowed)
             execl(KORVEX_EXECUTABLE, KORVEX_EXECUTABLE, "--autopilot", "--window", "320x180", nullptr);
@@ -51,7 +52,8 @@ TEST_P(QuitSignal, EndsTheGameAsAQuitAndRecordsTheQuitInTheSave) {
     ASSERT_GT(game, 0);
     // Playing once the analytics report the level started.
     const auto started = std::chrono::steady_clock::now();
-    while (StoreTempFolder::ReadBytes(folder / "analytics.jsonl").find("level_started") == std::string::npos &&
+    while (StoreTempFolder::ReadBytes(folder / "analytics.jsonl").find("level_started") ==
+               std::string::npos &&
            std::chrono::steady_clock::now() - started < std::chrono::seconds(60))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -74,12 +76,12 @@ TEST_P(QuitSignal, EndsTheGameAsAQuitAndRecordsTheQuitInTheSave) {
     EXPECT_TRUE(save.HasKey(SaveKeys::kLastDateTimeSaved));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
-                         ::testing::Values(SignalCase{"Term", SIGTERM, false}, SignalCase{"Interrupt", SIGINT, false},
-                                           SignalCase{"HangUp", SIGHUP, false}, SignalCase{"Quit", SIGQUIT, false},
-                                           SignalCase{"WindowedHangUp", SIGHUP, true},
-                                           SignalCase{"WindowedQuit", SIGQUIT, true}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, QuitSignal,
+    ::testing::Values(SignalCase{"Term", SIGTERM, false}, SignalCase{"Interrupt", SIGINT, false},
+                      SignalCase{"HangUp", SIGHUP, false}, SignalCase{"Quit", SIGQUIT, false},
+                      SignalCase{"WindowedHangUp", SIGHUP, true}, SignalCase{"WindowedQuit", SIGQUIT, true}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace korvex

@@ -22,8 +22,8 @@ SaveProblemNotice* BuildSaveProblemNotice(Transform& hud) {
     Image("Backdrop", notice->transform, UiAnchor::Stretch, {0, 0}, {0, 0}, kWarningRed, UiIcon::None, 30.0f);
     Label("Title", notice->transform, UiAnchor::TopStretch, {0, -8}, {-36, 56}, 44.0f, Palette::kPaper)
         ->SetText("Progress is not being saved");
-    TextLabel* detail =
-        Label("Detail", notice->transform, UiAnchor::BottomStretch, {0, 12}, {-36, 44}, 32.0f, Palette::kTitleYellow);
+    TextLabel* detail = Label("Detail", notice->transform, UiAnchor::BottomStretch, {0, 12}, {-36, 44}, 32.0f,
+                              Palette::kTitleYellow);
     notice->SetActive(false);
     auto* watcher = root->AddComponent<SaveProblemNotice>();
     watcher->notice = notice;

@@ -294,7 +294,8 @@ void KeyValueStore::RetryHeldFile() {
     database = std::move(result.database);
     persistent = true;
     if (!deleteAllPending)
-        for (StoredEntry& entry : result.entries) entries.try_emplace(std::move(entry.first), Entry{std::move(entry.second)});
+        for (StoredEntry& entry : result.entries)
+            entries.try_emplace(std::move(entry.first), Entry{std::move(entry.second)});
     for (EntryMap::value_type& entry : entries)
         if (!entry.second.dirty) {
             entry.second.dirty = true;

@@ -89,9 +89,9 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool 
     OpenResult result;
     std::unique_ptr<StoreDatabase> database(new StoreDatabase());
     // A link planted in the data folder would put the save, and every write to it, somewhere else.
-    int code = sqlite3_open_v2(location.c_str(), &database->connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW,
-                               nullptr);
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
+    int code = sqlite3_open_v2(location.c_str(), &database->connection, flags, nullptr);
     if (code != SQLITE_OK) {
         result.status = Classify(code);
         result.reason = code == SQLITE_CANTOPEN_SYMLINK ? "it is a link, which the game does not follow"
