@@ -7,6 +7,7 @@
 
 #include "platform/LogFile.h"
 #include "platform/store/DataFolder.h"
+#include "platform/Log.h"
 
 namespace korvex {
 namespace {
@@ -150,21 +151,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--frames") {
             const std::string* text = value();
             if (!text || !ParseNumber(*text, options.frames) || options.frames < 1)
-                return {std::nullopt, kFramesRange + (text ? ", not '" + *text + "'" : "")};
+                return {std::nullopt, kFramesRange + (text ? ", not '" + Log::Excerpt(*text) + "'" : "")};
         } else if (flag == "--seed") {
             const std::string* text = value();
             if (!text || !ParseNumber(*text, options.seed))
-                return {std::nullopt, kSeedRange + (text ? ", not '" + *text + "'" : "")};
+                return {std::nullopt, kSeedRange + (text ? ", not '" + Log::Excerpt(*text) + "'" : "")};
         } else if (flag == "--launches") {
             const std::string* text = value();
             if (!text || !ParseNumber(*text, options.launches) || options.launches < 1 ||
                 options.launches > kMaxLaunches)
-                return {std::nullopt, kLaunchesRange + (text ? ", not '" + *text + "'" : "")};
+                return {std::nullopt, kLaunchesRange + (text ? ", not '" + Log::Excerpt(*text) + "'" : "")};
         } else if (flag == "--away-minutes") {
             const std::string* text = value();
             if (!text || !ParseNumber(*text, options.awayMinutes) || options.awayMinutes < 0 ||
                 options.awayMinutes > kMaxAwayMinutes)
-                return {std::nullopt, kAwayRange + (text ? ", not '" + *text + "'" : "")};
+                return {std::nullopt, kAwayRange + (text ? ", not '" + Log::Excerpt(*text) + "'" : "")};
         } else if (flag == "--screenshot") {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
@@ -182,7 +183,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))
                 return {std::nullopt, "--window needs a size WxH, each side 1 to 16384, e.g. 720x1280"};
         } else {
-            return {std::nullopt, "unknown option: " + flag};
+            return {std::nullopt, "unknown option: " + Log::Excerpt(flag)};
         }
         if (attached && !attachedUsed) return {std::nullopt, flag + " takes no value, not '" + *attached + "'"};
     }

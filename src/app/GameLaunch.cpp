@@ -11,6 +11,7 @@
 #include "app/GameServices.h"
 #include "app/LaunchSeries.h"
 #include "app/PlayerBot.h"
+#include "app/QuitSignals.h"
 #include "app/RunStats.h"
 #include "app/SoundCapture.h"
 #include "app/StagingOptions.h"
@@ -24,6 +25,7 @@
 #include "platform/LogFile.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/render/Window.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/KeyValueStore.h"
@@ -57,6 +59,12 @@ bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lo
                                       options.recordFolder.empty() && options.frames == 0;
             StartupFailure::Report(lock->Reason() + "; quit it first (or run with --headless --no-save)", playerWindow);
             return false;
+        }
+        // Without the lock a second copy could write the same save unseen: this one only reads it.
+        if (lock->GetStatus() == DataFolderLock::Status::Unavailable) {
+            KeyValueStore::OpenInstanceAt(folder, "no other copy of the game can be kept off the save (" +
+                                                      lock->Reason() + ")");
+            return true;
         }
     }
     KeyValueStore::OpenInstanceAt(folder);
@@ -106,10 +114,19 @@ int RunGame(const LaunchOptions& options) {
         std::fprintf(stderr, "korvex: cannot record into %s\n", options.recordFolder.c_str());
         return 2;
     }
+    const bool windowed = !options.headless;
+    if (windowed) {
+        // Found out before the data folder is made: a start that cannot show anything leaves nothing.
+        std::string error;
+        if (!Window::DisplayAvailable(error)) {
+            std::fprintf(stderr, "korvex: %s. Without a display, run with --headless.\n", error.c_str());
+            return 1;
+        }
+    }
+    QuitSignals::Install();
     std::unique_ptr<DataFolderLock> lock;
     if (!OpenStore(options, lock)) return 1;
     Random::Seed(options.seed);
-    const bool windowed = !options.headless;
     GameServices::Start(SoundFor(options));
     GameContent::Install();
     RunStats::Get().Begin();
@@ -137,6 +154,8 @@ int RunGame(const LaunchOptions& options) {
         if (capture && !capture->Finish()) status = 1;
     }
     GameServices::Stop();
+    if (QuitSignals::Requested())
+        std::fprintf(stderr, "korvex: quit on signal %d, the game saved\n", QuitSignals::Received());
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/PlayerBot.h"
+#include "app/QuitSignals.h"
 #include "app/RunStats.h"
 #include "app/StateHash.h"
 #include "content/GameCells.h"
@@ -42,7 +43,7 @@ std::string SecondsText(float seconds) {
 
 std::string HeadlessLoop::Run(int frames, SoundCapture* capture) {
     Engine& engine = Engine::Get();
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !QuitSignals::Requested(); ++i) {
         engine.RunFrame(kFrameTime);
         if (capture) capture->CaptureFrame();
     }

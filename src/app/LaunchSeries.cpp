@@ -5,6 +5,7 @@
 
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
+#include "app/QuitSignals.h"
 #include "app/RunStats.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -88,6 +89,7 @@ std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& s
         }
         Quit();
         if (away) clock.QuitLaunch();
+        if (QuitSignals::Requested()) break;
     }
     return summary;
 }

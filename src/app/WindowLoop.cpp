@@ -11,6 +11,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/StartupFailure.h"
 #include "app/WindowIconPng.h"
+#include "app/QuitSignals.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -102,7 +103,7 @@ int WindowLoop::Run(const Settings& settings) {
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!window.PumpEvents()) break;
+        if (!window.PumpEvents() || QuitSignals::Requested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         float realSeconds = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;

@@ -2,14 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace korvex {
 
 namespace {
 
+// Whole numbers digit for digit (an int entry's range runs to ±2147483647), others as they print.
 std::string Number(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        char digits[24];
+        std::snprintf(digits, sizeof digits, "%.0f", value);
+        return digits;
+    }
     std::ostringstream text;
     text << value;
     return text.str();
@@ -120,19 +129,20 @@ std::optional<ConsoleValue> ParseConsoleValue(const ConsoleEntry& entry, std::st
             break;
     }
     if (!value)
-        error = entry.FullPath() + " takes " + AcceptedValues(entry) + ", not '" + std::string(text) + "'";
+        error = entry.FullPath() + " takes " + AcceptedValues(entry) + ", not '" + Log::Excerpt(text) + "'";
     return value;
 }
 
 std::string CheckStagedEntry(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return "--set needs PATH/Entry=VALUE, e.g. Visuals/Sizes/ZombieScale=2, not '" + std::string(assignment) + "'";
+        return "--set needs PATH/Entry=VALUE, e.g. Visuals/Sizes/ZombieScale=2, not '" + Log::Excerpt(assignment) +
+               "'";
     const std::string_view path = assignment.substr(0, equals);
     const ConsoleEntry* entry = FindConsoleEntry(path);
     if (!entry) {
         if (FindConsoleAction(path)) return std::string(path) + " is an action; run it with --action " + std::string(path);
-        return "--set: no console entry " + std::string(path) + " (see the console's menu, e.g. Camera/CameraTilt)";
+        return "--set: no console entry " + Log::Excerpt(path) + " (see the console's menu, e.g. Camera/CameraTilt)";
     }
     std::string error;
     if (!ParseConsoleValue(*entry, assignment.substr(equals + 1), error)) return "--set: " + error;
@@ -143,7 +153,7 @@ std::string CheckStagedAction(std::string_view fullPath) {
     if (FindConsoleAction(fullPath)) return {};
     if (FindConsoleEntry(fullPath))
         return std::string(fullPath) + " is an entry; set it with --set " + std::string(fullPath) + "=VALUE";
-    return "--action: no console action " + std::string(fullPath) + " (e.g. Levels/LoadNewLevel)";
+    return "--action: no console action " + Log::Excerpt(fullPath) + " (e.g. Levels/LoadNewLevel)";
 }
 
 }  // namespace korvex

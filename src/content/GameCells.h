@@ -173,6 +173,9 @@ public:
     Entry<BoolScriptableData> turnOffFuelMeter{*this, "turnOffFuelMeter", false};
     Entry<BoolScriptableData> turnOffCashUI{*this, "turnOffCashUI", false};
     Entry<BoolScriptableData> forceEnableIdleEarnings{*this, "forceEnableIdleEarnings", false};
+    /// True once this run's first game scene has paid (or ruled out) the offline earnings, so a
+    /// world change, which builds the scene again, never pays them twice.
+    Entry<BoolScriptableData> offlineEarningsSettled{*this, "offlineEarningsSettled", false};
     Entry<BoolScriptableData> turnOffUI{*this, "turnOffUI", false};
     Entry<BoolScriptableData> disableFailScreen{*this, "disableFailScreen", false};
     Entry<BoolScriptableData> hideJoystick{*this, "hideJoystick", false};

@@ -10,6 +10,7 @@
 #include "economy/SavedNumbers.h"
 #include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
+#include "platform/Time.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
@@ -40,6 +41,11 @@ void OfflineRewardsController::Start() {
     // The purchase manager has loaded the bank by now, a damaged value read as 0 with a log line;
     // never as its absolute value, which could turn a debt into a fortune.
     KeyValueStore& store = KeyValueStore::Instance();
+    // The quit records of play mark the earnings due; a world change within the run is no start.
+    if (offlineEarningsSettled) {
+        if (offlineEarningsSettled->Value()) return;
+        offlineEarningsSettled->SetValue(true);
+    }
     if (!store.HasKey(SaveKeys::kFirstLevelOfSession)) {
         store.SetInt(SaveKeys::kFirstLevelOfSession, 0);
         return;
@@ -86,7 +92,7 @@ std::optional<LocalDateTime> OfflineRewardsController::StoredQuit(const KeyValue
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wallMilliseconds);
     if (error != std::errc() || end != text.data() + text.size() || wallMilliseconds < 0) {
         Log::Write("OfflineRewardsController: \"" + std::string(SaveKeys::kLastDateTimeSaved) +
-                   "\" holds \"" + text + "\", not a time; counting the time of day only");
+                   "\" holds \"" + Log::Excerpt(text) + "\", not a time; counting the time of day only");
         return std::nullopt;
     }
     return LocalDateTime::FromWallMilliseconds(wallMilliseconds);
@@ -117,7 +123,16 @@ void OfflineRewardsController::ShowAmount(int amount) {
     if (offlineEarningsScreen) offlineEarningsScreen->Show();
 }
 
-void OfflineRewardsController::OnApplicationQuit() {
+void OfflineRewardsController::Update() {
+    if (quitRecordSeconds <= 0.0f) return;
+    sinceQuitRecord += Time::UnscaledDeltaTime();
+    if (sinceQuitRecord >= quitRecordSeconds) RecordQuit();
+}
+
+void OfflineRewardsController::OnApplicationQuit() { RecordQuit(); }
+
+void OfflineRewardsController::RecordQuit() {
+    sinceQuitRecord = 0.0f;
     KeyValueStore& store = KeyValueStore::Instance();
     const LocalDateTime now = LocalClock::Get().Now();
     store.SetFloat(SaveKeys::kLastTimeSaved, static_cast<float>(now.SecondOfDay()));

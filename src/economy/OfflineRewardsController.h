@@ -18,8 +18,10 @@ class UiScreen;
 /// next start it pays a fixed amount per rescued survivor per whole minute away into the bank and
 /// shows the offline-earnings screen. Time away comes from the stored date and time, so a night away
 /// counts in full and a clock set back counts as no time at all; the bank never loses by it. It pays
-/// into `cashInBank` as the purchase manager loaded it (in its Awake) and saves the bank at once. One
-/// in the game scene.
+/// into `cashInBank` as the purchase manager loaded it (in its Awake) and saves the bank at once.
+/// The quit is also recorded during play, every `quitRecordSeconds` and when the window loses the
+/// focus, so a game that is killed rather than quit still pays at the next start. One in the game
+/// scene.
 class OfflineRewardsController : public Component {
 public:
     /// Most the screen shows; the bank gets the whole amount.
@@ -32,19 +34,27 @@ public:
     std::vector<int> maxEarningsByWorld;
     UiScreen* offlineEarningsScreen = nullptr;
     TextLabel* offlineEarningsNumber = nullptr;  // "+" and the amount
+    /// Real seconds between the quit records written during play; 0 writes one only at the quit.
+    float quitRecordSeconds = 0.0f;
 
     // Cells
     IntScriptableData* cashInBank = nullptr;
     IntScriptableData* amountToForceAddOnEnable = nullptr;  // the console's forced payout
     /// The console's forced-idle-earnings switch: when on at creation, the forced payout runs.
     BoolScriptableData* forceEnableIdleEarnings = nullptr;
+    /// Set once the run's first start has settled the offline earnings; later starts pay nothing.
+    BoolScriptableData* offlineEarningsSettled = nullptr;
 
     // Run-time state
     int lastEarned = 0;  // what the last payout added to the bank
+    float sinceQuitRecord = 0.0f;  // real seconds since the last quit record
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationQuit() override;
+    /// Stores now as the time of the quit and marks the earnings due at the next start.
+    void RecordQuit();
 
     /// Credits `amountToForceAddOnEnable` to the stored bank and shows it (for recording adverts).
     void ForceEnableIdleEarningsOnAwake();

@@ -1,7 +1,9 @@
 #include "economy/SavedNumbers.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -33,7 +35,14 @@ std::string Describe(const StoredValue& value) {
         const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *real);
         return "the float " + std::string(digits, error == std::errc() ? end : digits);
     }
-    return "the text '" + std::get<std::string>(value) + "'";
+    return "the text '" + Log::Excerpt(std::get<std::string>(value)) + "'";
+}
+
+// A whole number of any size, digit for digit: a saved float can hold more than a long long.
+std::string WholeText(double number) {
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", number);
+    return digits;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ int SavedNumbers::ReadInt(const KeyValueStore& store, std::string_view key, int 
     } else if (std::optional<double> converted = WholeNumberIn(*stored)) {
         number = *converted;
         line = where + " holds " + Describe(*stored) + " where a whole number belongs; reading it as " +
-               std::to_string(static_cast<long long>(number));
+               WholeText(number);
     } else {
         Log::Write(where + " holds " + Describe(*stored) + ", not a whole number; using " +
                    std::to_string(fallback) + " and leaving the saved value as it is");
@@ -58,11 +67,15 @@ int SavedNumbers::ReadInt(const KeyValueStore& store, std::string_view key, int 
     }
     const int clamped = number < min ? min : number > max ? max : static_cast<int>(number);
     if (clamped != number)
-        line = (line.empty() ? where + " is " + std::to_string(static_cast<long long>(number)) : line) +
+        line = (line.empty() ? where + " is " + WholeText(number) : line) +
                (number < min ? ", below " : ", above ") + std::to_string(clamped) + "; using " +
                std::to_string(clamped);
     if (!line.empty()) Log::Write(line);
     return clamped;
+}
+
+int SavedNumbers::CountOneMore(int count) {
+    return count == INT_MAX ? INT_MAX : count + 1;
 }
 
 }  // namespace korvex

@@ -19,6 +19,8 @@ public:
     /// no whole number. The stored row is never changed here.
     static int ReadInt(const KeyValueStore& store, std::string_view key, int min, int max,
                        std::string_view reader, int fallback = 0);
+    /// `count` + 1 for a saved counter that only grows, held at INT_MAX rather than wrapping.
+    static int CountOneMore(int count);
 };
 
 }  // namespace korvex

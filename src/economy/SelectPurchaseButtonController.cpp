@@ -1,6 +1,7 @@
 #include "economy/SelectPurchaseButtonController.h"
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedNumbers.h"
 #include "economy/SavedFlags.h"
 #include "economy/ShopContext.h"
 #include "economy/UpgradeEffects.h"
@@ -116,7 +117,7 @@ void SelectPurchaseButtonController::OnRewardedVideoAdRewardedEvent(const std::s
 }
 
 void SelectPurchaseButtonController::WatchedAnRv() {
-    ++timesWatchedRV;
+    timesWatchedRV = SavedNumbers::CountOneMore(timesWatchedRV);
     UpdateRVsWatchedText();
     KeyValueStore::Instance().SetInt(SaveKeys::TimesWatchedRewardedVideoKey(playerPrefsName), timesWatchedRV);
     if (!unlocked && timesWatchedRV >= amountOfRVsToUnlock) Unlock();

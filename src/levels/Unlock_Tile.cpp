@@ -55,7 +55,7 @@ void Unlock_Tile::LoadSavedState() {
         if (purchased)
             alreadyPurchased = *purchased;
         else
-            Log::Write("Unlock_Tile " + ID + ": saved purchase flag '" + store.GetString(purchasedKey) +
+            Log::Write("Unlock_Tile " + ID + ": saved purchase flag '" + Log::Excerpt(store.GetString(purchasedKey)) +
                        "' is not true or false; the tile stays locked");
     }
 }

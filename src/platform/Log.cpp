@@ -51,5 +51,9 @@ void Log::Clear() { State().lines.clear(); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 void Log::SetMirror(std::function<void(std::string_view)> mirror) { State().mirror = std::move(mirror); }
+std::string Log::Excerpt(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    return std::string(text.substr(0, bytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 }  // namespace korvex

@@ -26,6 +26,9 @@ public:
     static void SetEcho(bool echo);
     /// Also hands every later line, as kept, to `mirror` (the log file); an empty function stops it.
     static void SetMirror(std::function<void(std::string_view)> mirror);
+    /// `text` cut to its first `bytes` bytes with "..." and its length, for lines that repeat
+    /// outside input (an argument, a saved text); unchanged when short enough.
+    static std::string Excerpt(std::string_view text, size_t bytes = 80);
 };
 
 }  // namespace korvex

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "economy/SaveKeys.h"
+#include "economy/SavedNumbers.h"
 #include "levels/LevelManager.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "platform/Engine.h"
@@ -51,7 +52,7 @@ void SurvivorStandController::ChooseToSave() {
     KeyValueStore& store = KeyValueStore::Instance();
     store.SetString(playerPrefsName, kTrue);
     if (SurvivorController* rescued = survivor.Get()) rescued->RideVehicle();
-    store.SetInt(SaveKeys::kSurvivorsSaved, store.GetInt(SaveKeys::kSurvivorsSaved) + 1);
+    store.SetInt(SaveKeys::kSurvivorsSaved, SavedNumbers::CountOneMore(store.GetInt(SaveKeys::kSurvivorsSaved)));
 }
 
 void SurvivorStandController::ChooseToLeave() {

@@ -114,7 +114,7 @@ SpawnAreaRecord SpawnZombies::RestoredRecord(const SpawnAreaRecord& fresh, bool 
     std::string problem;
     std::optional<SpawnAreaRecord> saved = SpawnAreaRecord::Parse(*text, problem);
     if (!saved) {
-        Log::Write(where + " \"" + *text + "\" " + problem + "; the area starts full");
+        Log::Write(where + " \"" + Log::Excerpt(*text) + "\" " + problem + "; the area starts full");
         return fresh;
     }
     if (saved->regular != fresh.regular) {
@@ -124,7 +124,7 @@ SpawnAreaRecord SpawnZombies::RestoredRecord(const SpawnAreaRecord& fresh, bool 
                    " regular zombies, the area now spawns " + std::to_string(fresh.regular);
         saved->regular = fresh.regular;
     }
-    if (!problem.empty()) Log::Write(where + " \"" + *text + "\": " + problem + "; playing on with what fits");
+    if (!problem.empty()) Log::Write(where + " \"" + Log::Excerpt(*text) + "\": " + problem + "; playing on with what fits");
     if (!fatAllowed) saved->fat = 0;
     if (!chargerAllowed) saved->charger = 0;
     saved->ClampGone();

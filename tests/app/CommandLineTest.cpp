@@ -65,6 +65,17 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
     }
 }
 
+TEST(CommandLine, ARefusalRepeatsOnlyTheStartOfAHugeArgument) {
+    const std::string huge(100 * 1024, '9');
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--frames", huge}, std::vector<std::string>{"--headless", huge}}) {
+        ParsedCommandLine parsed = ParseCommandLine(arguments);
+        ASSERT_FALSE(parsed.options);
+        EXPECT_LT(parsed.error.size(), 300u) << parsed.error.substr(0, 300);
+        EXPECT_NE(parsed.error.find("102400 bytes"), std::string::npos) << parsed.error.substr(0, 300);
+    }
+}
+
 TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     ParsedCommandLine parsed =
         ParseCommandLine({"--headless", "--frames", "2147483647", "--seed", "18446744073709551615",

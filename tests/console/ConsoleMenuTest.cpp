@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/ConsoleMenu.h"
+#include "console/ConsoleValueText.h"
 
 namespace korvex::test {
 namespace {
@@ -36,6 +37,16 @@ TEST(ConsoleMenu, ListsEveryEntryAndActionUnderItsMenuPathOnce) {
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(count, expected.size()) << "a path is listed twice";
     EXPECT_TRUE(FindConsoleAction("General/ClearPlayerPrefs")->confirm) << "deleting the save asks first";
+}
+
+// A refusal names what is accepted as a player reads it, and never repeats a huge value whole.
+TEST(ConsoleMenu, ARefusedValueNamesTheRangeInWholeNumbersAndRepeatsOnlyTheStartOfTheValue) {
+    const std::string wrong = CheckStagedEntry("Levels/CurrentLevel=" + std::string(100 * 1024, 'x'));
+    EXPECT_NE(wrong.find("a whole number from -2147483648 to 2147483647"), std::string::npos) << wrong;
+    EXPECT_LT(wrong.size(), 300u) << wrong.substr(0, 300);
+    const std::string unknown = CheckStagedEntry(std::string(100 * 1024, 'y') + "=1");
+    EXPECT_LT(unknown.size(), 300u) << unknown.substr(0, 300);
+    EXPECT_EQ(AcceptedValues(*FindConsoleEntry("Visuals/Sizes/ZombieScale")).find("e+"), std::string::npos);
 }
 
 }  // namespace

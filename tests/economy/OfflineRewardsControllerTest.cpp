@@ -27,9 +27,11 @@ protected:
         LocalClock::Get().UseSystemTime();
         KeyValueStore::OpenInstanceInMemory();
     }
-    /// Starts a controller as a launch does, on the save as it stands, at `now`.
-    OfflineRewardsController& Launch(const LocalDateTime& now, float rate = 2.5f) {
+    /// Starts a controller as a launch does, on the save as it stands, at `now`; `sameRun`: as a world
+    /// change within the run builds it again.
+    OfflineRewardsController& Launch(const LocalDateTime& now, float rate = 2.5f, bool sameRun = false) {
         Engine::Reset();
+        if (!sameRun) settled.SetValue(false);
         LocalClock::Get().Freeze(now);
         BuildScope build;
         GameObject* screenObject = GameObject::Create("Screen");
@@ -43,6 +45,8 @@ protected:
         controller->cashInBank = &bank;
         controller->amountToForceAddOnEnable = &forced;
         controller->forceEnableIdleEarnings = &force;
+        controller->offlineEarningsSettled = &settled;
+        controller->quitRecordSeconds = 60.0f;
         bank.SetValue(store->GetInt(SaveKeys::kCashInBank));  // as the purchase manager loads it
         return *controller;
     }
@@ -68,6 +72,7 @@ protected:
     IntScriptableData bank{"cashInBank", 0};
     IntScriptableData forced{"amountToForceAddOnEnable", 0};
     BoolScriptableData force{"forceEnableIdleEarnings", false};
+    BoolScriptableData settled{"offlineEarningsSettled", false};  // set back by a new run
     UiScreen* screen = nullptr;
     TextLabel* amount = nullptr;
 };
@@ -177,6 +182,21 @@ TEST_F(OfflineRewards, TheConsolesForcedPayoutRaisesTheSavedBankAndShowsTheAmoun
     EXPECT_EQ(bank.Value(), 350);
     EXPECT_TRUE(ScreenShown());
     EXPECT_EQ(amount->Text(), "+250");
+}
+
+TEST_F(OfflineRewards, AWorldChangeWithinTheRunPaysNothingThoughPlayHasMarkedThePayoutDue) {
+    store->SetInt(SaveKeys::kSurvivorsSaved, 4);
+    store->SetInt(SaveKeys::kFirstLevelOfSession, 0);
+    Launch(At(1, 10, 0));
+    Seconds(61.0);
+    EXPECT_EQ(store->GetInt(SaveKeys::kFirstLevelOfSession), 1) << "recorded in play";
+    Launch(At(1, 10, 40), 2.5f, /*sameRun=*/true);
+    Frames(1);
+    EXPECT_EQ(bank.Value(), 0);
+    EXPECT_FALSE(ScreenShown());
+    Launch(At(1, 10, 40));
+    Frames(1);
+    EXPECT_EQ(bank.Value(), 400);
 }
 
 TEST(OfflineEarningsArithmetic, MinutesRoundHalvesToEvenAndEarningsStayInTheIntRange) {

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/PrivateMount.h"
+#include "platform/SmallDiskVfs.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -67,6 +68,52 @@ TEST_F(KeyValueStoreDiskDeathTest, AOneMegabyteDiskKeepsEveryFrameOfAnEightKilob
         ::testing::ExitedWithCode(0), "");
 }
 
+// What the game showed is what the file holds, on a disk that is nearly full from the first launch.
+TEST_F(KeyValueStoreDiskDeathTest, AFreshSaveOnA256KilobyteDiskKeepsEveryFrame) {
+    const std::filesystem::path path = folder.Path();
+    EXPECT_EXIT(
+        {
+            CHILD_CHECK(PrivateMount::SmallDisk(path, 256 * 1024));
+            {
+                KeyValueStore store(path);
+                CHILD_CHECK(store.IsPersistent());
+                for (int frame = 1; frame <= 2000; ++frame) {
+                    WriteAFrameOfProgress(store, frame);
+                    store.CommitFrame();
+                    CHILD_CHECK(store.CurrentProblem() == KeyValueStore::Problem::None);
+                }
+            }
+            KeyValueStore reopened(path);
+            CHILD_CHECK(reopened.GetInt("CashInBank") == 2000);
+            CHILD_CHECK(reopened.GetString("key 39") == "2000" + std::string(180, 'p'));
+            CHILD_CHECK(!Log::Contains("could not"));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The same on a disk that SQLite's file layer makes small, for machines that allow no mounts.
+TEST(KeyValueStoreSmallDisk, AFreshSaveOnA256KilobyteDiskKeepsEveryFrameWithoutAMount) {
+    StoreTempFolder folder;
+    Log::Clear();
+    {
+        SmallDiskVfs disk(256 * 1024);
+        {
+            KeyValueStore store(folder.Path());
+            ASSERT_TRUE(store.IsPersistent());
+            for (int frame = 1; frame <= 2000; ++frame) {
+                WriteAFrameOfProgress(store, frame);
+                store.CommitFrame();
+                ASSERT_EQ(store.CurrentProblem(), KeyValueStore::Problem::None) << "frame " << frame;
+            }
+        }
+        KeyValueStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("CashInBank"), 2000);
+        EXPECT_EQ(reopened.GetString("key 39"), "2000" + std::string(180, 'p'));
+    }
+    EXPECT_FALSE(Log::Contains("could not")) << Log::Lines().front();
+}
+
 TEST_F(KeyValueStoreDiskDeathTest, ProgressThatAFullDiskCannotTakeIsNamedInOneLineAtQuit) {
     const std::filesystem::path path = folder.Path();
     EXPECT_EXIT(
@@ -81,10 +128,13 @@ TEST_F(KeyValueStoreDiskDeathTest, ProgressThatAFullDiskCannotTakeIsNamedInOneLi
                 while (filler.write(block.data(), block.size())) {
                 }
             }
+            // Past the room the save keeps in reserve, so the file itself would have to grow.
             for (int frame = 2; frame <= 40; ++frame) {
                 WriteAFrameOfProgress(store, frame);
+                store.SetString("a long text", std::string(100 * 1024, static_cast<char>('a' + frame % 26)));
                 store.CommitFrame();
             }
+            CHILD_CHECK(store.CurrentProblem() == KeyValueStore::Problem::DiskFull);
             store.Close();
             CHILD_CHECK(Log::Count("could not save progress") == 1);
             CHILD_CHECK(Log::Count("the latest progress could not be written") == 1);
@@ -144,6 +194,42 @@ TEST(KeyValueStoreLocks, ABriefLockByAnotherProgramIsWaitedOutAtOpenAndInPlay) {
     inPlay.join();
     EXPECT_FALSE(store.HasPendingWrites());
     EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+}
+
+TEST(KeyValueStoreLocks, ASaveAnotherProgramHoldsPastTheLaunchWaitIsWrittenAsSoonAsItFrees) {
+    StoreTempFolder folder;
+    {
+        KeyValueStore first(folder.Path());
+        first.SetInt("CashInBank", 18);
+        first.SetString("Unlocked Gun", "True");
+    }
+    Log::Clear();
+    sqlite3* other = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const auto opened = std::chrono::steady_clock::now();
+    KeyValueStore store(folder.Path());
+    EXPECT_EQ(store.CurrentProblem(), KeyValueStore::Problem::InUse);
+    EXPECT_EQ(store.GetInt("CashInBank"), 18);
+    store.SetInt("CashInBank", 788);
+    store.CommitFrame();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // A frame at a time, as the game commits, for a few seconds at most.
+    while (store.CurrentProblem() != KeyValueStore::Problem::None &&
+           std::chrono::steady_clock::now() - opened < std::chrono::seconds(8)) {
+        store.SetInt("Survivors Saved", 3);
+        store.CommitFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_EQ(store.CurrentProblem(), KeyValueStore::Problem::None);
+    EXPECT_TRUE(store.IsPersistent());
+    store.Close();
+    KeyValueStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("CashInBank"), 788);
+    EXPECT_EQ(reopened.GetInt("Survivors Saved"), 3);
+    EXPECT_EQ(reopened.GetString("Unlocked Gun"), "True");
+    EXPECT_EQ(Log::Count("Save store:"), 2) << Log::Lines().front();
 }
 
 }  // namespace

@@ -77,6 +77,21 @@ std::string BytesOfASaveWithOneBrokenRow() {
     return StoreTempFolder::ReadBytes(scratch / "save.db");
 }
 
+// A save of ours with its two good rows, changed by `sql` as another tool or a hand edit would.
+std::string BytesOfASaveReshapedBy(const std::string& sql) {
+    StoreTempFolder scratch;
+    {
+        KeyValueStore store(scratch.Path());
+        store.SetString("key 0", std::string(200, 'v'));
+        store.SetString("key 2", std::string(200, 'v'));
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open((scratch / "save.db").c_str(), &raw);
+    sqlite3_exec(raw, ("PRAGMA journal_mode = DELETE;" + sql).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return StoreTempFolder::ReadBytes(scratch / "save.db");
+}
+
 struct DamageCase {
     const char* name;
     std::function<std::string()> bytes;
@@ -134,6 +149,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  0, 0},
                       DamageCase{"AnotherProgramsDatabase", BytesOfAnotherProgramsDatabase, 0, 0},
                       DamageCase{"SaveWithOneBrokenRow", BytesOfASaveWithOneBrokenRow, 2, 2},
+                      // Would empty the save at every write.
+                      DamageCase{"SaveWithATrigger",
+                                 [] {
+                                     return BytesOfASaveReshapedBy(
+                                         "CREATE TRIGGER wipe AFTER UPDATE ON entries BEGIN DELETE FROM entries; END;");
+                                 },
+                                 2, 2},
+                      // No key to update on: every write would fail.
+                      DamageCase{"TableWithRepeatedKeys",
+                                 [] {
+                                     return BytesOfASaveReshapedBy(
+                                         "CREATE TABLE copy(key TEXT NOT NULL, kind INTEGER NOT NULL, value);"
+                                         "INSERT INTO copy SELECT key, kind, value FROM entries;"
+                                         "INSERT INTO copy SELECT key, kind, value FROM entries WHERE key = 'key 0';"
+                                         "DROP TABLE entries; ALTER TABLE copy RENAME TO entries;");
+                                 },
+                                 2, 2},
+                      DamageCase{"TableWithAColumnNoWriteFills",
+                                 [] {
+                                     return BytesOfASaveReshapedBy(
+                                         "CREATE TABLE copy(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                                         " value, extra NOT NULL) WITHOUT ROWID;"
+                                         "INSERT INTO copy SELECT key, kind, value, 0 FROM entries;"
+                                         "DROP TABLE entries; ALTER TABLE copy RENAME TO entries;");
+                                 },
+                                 2, 2},
                       DamageCase{"TruncatedSave",
                                  [] {
                                      std::string bytes = BytesOfALargeSave();

@@ -9,6 +9,7 @@
 
 #include "platform/StoreTempFolder.h"
 #include "platform/store/DataFolderLock.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace korvex {
 namespace {
@@ -18,9 +19,11 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-/// Runs the game with `arguments` on the data folder `dataFolder`.
-Outcome RunGame(const std::filesystem::path& dataFolder, const std::string& arguments) {
-    const std::string command = "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() +
+/// Runs the game with `arguments` on the data folder `dataFolder`; `environment` goes before the
+/// command (an `env -u NAME` to unset a variable, say).
+Outcome RunGame(const std::filesystem::path& dataFolder, const std::string& arguments,
+                const std::string& environment = "") {
+    const std::string command = environment + "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() +
                                 "' '" KORVEX_EXECUTABLE "' " + arguments + " 2>&1";
     Outcome outcome;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -107,6 +110,30 @@ TEST(LaunchRefusal, ASecondCopyOnTheSameDataFolderSaysSoAndStopsUnlessItPlaysWit
     EXPECT_EQ(inMemory.status, 0) << inMemory.output;
     EXPECT_NE(inMemory.output.find("summary frames=5"), std::string::npos) << inMemory.output;
     EXPECT_FALSE(std::filesystem::exists(folder / "save.db"));
+}
+
+TEST(LaunchRefusal, AStartWithNoDisplayStopsBeforeTheDataFolderIsMade) {
+    const StoreTempFolder root;
+    Outcome outcome = RunGame(root / "data", "--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("run with --headless"), std::string::npos) << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(root / "data"));
+}
+
+// Without the lock a second copy could write the same save unseen.
+TEST(LaunchRefusal, AFolderWhoseLockCannotBeTakenIsPlayedOnACopyAndItsSaveNeverWritten) {
+    const StoreTempFolder folder;
+    {
+        KeyValueStore save(folder.Path());
+        save.SetInt("CashInBank", 47);
+    }
+    std::filesystem::create_symlink(folder / "elsewhere.lock", folder / "korvex.lock");
+    const std::string before = StoreTempFolder::ReadBytes(folder / "save.db");
+    Outcome outcome = RunGame(folder.Path(), "--headless --frames 120");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("cashInBank=47"), std::string::npos) << outcome.output;
+    EXPECT_EQ(StoreTempFolder::ReadBytes(folder / "save.db"), before) << "the save was written without the lock";
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere.lock"));
 }
 
 }  // namespace

@@ -139,6 +139,41 @@ TEST_F(OfflineEarningsInPlay, ASurvivorSavedInPlayEarnsForTheRealTimeAwayAndNoth
     }
 }
 
+// A game killed rather than quit still pays for the time away, counted from the quit it recorded in
+// play: every minute, and when the window lost the focus.
+TEST_F(OfflineEarningsInPlay, AGameKilledInPlayStillEarnsFromTheQuitItRecordedInPlay) {
+    LaunchOnSave(5, At(22, 10, 0));
+    KeyValueStore::Instance().SetInt(SaveKeys::kSurvivorsSaved, 4);
+    const int cap = IncomeTuning::WindfallCap(0);
+    struct Kill {
+        const char* what;
+        LocalDateTime at;
+        LocalDateTime nextStart;
+    };
+    const Kill kills[] = {
+        {"a minute into play", At(22, 10, 1), At(22, 10, 31)},
+        {"after the window lost the focus", At(22, 10, 45), At(22, 11, 15)},
+    };
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(kill.what);
+        if (&kill == &kills[0]) {
+            Frames(61 * 60);  // the clock stands at the start: the record of play says 10:00
+        } else {
+            LocalClock::Get().Freeze(kill.at);
+            GameCells::Get().windowLostFocus.Invoke();
+            Frames(1);
+        }
+        const int bank = GameCells::Get().cashInBank.Value();
+        KeepQuitSave();  // the files as a kill leaves them: no quit hook, no close
+        RestoreQuitSave();
+        LaunchOnSave(5, kill.nextStart);
+        Frames(30);
+        const int minutes = &kill == &kills[0] ? 31 : 30;
+        EXPECT_EQ(GameCells::Get().cashInBank.Value(), bank + std::min(minutes * 4 * 5 / 2, cap));
+        EXPECT_TRUE(ScreenShown());
+    }
+}
+
 TEST_F(OfflineEarningsInPlay, HalfAnHourAwayShowsTheAmountAndTheBankHoldsItAfterCollect) {
     const int bank = PlayAndQuit(3, At(22, 10, 0));
     LaunchOnSave(5, At(22, 10, 30));

@@ -1,6 +1,8 @@
 // Survivor stands in the real game scene: the rescue, the leaving, the hub's population.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -144,6 +146,15 @@ TEST_F(SurvivorStands, SavingStandTwoStoresItsKeyCountsOnceRidesTheCarAndTheStan
     EXPECT_EQ(StandNumber(2), nullptr);
     EXPECT_EQ(Stands().size(), before - 1);
     EXPECT_NE(StandNumber(1), nullptr);
+}
+
+TEST_F(SurvivorStands, ARescueOnACountAtTheTopOfTheIntRangeKeepsItThere) {
+    Store().SetInt(SaveKeys::kSurvivorsSaved, INT_MAX);
+    SurvivorStandController* stand = StandNumber(2);
+    ASSERT_NE(stand, nullptr);
+    DriveInAndTap(*stand, "Save");
+    EXPECT_EQ(Store().GetString("Level_0_Survivor_Unlocked 2"), "True");
+    EXPECT_EQ(Store().GetInt(SaveKeys::kSurvivorsSaved), INT_MAX);
 }
 
 TEST_F(SurvivorStands, LeavingSpillsThirtyBillsAroundTheStandThenTheStandGoesAndComesBackAfterAReload) {

@@ -14,6 +14,9 @@ inline constexpr int kGunPrice = 100;
 
 /// Cash each rescued survivor earns per whole minute the game is closed.
 inline constexpr float kCashPerSurvivorPerMinuteOffline = 2.5f;
+/// Real seconds between the quit records written during play: a killed game loses at most this
+/// much of its time away.
+inline constexpr float kQuitRecordSeconds = 60.0f;
 inline constexpr int kRocketLauncherPrice = 200;
 
 // Saws: 5 quantity arrangements, 6 blade qualities.

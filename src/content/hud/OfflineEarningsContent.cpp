@@ -1,5 +1,6 @@
 #include "content/hud/OfflineEarningsContent.h"
 
+#include "cells/components/EventListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/economy/EconomyTuning.h"
@@ -58,6 +59,11 @@ OfflineEarningsHud BuildOfflineEarnings(Transform& hud, GameCells& cells) {
     controller->cashInBank = &cells.cashInBank;
     controller->amountToForceAddOnEnable = &cells.amountToForceAddOnEnable;
     controller->forceEnableIdleEarnings = &cells.forceEnableIdleEarnings;
+    controller->offlineEarningsSettled = &cells.offlineEarningsSettled;
+    controller->quitRecordSeconds = EconomyTuning::kQuitRecordSeconds;
+    auto* focus = built.root->AddComponent<ScriptableEventListener>();
+    focus->m_event = &cells.windowLostFocus;
+    focus->OnInvoked.Add(controller, &OfflineRewardsController::RecordQuit);
     built.controller = controller;
     return built;
 }

@@ -22,6 +22,7 @@
 #include "levels/NearestCrowdPointer.h"
 #include "levels/UpdateSectionCounts.h"
 #include "content/hud/RVPickupScreenContent.h"
+#include "content/hud/SaveProblemNoticeContent.h"
 #include "content/hud/SettingsPanelContent.h"
 #include "content/hud/TutorialContent.h"
 #include "content/hud/SurvivorChoiceContent.h"
@@ -180,6 +181,7 @@ GameHud BuildGameHud(GameCells& cells, const SettingsPanelHud& settings, Purchas
     settings.escape->yieldTo.push_back(BuildOfflineEarnings(hud->transform, cells).screen);
     BuildTutorial(hud->transform, cells, tutorialTargets);
     BuildTransitionScreen(hud->transform, cells);
+    BuildSaveProblemNotice(hud->transform);
     BuildAds(nullptr, cells);
     BuildConsoleUiSwitches(*hud, cells);
     return built;

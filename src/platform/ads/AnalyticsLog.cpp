@@ -1,41 +1,69 @@
 #include "platform/ads/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <utility>
 
 #include "platform/Log.h"
 
 namespace korvex {
+
+AnalyticsLog& AnalyticsLog::operator=(AnalyticsLog&& other) noexcept {
+    if (this == &other) return *this;
+    Close();
+    path = std::move(other.path);
+    file = std::exchange(other.file, nullptr);
+    failureReported = other.failureReported;
+    appended = other.appended;
+    bytes = other.bytes;
+    return *this;
+}
 
 void AnalyticsLog::Open(const std::filesystem::path& folder) {
     Close();
     path = folder.empty() ? std::filesystem::path() : folder / kFileName;
     failureReported = false;
     appended = 0;
+    bytes = 0;
     if (path.empty()) return;
-    file.open(path, std::ios::app);
-    if (!file) {
-        Fail();
-        return;
-    }
+    OpenFile(O_APPEND);
+    if (file == nullptr) return;
     std::error_code code;
     bytes = std::filesystem::file_size(path, code);
     if (code) bytes = 0;
 }
 
+void AnalyticsLog::OpenFile(int extraFlags) {
+    // A link planted in the data folder would send the events into another file.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | extraFlags, 0644);
+    if (descriptor < 0) {
+        Fail(errno == ELOOP ? "it is a link, which the game does not follow" : "");
+        return;
+    }
+    file = fdopen(descriptor, "a");
+    if (file == nullptr) {
+        close(descriptor);
+        Fail();
+    }
+}
+
 void AnalyticsLog::Append(const std::string& jsonLine) {
     ++appended;
-    if (!file.is_open()) return;
+    if (file == nullptr) return;
     if (bytes > 0 && bytes + jsonLine.size() + 1 > kMaxBytes) StartNewFile();
-    if (!file.is_open()) return;
-    file << jsonLine << '\n';
+    if (file == nullptr) return;
+    if (std::fwrite(jsonLine.data(), 1, jsonLine.size(), file) != jsonLine.size() || std::fputc('\n', file) == EOF) {
+        Fail();
+        return;
+    }
     bytes += jsonLine.size() + 1;
-    if (!file) Fail();
 }
 
 void AnalyticsLog::StartNewFile() {
-    file.close();
-    file.clear();
+    Close();
     std::filesystem::path older = path;
     older += ".1";
     std::error_code code;
@@ -43,29 +71,28 @@ void AnalyticsLog::StartNewFile() {
     Log::Write("Analytics: " + path.string() + " reached " + std::to_string(bytes) + " bytes; moved to " +
                older.string() + " and started anew");
     // Truncated whether or not the move worked: the cap holds either way.
-    file.open(path, std::ios::trunc);
     bytes = 0;
-    if (!file) Fail();
+    OpenFile(O_TRUNC);
 }
 
 void AnalyticsLog::Flush() {
-    if (!file.is_open()) return;
-    file.flush();
-    if (!file) Fail();
+    if (file != nullptr && std::fflush(file) != 0) Fail();
 }
 
 void AnalyticsLog::Close() {
     Flush();
-    if (file.is_open()) file.close();
-    file.clear();
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
 }
 
-void AnalyticsLog::Fail() {
-    if (!failureReported) Log::Write("Analytics: cannot write " + path.string() + "; events are not kept");
+void AnalyticsLog::Fail(const std::string& why) {
+    if (!failureReported)
+        Log::Write("Analytics: cannot write " + path.string() + (why.empty() ? "" : " (" + why + ")") +
+                   "; events are not kept");
     failureReported = true;
-    // A stream in error would drop every later line anyway; closing it makes that plain.
-    file.close();
-    file.clear();
+    // A file in error would drop every later line anyway; closing it makes that plain.
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
 }
 
 std::string JsonString(std::string_view text) {

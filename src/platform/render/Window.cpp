@@ -36,10 +36,13 @@ glm::ivec2 Window::FitToScreen(const glm::ivec2& usable) {
     return glm::max(glm::ivec2(glm::vec2(preferred) * shrink), glm::ivec2(1));
 }
 
-std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
+namespace {
+
+// Starts SDL's video; false, stopped again, with `error` when no display shows a window.
+bool StartVideo(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
     // Without a display SDL falls back to drivers that show nothing; a player would see no window,
     // so only accept them when asked for by name.
@@ -48,8 +51,21 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
         error = "cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable(std::string& error) {
+    if (!StartVideo(error)) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
+    if (!StartVideo(error)) return nullptr;
     // Loaded here rather than inside SDL_CreateWindow, so a missing libGL is told apart from the rest.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         error = std::string("cannot load the OpenGL library (") + SDL_GetError() + "); install libgl1 and libgl1-mesa-dri";

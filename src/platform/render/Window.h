@@ -27,6 +27,8 @@ class Window {
 public:
     /// nullptr with `error` set (one line, the SDL reason) when there is no display or no GL 3.3.
     static std::unique_ptr<Window> Create(const WindowSettings& settings, std::string& error);
+    /// True when a window could be opened (a display is there); false with `error` as Create gives.
+    static bool DisplayAvailable(std::string& error);
     /// The size a window opens at on a screen whose usable area is `usable` points: 1280 x 720 on a
     /// wide screen, 720 x 1280 on a tall one, shrunk (keeping its shape) to 90 % of the area when that
     /// is smaller. An unknown area (a side of 0 or less) gives 1280 x 720.

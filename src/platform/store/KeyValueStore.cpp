@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* kNotKept = "; playing in memory, progress will not be kept";
 constexpr size_t kLoggedKeyBytes = 80;
+// A file another program holds is tried again this often, without waiting on it, so play never
+// stalls on the attempts.
+constexpr std::chrono::milliseconds kHeldFileRetryInterval{500};
+constexpr int kHeldFileRetryWaitMilliseconds = 0;
 
 struct InstanceHolder {
     // Touching the log first makes it outlive the store at exit, so the last commit can still log.
@@ -46,10 +50,10 @@ KeyValueStore& KeyValueStore::Instance() {
     return *holder.store;
 }
 
-KeyValueStore& KeyValueStore::OpenInstanceAt(const std::filesystem::path& folder) {
+KeyValueStore& KeyValueStore::OpenInstanceAt(const std::filesystem::path& folder, std::string_view copyOnlyBecause) {
     InstanceHolder& holder = Holder();
     holder.store.reset();  // the old file is committed and closed before the new one opens
-    holder.store = std::make_unique<KeyValueStore>(folder);
+    holder.store = std::make_unique<KeyValueStore>(folder, copyOnlyBecause);
     return *holder.store;
 }
 
@@ -68,14 +72,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::CreateInMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore());
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view copyOnlyBecause) {
     std::string error;
     if (!DataFolder::Ensure(folder, error)) {
         Log::Write("Save store: cannot use the data folder (" + error + ")" + kNotKept);
         RunInMemory();
+        unwritable = true;
         return;
     }
     const std::filesystem::path target = folder / kFileName;
+    if (!copyOnlyBecause.empty()) {
+        PlayOnACopy(target, std::string(copyOnlyBecause) + "; playing on a copy of " + target.string() +
+                                " in memory, progress will not be kept");
+        unwritable = true;
+        return;
+    }
     StoreDatabase::OpenResult result = StoreDatabase::OpenFile(target);
     switch (result.status) {
         case StoreDatabase::OpenStatus::Ready:
@@ -88,10 +99,19 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder) {
             // Never written over: the newer game that wrote it still needs it whole.
             PlayOnACopy(target, target.string() + " is from a newer version of the game (" + result.reason +
                                     "); playing on a copy of it in memory, progress will not be kept");
+            unwritable = true;
             return;
         case StoreDatabase::OpenStatus::Unwritable:
             PlayOnACopy(target, "cannot write " + target.string() + " (" + result.reason + ")" +
                                     "; playing on what it holds in memory, progress will not be kept");
+            unwritable = true;
+            return;
+        case StoreDatabase::OpenStatus::Busy:
+            PlayOnACopy(target, "another program holds " + target.string() + " (" + result.reason +
+                                    "); playing on what it holds in memory and saving once it frees");
+            file = target;
+            retryingHeldFile = true;
+            nextRetry = std::chrono::steady_clock::now() + kHeldFileRetryInterval;
             return;
     }
 }
@@ -114,6 +134,7 @@ void KeyValueStore::StartOverFromDamaged(const std::filesystem::path& target, co
     if (!StoreDatabase::MoveAside(target, aside, moveError)) {
         Log::Write("Save store: " + damage + " and cannot be moved aside (" + moveError + ")" + kNotKept);
         RunInMemory();
+        unwritable = true;
         return;
     }
     StoreSalvage::Result salvaged = StoreSalvage::Read(aside);
@@ -126,6 +147,7 @@ void KeyValueStore::StartOverFromDamaged(const std::filesystem::path& target, co
         Log::Write("Save store: " + damage + "; " + kept + ", but cannot write " + target.string() + " (" +
                    fresh.reason + ")" + kNotKept);
         RunInMemory();
+        unwritable = true;
         TakeRows(std::move(salvaged), /*toWrite=*/false);
         return;
     }
@@ -245,7 +267,45 @@ bool KeyValueStore::WritePending(std::string& error) {
     return written;
 }
 
+KeyValueStore::Problem KeyValueStore::CurrentProblem() const {
+    if (retryingHeldFile) return Problem::InUse;
+    if (unwritable) return Problem::Unwritable;
+    if (commitFailing) return commitFailedForSpace ? Problem::DiskFull : Problem::Failing;
+    return Problem::None;
+}
+
+void KeyValueStore::RetryHeldFile() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRetry) return;
+    nextRetry = now + kHeldFileRetryInterval;
+    StoreDatabase::OpenResult result = StoreDatabase::OpenFile(file, kHeldFileRetryWaitMilliseconds);
+    if (result.status == StoreDatabase::OpenStatus::Busy) return;
+    retryingHeldFile = false;
+    if (result.status != StoreDatabase::OpenStatus::Ready) {
+        Log::Write("Save store: " + file.string() + " is free but cannot be used (" + result.reason + ")" +
+                   kNotKept);
+        file.clear();
+        unwritable = true;
+        return;
+    }
+    // What was played in memory started from the file's rows, so it is the whole truth: all of it
+    // goes to the file. Rows the copy could not read stay in the file as they were.
+    for (const std::string& note : result.notes) Log::Write(note);
+    database = std::move(result.database);
+    persistent = true;
+    if (!deleteAllPending)
+        for (StoredEntry& entry : result.entries)
+            entries.try_emplace(std::move(entry.first), Entry{std::move(entry.second)});
+    for (EntryMap::value_type& entry : entries)
+        if (!entry.second.dirty) {
+            entry.second.dirty = true;
+            dirtyEntries.push_back(&entry);
+        }
+    Log::Write("Save store: " + file.string() + " is free again; saving to it");
+}
+
 void KeyValueStore::CommitFrame() {
+    if (retryingHeldFile && !closed) RetryHeldFile();
     if (closed || database == nullptr || !HasPendingWrites()) return;
     std::string error;
     bool written = WritePending(error);
@@ -256,6 +316,7 @@ void KeyValueStore::CommitFrame() {
     }
     if (!written) {
         lastCommitError = error;
+        commitFailedForSpace = database->LastFailureWasDiskFull();
         if (!commitFailing)
             Log::Write("Save store: could not save progress to " + file.string() + " (" + error +
                        "); keeping it in memory and trying again next frame");
@@ -271,7 +332,11 @@ void KeyValueStore::CommitFrame() {
 
 void KeyValueStore::Close() {
     if (closed) return;
+    nextRetry = {};  // a held file gets a last try
     CommitFrame();
+    if (retryingHeldFile)
+        Log::Write("Save store: another program held " + file.string() +
+                   " to the end; the progress of this session is lost");
     if (database != nullptr && HasPendingWrites())
         Log::Write("Save store: the latest progress could not be written to " + file.string() + " (" +
                    lastCommitError + ") and is lost");

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -20,9 +21,18 @@ namespace korvex {
 /// made since the last commit. Opening never fails: a file that is not a readable save is moved
 /// aside and a fresh save started with every row that could still be read; a save of a newer
 /// format, or a file or folder that cannot be written, is read and played in memory only, never
-/// written. Each of those writes one log line.
+/// written. A file another program holds locked is played in memory until it frees, then written
+/// with everything played so far. Each of those writes one log line.
 class KeyValueStore {
 public:
+    /// Why progress is not reaching the file, for the player to be told.
+    enum class Problem {
+        None,        // saving works (or the store was made to live in memory)
+        Unwritable,  // the folder or file cannot be written, or the save is from a newer game
+        DiskFull,    // commits fail for want of disk space
+        InUse,       // another program holds the save; retried until it frees
+        Failing,     // commits fail for another reason
+    };
     static constexpr std::string_view kFileName = "save.db";
     /// Longest key or text accepted, in bytes; a longer write is refused with a log line.
     static constexpr size_t kMaxTextBytes = size_t{1} << 20;
@@ -31,15 +41,17 @@ public:
     // OpenInstance* or ResetInstance call.
     /// The store in DataFolder::Path(), opened on first use.
     static KeyValueStore& Instance();
-    /// Closes the current instance (committing it) and opens the one in `folder` in its place.
-    static KeyValueStore& OpenInstanceAt(const std::filesystem::path& folder);
+    /// Closes the current instance (committing it) and opens the one in `folder` in its place; with
+    /// `copyOnlyBecause`, the save is only read and played in memory, that reason given in its line.
+    static KeyValueStore& OpenInstanceAt(const std::filesystem::path& folder, std::string_view copyOnlyBecause = {});
     /// Closes the current instance (committing it) and puts a memory-only store in its place.
     static KeyValueStore& OpenInstanceInMemory();
     /// Closes (committing) and drops the instance; the next Instance() opens the data folder again.
     static void ResetInstance();
 
-    /// Opens or creates `folder`/save.db, creating the folder when needed.
-    explicit KeyValueStore(const std::filesystem::path& folder);
+    /// Opens or creates `folder`/save.db, creating the folder when needed. With `copyOnlyBecause`
+    /// the file is only read, and play goes on in memory, that reason given in the log line.
+    explicit KeyValueStore(const std::filesystem::path& folder, std::string_view copyOnlyBecause = {});
     /// A store that keeps nothing after it is destroyed; no log line.
     static std::unique_ptr<KeyValueStore> CreateInMemory();
     /// Commits pending writes, as Close does.
@@ -75,6 +87,8 @@ public:
 
     /// False when the store lives in memory only and progress will not be kept.
     bool IsPersistent() const { return persistent; }
+    /// What keeps progress from the file right now; None when it is being kept.
+    Problem CurrentProblem() const;
     /// The save file; empty for a memory-only store.
     const std::filesystem::path& FilePath() const { return file; }
     /// True when some write waits for the next commit.
@@ -100,6 +114,8 @@ private:
     /// Puts salvaged rows in memory; `toWrite` also queues them for the file.
     void TakeRows(StoreSalvage::Result salvaged, bool toWrite);
     void Write(std::string_view key, StoredValue value);
+    /// Opens the file another program held, once it frees, and queues every key for it.
+    void RetryHeldFile();
     /// One transaction of every pending write; false, rolled back, with `error` on a failure.
     bool WritePending(std::string& error);
     bool Accepts(std::string_view key, size_t textBytes) const;
@@ -109,6 +125,10 @@ private:
     bool persistent = false;
     bool closed = false;
     bool commitFailing = false;  // so a lasting failure is logged once, not every frame
+    bool commitFailedForSpace = false;
+    bool unwritable = false;     // played in memory because the file cannot be used
+    bool retryingHeldFile = false;
+    std::chrono::steady_clock::time_point nextRetry{};
     std::string lastCommitError;
 
     EntryMap entries;

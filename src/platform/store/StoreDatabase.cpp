@@ -11,29 +11,32 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-// Another program's brief lock is waited out: long at start, where a refusal would cost the whole
-// session its save, short in play, where the wait stalls a frame and the next frame tries again.
-constexpr int kOpenBusyTimeoutMs = 2000;
+// Another program's brief lock is waited out: long at start, short in play, where the wait stalls a
+// frame and the next frame tries again.
 constexpr int kPlayBusyTimeoutMs = 250;
 // A save is a few kilobytes; left alone the log grows to 4 MB before its first checkpoint and can
 // fill a small disk that holds the save itself with room to spare. Half a megabyte caps it; each
 // checkpoint costs a disk flush, so not much more often than every 128 written frames.
 constexpr std::string_view kLogLimits = "PRAGMA journal_size_limit = 524288; PRAGMA wal_autocheckpoint = 128;";
+// The file's room, taken on the disk as soon as the save is opened: a save far bigger than a real
+// one (a few kilobytes) still fits, so folding the log back into the file never needs the disk to
+// give it another block, and a full disk cannot leave the log stranded. The file grows in steps of
+// this size beyond it.
+constexpr int kWorkingBytes = 64 * 1024;
 
-constexpr std::string_view kCreateSchema =
-    "BEGIN IMMEDIATE;"
+// The table as the file's schema keeps its text, which a save must match word for word.
+constexpr std::string_view kEntriesTable =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID;"
-    "PRAGMA application_id = 1263687256;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), value) WITHOUT ROWID";
+constexpr std::string_view kSchemaMarks = "PRAGMA application_id = 1263687256; PRAGMA user_version = 1;";
 static_assert(StoreDatabase::kApplicationId == 1263687256, "the schema text repeats the application id");
 
 // Only a file SQLite itself calls damaged is moved aside; a locked or unreachable one is left alone.
 StoreDatabase::OpenStatus Classify(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreDatabase::OpenStatus::Damaged
-                                                                 : StoreDatabase::OpenStatus::Unwritable;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return StoreDatabase::OpenStatus::Damaged;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreDatabase::OpenStatus::Busy;
+    return StoreDatabase::OpenStatus::Unwritable;
 }
 
 int QueryInt(sqlite3* connection, std::string_view sql, int64_t& value) {
@@ -43,6 +46,20 @@ int QueryInt(sqlite3* connection, std::string_view sql, int64_t& value) {
     code = statement.Step();
     if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
     value = statement.ColumnInt(0);
+    return SQLITE_OK;
+}
+
+std::string CreateSchemaSql() {
+    return "BEGIN IMMEDIATE;" + std::string(kEntriesTable) + ";" + std::string(kSchemaMarks) + "COMMIT;";
+}
+
+int QueryText(sqlite3* connection, std::string_view sql, std::string& value) {
+    SqliteStatement statement;
+    int code = statement.Prepare(connection, sql);
+    if (code != SQLITE_OK) return code;
+    code = statement.Step();
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+    value = statement.ColumnText(0);
     return SQLITE_OK;
 }
 
@@ -62,23 +79,27 @@ bool Exists(const std::filesystem::path& path) {
 
 }  // namespace
 
-StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file) {
-    return Open(file.string(), false);
+StoreDatabase::OpenResult StoreDatabase::OpenFile(const std::filesystem::path& file, int waitMilliseconds) {
+    return Open(file.string(), false, waitMilliseconds);
 }
 
-StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", true); }
+StoreDatabase::OpenResult StoreDatabase::OpenMemory() { return Open(":memory:", true, 0); }
 
-StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory) {
+StoreDatabase::OpenResult StoreDatabase::Open(const std::string& location, bool inMemory, int waitMilliseconds) {
     OpenResult result;
     std::unique_ptr<StoreDatabase> database(new StoreDatabase());
-    int code = sqlite3_open_v2(location.c_str(), &database->connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    // A link planted in the data folder would put the save, and every write to it, somewhere else.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
+    int code = sqlite3_open_v2(location.c_str(), &database->connection, flags, nullptr);
     if (code != SQLITE_OK) {
         result.status = Classify(code);
-        result.reason = database->connection != nullptr ? database->LastError() : sqlite3_errstr(code);
+        result.reason = code == SQLITE_CANTOPEN_SYMLINK ? "it is a link, which the game does not follow"
+                        : database->connection != nullptr ? database->LastError()
+                                                          : sqlite3_errstr(code);
         return result;
     }
-    sqlite3_busy_timeout(database->connection, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(database->connection, waitMilliseconds);
     result.status = database->CheckOrCreateSchema(inMemory, result.reason);
     if (result.status == OpenStatus::Ready)
         result.status = database->LoadEntries(result.entries, result.notes, result.reason);
@@ -117,7 +138,7 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
         if (!inMemory)
             code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK)
-            code = sqlite3_exec(connection, kCreateSchema.data(), nullptr, nullptr, nullptr);
+            code = sqlite3_exec(connection, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             reason = LastError();
             sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -136,6 +157,20 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     }
     if (version != kSchemaVersion || tables != 1) {
         reason = "unknown save format (version " + std::to_string(version) + ")";
+        return OpenStatus::Damaged;
+    }
+    // Anything else in the schema (a trigger that would run on every write, an index, another table)
+    // or a reshaped table (keys that may repeat, a column no write fills) is not ours: the rows are
+    // salvaged into a fresh file.
+    std::string shape;
+    code = QueryText(connection, "SELECT sql FROM sqlite_schema WHERE name = 'entries'", shape);
+    if (code != SQLITE_OK) {
+        reason = LastError();
+        return Classify(code);
+    }
+    if (objects != 1 || shape != kEntriesTable) {
+        reason = objects != 1 ? "the save holds " + std::to_string(objects - 1) + " schema objects besides its table"
+                              : "its table has another shape";
         return OpenStatus::Damaged;
     }
 
@@ -177,7 +212,7 @@ StoreDatabase::OpenStatus StoreDatabase::LoadEntries(std::vector<StoredEntry>& e
     if (code == SQLITE_DONE) return OpenStatus::Ready;
     reason = LastError();
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenStatus::Unwritable : OpenStatus::Damaged;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenStatus::Busy : OpenStatus::Damaged;
 }
 
 StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& reason) {
@@ -187,6 +222,7 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
                         : sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK && !inMemory)
         code = sqlite3_exec(connection, kLogLimits.data(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && !inMemory) ReserveRoom();
     if (code == SQLITE_OK) code = beginStatement.Prepare(connection, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = commitStatement.Prepare(connection, "COMMIT");
     if (code == SQLITE_OK) code = rollbackStatement.Prepare(connection, "ROLLBACK");
@@ -206,11 +242,21 @@ StoreDatabase::OpenStatus StoreDatabase::Prepare(bool inMemory, std::string& rea
         sqlite3_exec(connection, "PRAGMA user_version = 1", nullptr, nullptr, nullptr) != SQLITE_OK ||
         !Commit(error)) {
         reason = error.empty() ? LastError() : error;
+        const int failure = sqlite3_extended_errcode(connection);
         Rollback();
-        return OpenStatus::Unwritable;
+        return Classify(failure) == OpenStatus::Busy ? OpenStatus::Busy : OpenStatus::Unwritable;
     }
     sqlite3_busy_timeout(connection, kPlayBusyTimeoutMs);
     return OpenStatus::Ready;
+}
+
+void StoreDatabase::ReserveRoom() {
+    int chunk = kWorkingBytes;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+    // Allocates real blocks up to the working size. On a disk already too full for them the save
+    // plays on as it is, as it did before.
+    sqlite3_int64 size = kWorkingBytes;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_SIZE_HINT, &size);
 }
 
 void StoreDatabase::CheckpointAndTruncateLog() {

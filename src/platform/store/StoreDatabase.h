@@ -23,7 +23,8 @@ public:
         Ready,       // open, checked, entries loaded
         Damaged,     // the file is not a readable save of ours; nothing was written to it
         Newer,       // a save of ours in a format newer than this build knows; nothing was written to it
-        Unwritable,  // the file or its folder cannot be written (or stays locked by another program)
+        Unwritable,  // the file or its folder cannot be written
+        Busy,        // another program holds the file locked; it may free it later
     };
     struct OpenResult {
         OpenStatus status = OpenStatus::Unwritable;
@@ -32,8 +33,11 @@ public:
         std::string reason;                       // why, when not Ready
         std::vector<std::string> notes;           // values read other than as stored, one line each
     };
-    /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it.
-    static OpenResult OpenFile(const std::filesystem::path& file);
+    /// Opens or creates the save at `file`, checks that it is ours and whole, and loads it. Another
+    /// program's lock is waited out for up to `waitMilliseconds`.
+    static OpenResult OpenFile(const std::filesystem::path& file, int waitMilliseconds = kOpenWaitMilliseconds);
+    /// How long an opening at launch waits out another program's lock.
+    static constexpr int kOpenWaitMilliseconds = 2000;
     /// A fresh store that lives and dies with the process.
     static OpenResult OpenMemory();
     /// Clears the write-ahead log into the file and shrinks it to nothing, as a full disk needs.
@@ -60,9 +64,11 @@ public:
 
 private:
     StoreDatabase() = default;
-    static OpenResult Open(const std::string& location, bool inMemory);
+    static OpenResult Open(const std::string& location, bool inMemory, int waitMilliseconds);
     OpenStatus Prepare(bool inMemory, std::string& reason);
     OpenStatus CheckOrCreateSchema(bool inMemory, std::string& reason);
+    /// Takes the file's working size on the disk and makes it grow in steps of it.
+    void ReserveRoom();
     OpenStatus LoadEntries(std::vector<StoredEntry>& entries, std::vector<std::string>& notes,
                            std::string& reason);
     std::string LastError() const;

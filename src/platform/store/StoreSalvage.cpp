@@ -67,7 +67,7 @@ StoreSalvage::Result StoreSalvage::Read(const std::filesystem::path& file) {
     bool skippedARow = false;
     bool forwardToTheEnd = false;
     for (const std::string& location : {file.string(), ImmutableUri(file)}) {
-        if (sqlite3_open_v2(location.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        if (sqlite3_open_v2(location.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr) ==
             SQLITE_OK) {
             int64_t applicationId = 0;
             // Another program's database is not read as ours, whatever its tables are called.
