@@ -2,7 +2,8 @@
 // compile progress, keeps save.db in IndexedDB and passes the address's options to the game.
 //   ?autopilot            the built-in driver plays
 //   ?frames=N&seed=S      with the autopilot: a headless run of N frames at the fixed 1/60 s step, on a
-//                         save in memory; prints the usual summary line to the console
+//                         save in memory (with &save: on the page's save); prints the usual summary
+//                         line to the console
 //   ?test                 exposes window.korvexTest for the browser tests
 'use strict';
 (function () {
@@ -41,7 +42,10 @@
     const args = [];
     if (params.has('autopilot')) args.push('--autopilot');
     const frames = params.get('frames');
-    if (frames !== null) args.push('--headless', '--no-save', '--frames', frames);
+    if (frames !== null) {
+      args.push('--headless', '--frames', frames);
+      if (!params.has('save')) args.push('--no-save');
+    }
     const seed = params.get('seed');
     if (seed !== null) args.push('--seed', seed);
     return args;
@@ -72,7 +76,9 @@
       if (save.dirty) flushSave(reason);
     });
   }
+  let frameCount = 0;
   function afterFrame() {
+    ++frameCount;
     if (times.firstFrame === undefined) times.firstFrame = performance.now();
     if (!save.mounted) return;
     const stamp = saveStamp();
@@ -133,6 +139,7 @@
 
   function startGame() {
     const headless = params.has('frames');
+    const withSave = !headless || params.has('save');
     window.Module = {
       canvas: canvas,
       arguments: gameArguments(),
@@ -145,7 +152,7 @@
       },
       preRun: [function () {
         ENV.KORVEX_DATA_DIR = SAVE_FOLDER;
-        if (headless) return;
+        if (!withSave) return;
         FS.mkdir(SAVE_FOLDER);
         FS.mount(IDBFS, {}, SAVE_FOLDER);
         Module.addRunDependency('korvex-save');
@@ -162,12 +169,18 @@
         else setProgress(1, 'Autopilot run…');
       },
       postMainLoop: afterFrame,
+      // A headless run ends with main; what it saved goes to the browser storage then.
+      postRun: [function () { if (headless && withSave) flushSave('end'); }],
       onAbort: function (what) { showProblem('The game stopped: ' + what); },
     };
     if (params.has('test')) {
       window.korvexTest = {
         times: times,
+        frames: function () { return frameCount; },
         probe: function (name) { return Module.ccall('korvex_probe', 'string', ['string'], [name]); },
+        saveFile: function () {
+          try { return Array.from(FS.readFile(SAVE_FILE)); } catch (e) { return null; }
+        },
         flushSave: function () {
           return new Promise(function (resolve) {
             if (!save.mounted) return resolve(false);
@@ -189,7 +202,7 @@
                 'or Safari, and check that hardware acceleration is on.');
     return;
   }
-  if (params.has('frames') || !(navigator.locks && navigator.locks.request)) {
+  if ((params.has('frames') && !params.has('save')) || !(navigator.locks && navigator.locks.request)) {
     startGame();
     return;
   }

@@ -10,8 +10,10 @@
 #include "app/HeadlessLoop.h"
 #include "app/VehicleFraming.h"
 #include "content/GameCells.h"
+#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/MainLoop.h"
 #include "platform/TestProbe.h"
 #include "platform/Transform.h"
@@ -44,9 +46,10 @@ void ConnectInput(Window& window) {
 }
 
 // What tests driving the window from outside read back: the vehicle's ground position in metres and
-// where it shows on screen, as shares of the width and height.
+// where it shows on screen, as shares of the width and height; empty while the loading screen is up.
 void ProbeVehicle() {
     TestProbe::Set("vehicle", []() -> std::string {
+        if (Engine::Get().Scenes().GetSceneByBuildIndex(GameContent::kLoadingScene)) return {};
         const KorvexController* vehicle = KorvexController::instance;
         const std::optional<VehicleFraming::Shot> shot = VehicleFraming::VehicleShot();
         if (!vehicle || !shot) return {};
