@@ -38,6 +38,12 @@ target_link_libraries(korvex PRIVATE korvex_game
   ${KORVEX_WEB_RECAST}/lib/libDetour.a ${KORVEX_WEB_RECAST}/lib/libRecast.a
   ${KORVEX_WEB_SQLITE}/lib/libsqlite3.a)
 target_compile_definitions(korvex PRIVATE KORVEX_VERSION="${PROJECT_VERSION}")
+# As on the desktop: the standard and glm headers parsed once per target.
+set(KORVEX_WEB_PRECOMPILED <string> <vector> <algorithm> <memory> <functional> <cmath> <cstdint>
+  <optional> <string_view> <array> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+foreach(target korvex_platform korvex_game korvex)
+  target_precompile_headers(${target} PRIVATE ${KORVEX_WEB_PRECOMPILED})
+endforeach()
 
 # The fonts the interface draws with, at the path the desktop reads them from.
 set(KORVEX_WEB_FONTS /usr/share/fonts/truetype/dejavu)

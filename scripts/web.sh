@@ -195,6 +195,8 @@ build_libraries() {
 }
 
 build_game() {
+  # A compiler cache, where there is one, makes a rebuild of unchanged sources nearly free.
+  if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
   emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DKORVEX_WEB=ON \
     -DKORVEX_WEB_SDL2="$(prefix_of sdl2 libsdl2-dev)" -DKORVEX_WEB_BULLET="$(prefix_of bullet libbullet-dev)" \
     -DKORVEX_WEB_RECAST="$(prefix_of recast librecast-dev)" -DKORVEX_WEB_IMGUI="$(prefix_of imgui libimgui-dev)" \

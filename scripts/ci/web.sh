@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 native="${1:-build}/korvex"
 started=$SECONDS
-KORVEX_WEB_JOBS="${KORVEX_WEB_JOBS:-1}" scripts/web.sh build
+scripts/web.sh build
 echo "web: built in $((SECONDS - started)) s"
 gzipped=0
 for file in build-web/index.html build-web/korvex-page.js build-web/korvex.js build-web/korvex.wasm \

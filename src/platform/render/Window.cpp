@@ -11,8 +11,13 @@ namespace korvex {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr int kGlMajor = 3;  // WebGL 2 is OpenGL ES 3.0
+constexpr int kGlMinor = 0;
+#else
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+#endif
 constexpr glm::ivec2 kWideWindow{1280, 720};
 constexpr float kScreenShare = 0.9f;  // of the usable area, so the title bar and edges still show
 
@@ -48,10 +53,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         return nullptr;
     }
 #ifdef __EMSCRIPTEN__
-    // WebGL 2 is OpenGL ES 3.0.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
 #else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
