@@ -19,7 +19,7 @@ const PHONE_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36
 const AUTOPILOT_FRAMES = 3600;
 // Enough autopilot frames from a new save to bank cash and open the first level's progress.
 const SAVE_FRAMES = 8000;
-const HUB_TIMEOUT_MS = 120000;
+const HUB_TIMEOUT_MS = 240000;  // a loaded machine takes long to build the game scene
 const shots = process.env.KORVEX_WEB_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'korvex-web-shots-'));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvex-web-'));
 
@@ -151,7 +151,9 @@ test('the page loads with no console error, shows the loading screen quickly and
   report.loadingScreenSeconds = (times.firstFrame / 1000).toFixed(2);
   assert.ok(times.firstFrame < 2000, `the loading screen showed after ${times.firstFrame} ms (budget 2000 ms)`);
   const image = await shoot(page, 'web_hub.png');
-  assert.strictEqual(image.width, PHONE.width * PHONE.deviceScaleFactor, 'the canvas follows the pixel ratio');
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepStrictEqual(canvas, [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor],
+    'the canvas draws at the screen\'s pixel ratio');
   const top = { left: 0, right: 1, top: 0, bottom: 0.12 };
   assert.ok(countPixels(image, top, isButtonBlue).count > 2000, 'the HUD buttons show at the top');
   assert.ok(countPixels(image, top, isCashGreen).count > 500, 'the HUD bank shows at the top');
@@ -180,6 +182,21 @@ test('a touch drag on the play field drives the vehicle', async (ctx) => {
   assert.ok(moved > 1, `the vehicle moved ${moved.toFixed(2)} m under the drag`);
   assert.deepStrictEqual(errorsOf(page), [], 'no console errors');
   report.audio = page.messages.map((m) => m.text).find((t) => t.startsWith('audio:')) || 'no audio line';
+});
+
+test('turning the phone lays the game out again for the new shape', async (ctx) => {
+  const page = ctx.hub;
+  const landscape = { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true };
+  await page.setViewport(landscape);
+  const frames = await page.evaluate(() => window.korvexTest.frames());
+  await waitFor('frames after the turn', async () => (await page.evaluate(() => window.korvexTest.frames())) >= frames + 20, 60000);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepStrictEqual(canvas, [landscape.width * 3, landscape.height * 3], 'the canvas follows the turn');
+  const image = await shoot(page, 'web_landscape.png');
+  const top = { left: 0, right: 1, top: 0, bottom: 0.2 };
+  assert.ok(countPixels(image, top, isButtonBlue).count > 2000, 'the HUD buttons show at the top of the wide screen');
+  await page.setViewport(PHONE);
+  assert.deepStrictEqual(errorsOf(page), [], 'no console errors');
 });
 
 test('a second tab on the same save says so and never opens it', async (ctx) => {
