@@ -178,8 +178,8 @@
         times: times,
         frames: function () { return frameCount; },
         probe: function (name) { return Module.ccall('korvex_probe', 'string', ['string'], [name]); },
-        saveFile: function () {
-          try { return Array.from(FS.readFile(SAVE_FILE)); } catch (e) { return null; }
+        saveFile: function (suffix) {
+          try { return Array.from(FS.readFile(SAVE_FILE + (suffix || ''))); } catch (e) { return null; }
         },
         flushSave: function () {
           return new Promise(function (resolve) {

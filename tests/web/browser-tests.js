@@ -115,13 +115,16 @@ function fields(summary) {
   return Object.fromEntries(summary.replace(/^summary /, '').split(' ').map((pair) => pair.split('=')));
 }
 
-// The keys and values of a save.db, read with Debian's sqlite3.
-function saveEntries(bytes) {
+// The keys and values of a save.db (with its write-ahead log, when given), read with Debian's sqlite3.
+function saveEntries(bytes, logBytes) {
   const file = path.join(work, 'save-' + Date.now() + '.db');
   fs.writeFileSync(file, Buffer.from(bytes));
+  if (logBytes) fs.writeFileSync(file + '-wal', Buffer.from(logBytes));
   const text = childProcess.execFileSync('sqlite3', [file, 'SELECT key || \'=\' || value FROM entries ORDER BY key'],
     { encoding: 'utf8' });
   fs.rmSync(file);
+  fs.rmSync(file + '-wal', { force: true });
+  fs.rmSync(file + '-shm', { force: true });
   return Object.fromEntries(text.split('\n').filter(Boolean).map((line) => {
     const at = line.indexOf('=');
     return [line.slice(0, at), line.slice(at + 1)];
@@ -133,10 +136,16 @@ function progressOf(entries) {
   return Object.fromEntries(Object.entries(entries).filter(([key]) => key === 'CashInBank' || key.startsWith('Level')));
 }
 
+// The page copies save.db alone to the browser's storage, so between frames that file must hold
+// every committed key: no commit may wait in a write-ahead log beside it.
 async function readSave(page) {
-  const bytes = await page.evaluate(() => window.korvexTest.saveFile());
+  const [bytes, logBytes] = await page.evaluate(() => [window.korvexTest.saveFile(), window.korvexTest.saveFile('-wal')]);
   assert.ok(bytes, 'the page has a save.db');
-  return saveEntries(bytes);
+  const entries = saveEntries(bytes);
+  if (logBytes && logBytes.length) {
+    assert.deepStrictEqual(entries, saveEntries(bytes, logBytes), 'save.db alone holds every committed key');
+  }
+  return entries;
 }
 
 const tests = [];
