@@ -1,17 +1,12 @@
 #include "app/AdvertRecording.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <thread>
 
+#include "platform/ExternalProgram.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/WaveFileWriter.h"
-
-extern char** environ;
 
 namespace korvex {
 namespace {
@@ -31,21 +26,6 @@ std::string FramePattern(const std::filesystem::path& folder) {
     std::string escaped;
     for (char c : folder.string()) escaped += c == '%' ? std::string("%%") : std::string(1, c);
     return escaped + "/frame_%05d.png";
-}
-
-// Runs a program found on PATH with its own argument list (no shell) and waits; -1 when it is not
-// installed, else its exit status.
-int RunProgram(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (spawned == ENOENT) return -1;
-    if (spawned != 0) return 127;
-    int status = 0;
-    if (waitpid(child, &status, 0) < 0) return 127;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
 }  // namespace
@@ -84,7 +64,7 @@ bool AdvertRecording::Finish() {
 
 bool AdvertRecording::JoinClip() const {
     const std::string clip = (folder / "clip.mp4").string();
-    const int status = RunProgram({"ffmpeg", "-y", "-loglevel", "error", "-framerate", std::to_string(kFrameRate),
+    const int status = ExternalProgram::Run({"ffmpeg", "-y", "-loglevel", "error", "-framerate", std::to_string(kFrameRate),
                                    "-i", FramePattern(folder), "-i", (folder / "audio.wav").string(),
                                    "-frames:v", std::to_string(captured), "-c:v", "libx264", "-pix_fmt",
                                    "yuv420p", "-c:a", "aac", "-shortest", clip});

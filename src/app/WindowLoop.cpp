@@ -12,9 +12,15 @@
 #include "app/StartupFailure.h"
 #include "app/WindowIconPng.h"
 #include "app/QuitSignals.h"
+#include "app/VehicleFraming.h"
 #include "content/GameCells.h"
+#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/MainLoop.h"
+#include "platform/TestProbe.h"
+#include "platform/Transform.h"
 #include "platform/Time.h"
 #include "platform/haptics/HapticsService.h"
 #include "platform/input/Input.h"
@@ -22,6 +28,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/UiSystem.h"
+#include "vehicle/KorvexController.h"
 
 namespace korvex {
 
@@ -39,6 +46,22 @@ void ConnectInput(Window& window) {
         glm::vec3 screen = camera->WorldToScreenPoint(world);
         if (screen.z <= 0.0f) return std::nullopt;
         return glm::vec2(screen);
+    });
+}
+
+// What tests driving the window from outside read back: the vehicle's ground position in metres and
+// where it shows on screen, as shares of the width and height; empty while the loading screen is up.
+void ProbeVehicle() {
+    TestProbe::Set("vehicle", []() -> std::string {
+        if (Engine::Get().Scenes().GetSceneByBuildIndex(GameContent::kLoadingScene)) return {};
+        const KorvexController* vehicle = KorvexController::instance;
+        const std::optional<VehicleFraming::Shot> shot = VehicleFraming::VehicleShot();
+        if (!vehicle || !shot) return {};
+        const glm::vec3 position = vehicle->transform().Position();
+        char text[96];
+        std::snprintf(text, sizeof text, "%.3f %.3f %.4f %.4f", position.x, position.z, shot->inView.x,
+                      shot->inView.y);
+        return text;
     });
 }
 
@@ -63,8 +86,9 @@ bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
 }  // namespace
 
 void WindowLoop::ForwardFocusLoss(const SDL_Event& event) {
-    // A player who switches to another window comes back to a paused game.
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+    // A player who switches to another window (or hides it, as a browser tab) comes back to a paused game.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN))
         GameCells::Get().windowLostFocus.Invoke();
 }
 
@@ -93,6 +117,7 @@ int WindowLoop::Run(const Settings& settings) {
     Window& window = *graphics.GetWindow();
     window.SetIconPng(kWindowIconPng, sizeof kWindowIconPng);
     ConnectInput(window);
+    ProbeVehicle();
     // A capture is a recording, not a player: it plays on when another window (a parallel run on the
     // same display) takes the focus.
     if (!capturing) window.AddEventListener(&WindowLoop::ForwardFocusLoss);
@@ -102,8 +127,10 @@ int WindowLoop::Run(const Settings& settings) {
     if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
-    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        if (!window.PumpEvents() || QuitSignals::Requested()) break;
+    int frame = 0;
+    auto runFrame = [&]() -> bool {
+        if (frames != 0 && frame >= frames) return false;
+        if (!window.PumpEvents() || QuitSignals::Requested()) return false;
         Uint64 now = SDL_GetPerformanceCounter();
         float realSeconds = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
@@ -118,14 +145,19 @@ int WindowLoop::Run(const Settings& settings) {
             !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
             status = 1;
         graphics.Present();
-    }
-    if (recording && !recording->Finish()) status = 1;
-    // The run report is for scripts; a player who closes the window gets no line of figures.
-    if (!playerWindow) std::printf("%s\n", HeadlessLoop::Summary().c_str());
-    Engine::Get().QuitApplication();
-    Engine::Reset();
-    graphics.CloseWindow();
-    HapticsService::Instance().Disconnect();
+        ++frame;
+        return true;
+    };
+    auto finish = [&] {
+        if (recording && !recording->Finish()) status = 1;
+        // The run report is for scripts; a player who closes the window gets no line of figures.
+        if (!playerWindow) std::printf("%s\n", HeadlessLoop::Summary().c_str());
+        Engine::Get().QuitApplication();
+        Engine::Reset();
+        graphics.CloseWindow();
+        HapticsService::Instance().Disconnect();
+    };
+    MainLoop::Run(runFrame, finish);
     return status;
 }
 

@@ -150,7 +150,9 @@ std::optional<glm::vec2> NearestFree(const glm::vec2& start, const Ring& ring, c
     };
     // Right, left, bottom, top: the axis held fixed and its value.
     const std::pair<int, float> edges[] = {{0, ring.high.x}, {0, ring.low.x}, {1, ring.low.y}, {1, ring.high.y}};
-    for (const auto& [fixed, value] : edges) {
+    for (const auto& edge : edges) {
+        const int fixed = edge.first;
+        const float value = edge.second;
         const int along = 1 - fixed;
         auto onEdge = [&](float at) {
             if (at < ring.low[along] || at > ring.high[along]) return;

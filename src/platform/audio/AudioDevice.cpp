@@ -26,7 +26,8 @@ std::unique_ptr<AudioDevice>& CurrentDevice() {
     return device;
 }
 
-// The limiter turns a dense mix down instead of clamping it; older OpenAL Soft ignores the request.
+// The limiter turns a dense mix down instead of clamping it; older OpenAL Soft ignores the request,
+// the browser's OpenAL refuses it.
 constexpr ALCint kLimiterAttribute[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
 
 // The world is left-handed (+X right, +Y up, +Z forward); OpenAL's space is right-handed.
@@ -150,6 +151,8 @@ std::string AudioDevice::OpenHardware(const AudioDeviceOptions& options) {
             return options.deviceName.empty() ? "no default device" : "cannot open '" + options.deviceName + "'";
         const ALCint attributes[] = {kLimiterAttribute[0], kLimiterAttribute[1], 0};
         state->context = alcCreateContext(state->device, attributes);
+        // An OpenAL that refuses the limiter request (the browser's) plays without one.
+        if (!state->context) state->context = alcCreateContext(state->device, nullptr);
     }
     if (!state->context) {
         alcCloseDevice(state->device);

@@ -1,14 +1,23 @@
 #include "platform/render/GlProgram.h"
 
+#include <cstring>
 #include <vector>
 
 namespace korvex {
 
 namespace {
 
+// The sources are written for the desktop; their version line is swapped for this platform's.
 GLuint Compile(GLenum stage, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const size_t versionLength = std::strlen(GlApi::kDesktopShaderVersion);
+    const char* body = source;
+    if (std::strncmp(source, GlApi::kDesktopShaderVersion, versionLength) == 0) {
+        body = source + versionLength;
+        if (*body == '\n') ++body;
+    }
+    const char* parts[] = {GlApi::kShaderPreamble, body};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/Window.h"
 
 namespace korvex {
@@ -30,7 +31,6 @@ constexpr float kTitlePixels = 52.0f;
 constexpr float kBuiltinFontPixels = 13.0f;  // ImGui's own font is drawn at this size
 const char* const kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char* const kGlslVersion = "#version 330 core";
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool ImGuiLayer::Init(Window& target) {
         context = nullptr;
         return false;
     }
-    if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) {
+    if (!ImGui_ImplOpenGL3_Init(GlApi::kImGuiShaderVersion)) {
         Log::Write("ImGui: the OpenGL3 backend did not start");
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);

@@ -1,7 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <stb_image.h>  // implementation comes from Debian's libstb
 
 #include <algorithm>
@@ -12,8 +12,13 @@ namespace korvex {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr int kGlMajor = 3;  // WebGL 2 is OpenGL ES 3.0
+constexpr int kGlMinor = 0;
+#else
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+#endif
 constexpr glm::ivec2 kWideWindow{1280, 720};
 constexpr float kScreenShare = 0.9f;  // of the usable area, so the title bar and edges still show
 const char* const kNeedsGl33 =
@@ -72,10 +77,16 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -103,6 +114,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         return nullptr;
     }
     SDL_GL_MakeCurrent(handle, context);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
         const int offered = epoxy_gl_version();
         error = "cannot create an OpenGL 3.3 core context: the driver offers " + std::to_string(offered / 10) +
@@ -113,6 +125,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+#endif
 
     std::unique_ptr<Window> window(new Window());
     window->window = handle;

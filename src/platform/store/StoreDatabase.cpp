@@ -4,6 +4,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/store/JournalMode.h"
 #include "platform/store/StoredRow.h"
 
 namespace korvex {
@@ -134,9 +135,9 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     }
 
     if (applicationId == 0 && objects == 0) {
-        // A new or empty file: make it ours. WAL must be chosen outside a transaction.
+        // A new or empty file: make it ours. The journal mode must be chosen outside a transaction.
         if (!inMemory)
-            code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+            code = sqlite3_exec(connection, kJournalModePragma, nullptr, nullptr, nullptr);
         if (code == SQLITE_OK)
             code = sqlite3_exec(connection, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
@@ -187,7 +188,7 @@ StoreDatabase::OpenStatus StoreDatabase::CheckOrCreateSchema(bool inMemory, std:
     }
     check.Finalize();
 
-    code = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    code = sqlite3_exec(connection, kJournalModePragma, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         reason = LastError();
         return Classify(code);

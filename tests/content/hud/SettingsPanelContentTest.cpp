@@ -267,6 +267,18 @@ TEST_F(SettingsPanelContent, TheGamepadStartButtonAndALostWindowFocusOpenIt) {
     EXPECT_TRUE(hud.panel->IsShown()) << "a second focus loss leaves it open";
 }
 
+TEST_F(SettingsPanelContent, AHiddenWindowOpensItAsABrowserTabPutAwayDoes) {
+    Build();
+    Frames(1);
+    SDL_Event hidden{};
+    hidden.type = SDL_WINDOWEVENT;
+    hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
+    WindowLoop::ForwardFocusLoss(hidden);
+    Seconds(0.5);
+    EXPECT_TRUE(hud.panel->IsShown());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+}
+
 TEST_F(SettingsPanelContent, QuitWithoutAWindowSaysSoInOneLineAndChangesNothing) {
     Build();
     Open();
