@@ -30,6 +30,9 @@ public:
     /// With a shop panel open: presses its next button (or its close button) and returns true.
     /// False when no shop panel is open.
     bool PressInOpenShop(int bank);
+    /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
+    /// saving.
+    int Spare(int bank) const;
 
 private:
     /// The cheapest prices a shop showed at the last look (empty: nothing of that kind left).
@@ -41,9 +44,6 @@ private:
 
     std::optional<Shop> OpenShop(GameObject*& panel) const;
     bool WorthVisiting(Shop shop, int bank) const;
-    /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
-    /// saving.
-    int Spare(int bank) const;
 
     std::array<Seen, 3> seen{};
     /// The cheapest weapon still locked at the last look into the weapons shop (the gun, then the
