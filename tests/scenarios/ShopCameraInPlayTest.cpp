@@ -67,7 +67,7 @@ const ShopCase kShops[] = {
 
 TEST_F(ShopCameraInPlay, EachShopOpensUnderTheShopCameraOfTheCapacityLevelAndClosingGivesPlayItsViewBack) {
     ASSERT_EQ(Live(), "Gameplay Camera");
-    for (int capacity : {0, 2}) {
+    for (int capacity : {0, 2, 4}) {  // 4: the top level
         GameCells::Get().korvexCapacityLevel.SetValue(capacity);
         for (const ShopCase& c : kShops) {
             SCOPED_TRACE(std::string(c.pad) + " at capacity " + std::to_string(capacity));
