@@ -137,9 +137,10 @@ void Autopilot::Choose(const glm::vec3& car) {
             return;
         }
     }
-    // A tile the spare cash covers well is bought on the way; the shops get what is left.
+    // Once the weapons are bought, a tile the spare cash covers well is bought on the way; the shops
+    // get what is left.
     const int bank = cells.cashInBank.Value();
-    if (auto tile = tiles.TileToVisit(shopping.Spare(bank), bank)) {
+    if (auto tile = tiles.TileToVisit(shopping.WeaponsOwned() ? shopping.Spare(bank) : 0, bank)) {
         goal = Goal::Tile;
         target = tile;
         return;

@@ -33,6 +33,8 @@ public:
     /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
     /// saving.
     int Spare(int bank) const;
+    /// The weapons shop was looked into and showed no weapon left to unlock.
+    bool WeaponsOwned() const { return seen[static_cast<size_t>(Shop::Weapons)].looked && !lockedWeaponPrice; }
 
 private:
     /// The cheapest prices a shop showed at the last look (empty: nothing of that kind left).
