@@ -97,6 +97,7 @@ void Autopilot::Update() {
 bool Autopilot::ParkedForVisit() {
     KorvexController* vehicle = KorvexController::instance;
     if (goal == Goal::Refuel) return GameCells::Get().fuelingUp.Value() && vehicle->gasFillAmount < refuelUntil;
+    if (goal == Goal::Tile) return tiles.Paying(vehicle->transform().Position(), GameCells::Get().cashInBank.Value());
     if (goal != Goal::Bank || vehicle->StackedCashCount() == 0) return false;
     if (!bank) {
         for (GameObject* object : Engine::Get().Objects())
@@ -135,6 +136,14 @@ void Autopilot::Choose(const glm::vec3& car) {
             target = bank;
             return;
         }
+    }
+    // Once the weapons are bought, a tile the spare cash covers well is bought on the way; the shops
+    // get what is left.
+    const int bank = cells.cashInBank.Value();
+    if (auto tile = tiles.TileToVisit(shopping.WeaponsOwned() ? shopping.Spare(bank) : 0, bank)) {
+        goal = Goal::Tile;
+        target = tile;
+        return;
     }
     // Shops open only to an empty stack.
     if (auto pad = carried == 0 ? shopping.PadToVisit(cells.cashInBank.Value()) : std::nullopt) {

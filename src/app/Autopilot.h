@@ -6,6 +6,7 @@
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotMissions.h"
 #include "app/AutopilotShopping.h"
+#include "app/AutopilotTiles.h"
 #include "app/AutopilotFuel.h"
 #include "app/AutopilotWorldMap.h"
 #include "app/AutopilotTutorial.h"
@@ -26,13 +27,13 @@ class UiButton;
 /// what a player sees (where things are, the fuel gauge, the cash on the car, the screens shown).
 /// It hunts the nearest zombies, follows the crowd pointer to the nearest section still holding any
 /// when none is awake around it, banks a full stack, refuels when low, shops with its savings, takes
-/// the boosts it drives into, goes on after a failed run and travels to each world it unlocks. It
+/// the boosts it drives into, buys hub tiles with cash to spare, goes on after a failed run and travels to each world it unlocks. It
 /// learns the burn per metre from the gauge, and goes on rather than turning back when no refill
 /// could bring it back from the crowd it hunts.
 /// Serves the attract mode and the end-to-end tests.
 class Autopilot : public Component {
 public:
-    enum class Goal { Hunt, Bank, Refuel, Shop, GoOn };
+    enum class Goal { Hunt, Bank, Refuel, Shop, Tile, GoOn };
 
     // Tuning
     float replanInterval = 0.5f;     // seconds between choices of target
@@ -54,7 +55,8 @@ private:
     std::optional<glm::vec3> CrowdPointerTarget();
     std::optional<glm::vec3> NearestOf(const std::vector<glm::vec3>& places, const glm::vec3& car) const;
     glm::vec2 SteerToward(const glm::vec3& car, const glm::vec3& target) const;
-    /// Standing in a depot that is still filling the tank, or at a bank that is still taking bills.
+    /// Standing in a depot that is still filling the tank, at a bank that is still taking bills, or on
+    /// a tile being paid off.
     bool ParkedForVisit();
     void PressOfferedButton();
 
@@ -67,6 +69,7 @@ private:
     StuckWatch stuck;
     float stoppedFor = 0.0f;  // seconds the current stop has waited for a press
     AutopilotShopping shopping;
+    AutopilotTiles tiles;
     AutopilotFuel fuel;
     AutopilotBoss bossFight;
     AutopilotWorldMap worldMap;

@@ -30,6 +30,11 @@ public:
     /// With a shop panel open: presses its next button (or its close button) and returns true.
     /// False when no shop panel is open.
     bool PressInOpenShop(int bank);
+    /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
+    /// saving.
+    int Spare(int bank) const;
+    /// The weapons shop was looked into and showed no weapon left to unlock.
+    bool WeaponsOwned() const { return seen[static_cast<size_t>(Shop::Weapons)].looked && !lockedWeaponPrice; }
 
 private:
     /// The cheapest prices a shop showed at the last look (empty: nothing of that kind left).
@@ -41,9 +46,6 @@ private:
 
     std::optional<Shop> OpenShop(GameObject*& panel) const;
     bool WorthVisiting(Shop shop, int bank) const;
-    /// What the bank may spend on upgrades: all of it, or what lies above the next weapon's price while
-    /// saving.
-    int Spare(int bank) const;
 
     std::array<Seen, 3> seen{};
     /// The cheapest weapon still locked at the last look into the weapons shop (the gun, then the

@@ -8,6 +8,7 @@
 #include "app/RunStats.h"
 #include "app/StateHash.h"
 #include "content/GameCells.h"
+#include "content/hub/HubTuning.h"
 #include "economy/SaveKeys.h"
 #include "economy/SavedFlags.h"
 #include "levels/LevelManager.h"
@@ -76,6 +77,15 @@ std::string Flag(std::string_view key) {
     return SavedFlags::IsTrue(KeyValueStore::Instance(), key) ? "1" : "0";
 }
 
+// Tiles saved as bought, read as the tiles read their key.
+int HubTilesBought() {
+    int bought = 0;
+    for (const HubTuning::TileSpec& tile : HubTuning::kTiles)
+        bought += SavedFlags::ParseBooleanWord(KeyValueStore::Instance(), SaveKeys::HubTilePurchasedKey(tile.id))
+                      .value_or(false);
+    return bought;
+}
+
 }  // namespace
 
 std::string HeadlessLoop::Summary() {
@@ -105,6 +115,7 @@ std::string HeadlessLoop::Summary() {
            " rematchRound=" + std::to_string(HighestRematchRound(cells)) +
            " rematchBosses=" + std::to_string(RunStats::Get().RematchBossesBeaten()) +
            " sawPower=" + std::to_string(RematchRound::SawPowerLevel()) +
+           " tiles=" + std::to_string(HubTilesBought()) +
            // Only the player-like driver says so: every other line stays as it always was.
            (PlayerBot::instance ? " driver=player" : "");
 }

@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "console/UAConsoleController.h"
+#include "levels/SetWater.h"
+#include "levels/UpdateGroundMaterial.h"
 #include "platform/Time.h"
 
 namespace korvex {
@@ -20,6 +22,8 @@ constexpr double kMaxUpgradeLevel = 99.0;
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 20.0;
 constexpr double kMaxTimeScale = 10.0;
+// Material lists are scene content: an index past the level's list is logged and ignored there.
+constexpr double kMaxMaterialIndex = 99.0;
 
 constexpr std::array<std::string_view, Console::kMoneyPickupVariantCount> kMoneyVariantNames = {
     "Cash", "Coin", "Bones", "Skull"};
@@ -60,6 +64,33 @@ ConsoleEntry BoolField(std::string_view path, std::string_view name) {
     return {path, name, ConsoleValueType::Bool, 0.0, 1.0, {},
             [](const Console& console) -> ConsoleValue { return console.*Field; },
             [](Console& console, const ConsoleValue& value) { console.*Field = std::get<bool>(value); }};
+}
+
+/// A colour of the level's water or ground, through its component's getter and setter.
+template <class Owner, Owner* (Console::*Find)() const, glm::vec4 (Owner::*Get)() const,
+          void (Owner::*Set)(const glm::vec4&)>
+ConsoleEntry LevelColor(std::string_view path, std::string_view name) {
+    return {path, name, ConsoleValueType::Color, 0.0, 1.0, {},
+            [](const Console& console) -> ConsoleValue {
+                const Owner* owner = (console.*Find)();
+                return owner ? (owner->*Get)() : glm::vec4(0.0f);
+            },
+            [](Console& console, const ConsoleValue& value) {
+                if (Owner* owner = (console.*Find)()) (owner->*Set)(std::get<glm::vec4>(value));
+            }};
+}
+
+/// The material index of the level's water or ground.
+template <class Owner, Owner* (Console::*Find)() const, int (Owner::*Get)() const, void (Owner::*Set)(int)>
+ConsoleEntry LevelMaterial(std::string_view path, std::string_view name) {
+    return {path, name, ConsoleValueType::Int, 0.0, kMaxMaterialIndex, {},
+            [](const Console& console) -> ConsoleValue {
+                const Owner* owner = (console.*Find)();
+                return owner ? (owner->*Get)() : 0;
+            },
+            [](Console& console, const ConsoleValue& value) {
+                if (Owner* owner = (console.*Find)()) (owner->*Set)(std::get<int>(value));
+            }};
 }
 
 std::vector<ConsoleEntry> BuildEntries() {
@@ -107,6 +138,8 @@ std::vector<ConsoleEntry> BuildEntries() {
         BoolCell<&Console::turnOffUI>("UI", "TurnOffUI"),
         BoolCell<&Console::disableFailScreen>("UI", "TurnOffFailScreen"),
         BoolCell<&Console::hideJoystick>("UI", "HideJoystick"),
+        BoolCell<&Console::fakeUIEnabled>("UI", "FakeUIEnabled"),
+        IntCell<&Console::amountIdleEarningsOnEnable>("UI/Idle Earnings", "AmountIdleEarningsOnEnable", 0.0, kAnyInt),
         BoolCell<&Console::adsEnabled>("Ads", "AdsEnabled"),
         {"Visuals/Money", "MoneyPickupType", ConsoleValueType::Variant, 0.0,
          static_cast<double>(kMoneyVariantNames.size() - 1), kMoneyVariantNames,
@@ -122,6 +155,18 @@ std::vector<ConsoleEntry> BuildEntries() {
              return console.halfBlackHalfWhite ? console.halfBlackHalfWhite->Value() : false;
          },
          [](Console& console, const ConsoleValue& value) { console.SetHalfBlackHalfWhite(std::get<bool>(value)); }},
+        LevelColor<SetWater, &Console::Water, &SetWater::WaterColor, &SetWater::SetWaterColor>(
+            "Visuals/Colors/Water", "WaterColor"),
+        LevelColor<SetWater, &Console::Water, &SetWater::WaterDepthColor, &SetWater::SetWaterDepthColor>(
+            "Visuals/Colors/Water", "WaterDepthColor"),
+        LevelMaterial<SetWater, &Console::Water, &SetWater::WaterType, &SetWater::SetWaterType>(
+            "Visuals/Colors/Water", "WaterType"),
+        LevelColor<UpdateGroundMaterial, &Console::Ground, &UpdateGroundMaterial::GroundColor,
+                   &UpdateGroundMaterial::SetGroundColor>("Visuals/Colors/Ground", "GroundColor"),
+        LevelColor<UpdateGroundMaterial, &Console::Ground, &UpdateGroundMaterial::GroundFogColor,
+                   &UpdateGroundMaterial::SetGroundFogColor>("Visuals/Colors/Ground", "GroundFogColor"),
+        LevelMaterial<UpdateGroundMaterial, &Console::Ground, &UpdateGroundMaterial::GroundType,
+                      &UpdateGroundMaterial::SetGroundType>("Visuals/Colors/Ground", "GroundType"),
         {"Visuals/Colors/Sky", "SkyColor", ConsoleValueType::Color, 0.0, 1.0, {},
          [](const Console& console) -> ConsoleValue { return console.GetSkyColor(); },
          [](Console& console, const ConsoleValue& value) { console.SetSkyColor(std::get<glm::vec4>(value)); }},

@@ -8,6 +8,9 @@
 #include "economy/SaveKeys.h"
 #include "feedback/SpawnParticleEffects.h"
 #include "levels/LevelIndex.h"
+#include "levels/SceneComponents.h"
+#include "levels/SetWater.h"
+#include "levels/UpdateGroundMaterial.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -74,6 +77,17 @@ void UAConsoleController::SetSkyColor(const glm::vec4& color) {
         originalSkyboxColor = sky->GetColor(MaterialProperty::SkyTint);
     }
     sky->SetColor(MaterialProperty::SkyTint, color);
+}
+
+SetWater* UAConsoleController::Water() const {
+    const std::vector<SetWater*> found = FindSceneComponents<SetWater>(gameObject().GetScene(), false);
+    return found.empty() ? nullptr : found.front();
+}
+
+UpdateGroundMaterial* UAConsoleController::Ground() const {
+    const std::vector<UpdateGroundMaterial*> found =
+        FindSceneComponents<UpdateGroundMaterial>(gameObject().GetScene(), false);
+    return found.empty() ? nullptr : found.front();
 }
 
 void UAConsoleController::RestoreSkyTint() {

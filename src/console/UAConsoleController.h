@@ -13,6 +13,8 @@
 namespace korvex {
 
 class Scene;
+class SetWater;
+class UpdateGroundMaterial;
 
 /// The creative console: the settings that advert recordings stage (sizes, colours, camera, pickups,
 /// interface switches, upgrade levels) and its actions (spawn a boss, load a level, reset). Its menu
@@ -88,6 +90,9 @@ public:
     BoolScriptableData* turnOffFuelMeter = nullptr;
     BoolScriptableData* turnOffCashUI = nullptr;
     BoolScriptableData* forceEnableIdleEarnings = nullptr;
+    /// amountToForceAddOnEnable: the forced idle payout (the offline rewards' AmountIdleEarningsOnEnable)
+    IntScriptableData* amountIdleEarningsOnEnable = nullptr;
+    BoolScriptableData* fakeUIEnabled = nullptr;
     BoolScriptableData* turnOffUI = nullptr;
     BoolScriptableData* disableFailScreen = nullptr;
     BoolScriptableData* hideJoystick = nullptr;
@@ -115,6 +120,10 @@ public:
     /// The sky material's "_SkyTint" (transparent black without a sky).
     glm::vec4 GetSkyColor() const;
     void SetSkyColor(const glm::vec4& color);
+    /// The water and ground of the level being played (none before it is in, or in a level without
+    /// them: reads give transparent black or 0, writes are skipped).
+    SetWater* Water() const;
+    UpdateGroundMaterial* Ground() const;
 
     // Actions
     /// Saves `newLevelToLoad`, wrapped into the worlds, as the current level and reloads the scene.

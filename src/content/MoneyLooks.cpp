@@ -103,6 +103,7 @@ GameObject* BuildMoneyPickup(Transform* parent, const char* name, MeshId mesh, c
     auto* flight = root->AddComponent<FollowTargetWithEasing>();
     flight->trail = trail;
     flight->eventToRaiseOnArrive = &GameCells::Get().eventToRaiseOnArrive;
+    flight->collectAutomatically = &GameCells::Get().collectMoneyAutomatically;
     // A piece left lying joins its section's container, so it is culled with that section. It has no
     // idle animation and flies as a whole: no anim, no follow child to reset.
     auto* lying = root->AddComponent<MoneyController>();

@@ -109,6 +109,10 @@ GameObject* BuildZombieHordeSound(const SoundLibrary& library, Transform* parent
     auto* killListener = hordeObject->AddComponent<IntScriptableDataListener>();
     killListener->m_data = &cells.zombiesKilled;
     killListener->OnChanged.Add(horde, &ControlZombieHordeSFX::CheckShouldStillPlaySFX);
+
+    auto* soundListener = hordeObject->AddComponent<BoolScriptableDataListener>();
+    soundListener->m_data = &cells.soundOn;
+    soundListener->OnTrue.Add(horde, &ControlZombieHordeSFX::ResumeSound);
     return hordeObject;
 }
 
@@ -116,8 +120,11 @@ GameObject* BuildBackgroundAmbience(const SoundLibrary& library, Transform* pare
     BuildScope build;
 
     GameObject* ambienceObject = GameObject::Create("Background Ambience", parent);
-    AddLoopPlayer<PlayAudioOnAwakeIfSoundOn>(*ambienceObject, library, sound_names::kAmbienceWindLoop, kAmbienceVolume,
-                                             false);
+    auto* wind = AddLoopPlayer<PlayAudioOnAwakeIfSoundOn>(*ambienceObject, library, sound_names::kAmbienceWindLoop,
+                                                          kAmbienceVolume, false);
+    auto* soundListener = ambienceObject->AddComponent<BoolScriptableDataListener>();
+    soundListener->m_data = &GameCells::Get().soundOn;
+    soundListener->OnTrue.Add(wind, &PlayAudioOnAwakeIfSoundOn::PlayIfSoundOn);
     return ambienceObject;
 }
 

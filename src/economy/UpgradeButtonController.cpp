@@ -74,13 +74,17 @@ std::string UpgradeButtonController::AnalyticsName(int levelNumber) const {
 }
 
 void UpgradeButtonController::CheckRV() {
-    const bool maxed = MaxedOut();
+    ShowVideoButton();
+    // Reported under the card's analytics name whenever ads are on, maxed or not, so the offers
+    // can be read per upgrade level.
+    if (IsOn(adsEnabled)) ShopContext::SuggestVideo(uniqueRVName);
+}
+
+void UpgradeButtonController::ShowVideoButton() {
     ShowAffordability();
     if (!rvButton) return;
     // A level just bought by a video may have been the last: nothing is left to offer then.
-    const bool offer = IsOn(adsEnabled) && !maxed;
-    rvButton->gameObject().SetActive(offer);
-    if (offer) ShopContext::SuggestVideo(VideoName());
+    rvButton->gameObject().SetActive(IsOn(adsEnabled) && !MaxedOut());
 }
 
 void UpgradeButtonController::SetUpgradeButtonText() {
@@ -187,7 +191,8 @@ void UpgradeButtonController::ChangePrices(const std::vector<int>& newPrices) {
     prices = newPrices;
     // The display follows at once: the vehicle-type check may run after this button became active.
     if (!IsActiveAndEnabled()) return;
-    CheckRV();
+    // Becoming active has reported the offer already.
+    ShowVideoButton();
     SetUpgradeButtonText();
     UpdateMeter();
 }

@@ -86,6 +86,7 @@ public:
     /// The price of the next level; 0 when maxed out.
     int NextPrice() const;
 
+    /// Shows or hides the video button and reports the offer under `uniqueRVName` while ads are on.
     void CheckRV();
     void SetUpgradeButtonText();
     void UpdateMeter();
@@ -94,6 +95,8 @@ public:
 private:
     /// Colours the price by whether the bank can pay it now.
     void ShowAffordability();
+    /// The price colour and the video button, without reporting an offer.
+    void ShowVideoButton();
     void CashChanged(const int& cash);
     void RegisterUpgrade();
     void UpgradedCarFX();

@@ -17,6 +17,11 @@ void ControlZombieHordeSFX::StopSound() {
     if (audio) audio->Stop();
 }
 
+void ControlZombieHordeSFX::ResumeSound() {
+    if (IsTrue(currentlyLoadingGame) || !totalZombiesInLevel || !zombiesKilled) return;
+    if (totalZombiesInLevel->Value() - zombiesKilled->Value() > kZombiesLeftForSilence) StartSound();
+}
+
 void ControlZombieHordeSFX::CheckShouldStillPlaySFX() {
     if (!audio || !IsTrue(soundOn) || !totalZombiesInLevel || !zombiesKilled) return;
     if (totalZombiesInLevel->Value() - zombiesKilled->Value() <= kZombiesLeftForSilence) audio->Stop();

@@ -29,6 +29,8 @@ public:
     void StartSound();
     /// Stops `audio` whatever the sound setting; bound in the scene.
     void StopSound();
+    /// Sound switched back on: the horde resumes unless loading is under way or few zombies are left.
+    void ResumeSound();
     /// With sound on, stops `audio` once kZombiesLeftForSilence or fewer zombies are left; bound to
     /// changes of the kill count.
     void CheckShouldStillPlaySFX();

@@ -7,7 +7,9 @@ namespace korvex {
 
 // OnEnable also follows Awake at creation, so this one call covers both moments; a separate start
 // in Awake would only restart the clip within the same frame.
-void PlayAudioOnAwakeIfSoundOn::OnEnable() {
+void PlayAudioOnAwakeIfSoundOn::OnEnable() { PlayIfSoundOn(); }
+
+void PlayAudioOnAwakeIfSoundOn::PlayIfSoundOn() {
     if (audio && soundOn && soundOn->Value()) audio->Play();
 }
 

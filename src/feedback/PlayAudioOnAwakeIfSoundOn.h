@@ -17,6 +17,8 @@ public:
     BoolScriptableData* soundOn = nullptr;
 
     void OnEnable() override;
+    /// Starts `audio` from the beginning if sound is on; also bound to the sound being switched on.
+    void PlayIfSoundOn();
     void RequiredReferences(ReferenceCheck& check) const override;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 
 namespace korvex {
@@ -42,7 +43,13 @@ void SFXManager::OnDestroy() {
 }
 
 // Without a cell the setting keeps its default, on.
-void SFXManager::UpdateSoundOn() { soundOnValue = soundOn ? soundOn->Value() : true; }
+void SFXManager::UpdateSoundOn() {
+    const bool wasOn = soundOnValue;
+    soundOnValue = soundOn ? soundOn->Value() : true;
+    // Switching off silences what already plays, the loops too; they come back through their own
+    // listeners when it is switched on again.
+    if (wasOn && !soundOnValue && AudioDevice::IsOpen()) AudioDevice::Get().StopAll();
+}
 
 void SFXManager::PlaySplatSound() { PlaySplat(std::nullopt); }
 

@@ -92,7 +92,8 @@ public:
     void PlayAudioOneShotAt(const AudioClipPtr& clip, const glm::vec3& at);
     /// `clip` at a random pitch on a pooled sound object, which returns itself to the pool.
     void PlayAudioOneShotRandomPitch(const AudioClipPtr& clip);
-    /// Copies soundOn into soundOnValue; bound to changes of soundOn.
+    /// Copies soundOn into soundOnValue; bound to changes of soundOn. Switching off stops every
+    /// voice already playing.
     void UpdateSoundOn();
     /// Reorders splatSounds: each position swaps with a uniformly drawn one (possibly itself).
     void Shuffle();

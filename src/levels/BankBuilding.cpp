@@ -14,12 +14,24 @@
 namespace korvex {
 
 void BankBuilding::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().CompareTag("Player")) stashingCash = true;
+    if (!other.gameObject().CompareTag("Player")) return;
+    ++playerOverlaps;
+    stashingCash = true;
+    secondsOutside = -1.0f;  // back within the grace: the visit goes on at its rate
 }
 
 void BankBuilding::OnTriggerExit(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
+    playerOverlaps = std::max(0, playerOverlaps - 1);
+    if (playerOverlaps > 0) return;
+    // Stashing goes on through the grace: a vehicle flickering over the pad's edge is still parked.
+    secondsOutside = 0.0f;
+    if (exitGraceSeconds <= 0.0f) EndVisit();
+}
+
+void BankBuilding::EndVisit() {
     stashingCash = false;
+    secondsOutside = -1.0f;
     timerForTic = 0.0f;
     timeStashingCash = 0.0f;
     if (moneyStashedThisSequence > 0) {
@@ -42,8 +54,12 @@ int BankBuilding::BillsForTick(float secondsInBank, float secondsSinceTick) cons
 }
 
 void BankBuilding::Update() {
-    if (!stashingCash) return;
     const float dt = Time::DeltaTime();
+    if (secondsOutside >= 0.0f) {
+        secondsOutside += dt;
+        if (secondsOutside >= exitGraceSeconds) EndVisit();
+    }
+    if (!stashingCash) return;
     timerForTic += dt;
     timeStashingCash += dt;
     if (timerForTic < ticToStashCash || timerForTic <= 0.0f) return;

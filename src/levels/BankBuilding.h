@@ -14,6 +14,10 @@ public:
     float ticToStashCash = 0.1f;               // seconds between stash ticks
     float speedUpFactorForTimeStashing = 0.1f; // bills per tick grow by this per second spent, per tick length
     int maxMultipleCount = 1;                  // most bills per tick
+    /// Seconds the vehicle may be out of the volume before its visit ends (stashing goes on till
+    /// then): a vehicle parked on the pad's edge flickers in and out and must not fall back to the
+    /// slow first rate each time. 0 ends the visit on leaving.
+    float exitGraceSeconds = 0.0f;
 
     // Scene references
     Transform* cashStashPos = nullptr;  // where the bills fly to; the bank itself when null
@@ -28,6 +32,10 @@ public:
     float timerForTic = 0.0f;       // seconds since the last tick
     float timeStashingCash = 0.0f;  // seconds since the vehicle entered
     int moneyStashedThisSequence = 0;
+    /// Vehicle colliders inside the volume now.
+    int playerOverlaps = 0;
+    /// Seconds since the last vehicle collider left; below 0 while none has left since the last visit ended.
+    float secondsOutside = -1.0f;
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -39,6 +47,8 @@ public:
 
 private:
     void StashOne(bool addRandomness);
+    /// The visit is over: counters back to zero and the deposit reported.
+    void EndVisit();
 };
 
 }  // namespace korvex

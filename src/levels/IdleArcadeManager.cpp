@@ -7,6 +7,7 @@
 #include "economy/SavedNumbers.h"
 #include "levels/SceneComponents.h"
 #include "levels/Unlock_Tile.h"
+#include "platform/Log.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -14,8 +15,13 @@ namespace korvex {
 
 void IdleArcadeManager::Awake() {
     const KeyValueStore& store = KeyValueStore::Instance();
-    if (cashCollected && store.HasKey(SaveKeys::kCash))
-        cashCollected->SetValue(
+    if (!cashCollected || !store.HasKey(SaveKeys::kCash)) return;
+    if (cashLoadedElsewhere) {
+        Log::Write("IdleArcadeManager: the tiles are paid from a cell with its own saved key; the stored \"" +
+                   std::string(SaveKeys::kCash) + "\" is ignored");
+        return;
+    }
+    cashCollected->SetValue(
             SavedNumbers::ReadInt(store, SaveKeys::kCash, 0, INT_MAX, "IdleArcadeManager"));
 }
 

@@ -10,6 +10,9 @@ public:
     // Cells
     /// The cash the tiles are paid from; set from the store's "Cash" only when that key exists.
     IntScriptableData* cashCollected = nullptr;
+    /// The cell is loaded from its own key by its owner (the bank from "CashInBank"): a stored "Cash"
+    /// is then ignored, logged, instead of overwriting it.
+    bool cashLoadedElsewhere = false;
 
     void Awake() override;
 

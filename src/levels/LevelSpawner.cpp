@@ -18,6 +18,8 @@
 namespace korvex {
 
 void LevelSpawner::Awake() {
+    // The world as stored, so every report of this level names the same number; only the template
+    // choice wraps into the list.
     const int world = ReadCurrentLevel();
     if (currentLevel) currentLevel->SetValue(world);
 
@@ -25,21 +27,23 @@ void LevelSpawner::Awake() {
     if (count == 0) {
         Log::Write("LevelSpawner: the list of level templates is empty; no level is loaded");
     } else {
-        spawnedLevel = InstantiateLevel(world);
+        spawnedLevel = InstantiateLevel(TemplateIndex(world));
     }
     AdService::Instance().ReportLevelStarted(world + 1);
     if (levelSpawnEvent) levelSpawnEvent->Invoke();
 }
 
 int LevelSpawner::ReadCurrentLevel() const {
-    const KeyValueStore& store = KeyValueStore::Instance();
     // The lowest int stays: it only wraps, and the wrap below is safe for every int.
-    const int world = SavedNumbers::ReadInt(store, SaveKeys::kCurrentLevel, INT_MIN, SavedNumbers::kMaxLevel,
-                                            "LevelSpawner");
+    return SavedNumbers::ReadInt(KeyValueStore::Instance(), SaveKeys::kCurrentLevel, INT_MIN,
+                                 SavedNumbers::kMaxLevel, "LevelSpawner");
+}
+
+int LevelSpawner::TemplateIndex(int world) const {
     const int count = static_cast<int>(levels.size());
     if (world >= 0 && (world < count || count == 0)) return world;
-    // Past the worlds or negative (a hand-edited save, the console): the world its template wraps to,
-    // so every per-world list reads a real entry. The stored row is left as it is.
+    // Past the worlds or negative (a hand-edited save, the console): the template it wraps to. The
+    // stored row is left as it is.
     const int wrapped = std::max(0, WrapLevelIndex(world, count));
     Log::Write("LevelSpawner: stored \"Current Level\" " + std::to_string(world) +
                (world < 0 ? " is negative" : " is past the last world") + "; playing world " +

@@ -17,7 +17,8 @@ public:
 
     // Authored
     /// Level template names under "Levels/", one per world index. A stored world past the list (or
-    /// negative) wraps into it, logged; a template that cannot be loaded falls back to the first.
+    /// negative) plays the template it wraps to, logged, and keeps its number in `currentLevel`; a
+    /// template that cannot be loaded falls back to the first.
     std::vector<std::string> levels;
     /// Raised once the level is in the scene.
     ScriptableEvent* levelSpawnEvent = nullptr;
@@ -33,9 +34,11 @@ public:
     void RequiredReferences(ReferenceCheck& check) const override;
 
 private:
-    /// Reads "Current Level": a world of the list as stored; a negative value or one past the list is
-    /// bad input and wraps into it (logged once). 0 when absent.
+    /// Reads "Current Level" (0 when absent), as stored: `currentLevel` and the start reports name it.
     int ReadCurrentLevel() const;
+    /// The template of `world`: a world of the list as it is; a negative one or one past the list is
+    /// bad input and wraps into it (logged once).
+    int TemplateIndex(int world) const;
     GameObject* InstantiateLevel(int templateIndex);
 };
 

@@ -115,6 +115,32 @@ void CameraController::CheckZoomOutHubCam() {
     SetActive(fakeCamInFieldFullyUpgraded, false);
 }
 
+void CameraController::SetFakeCamsActive(bool active) {
+    for (const Ref<GameObject>* camera :
+         {&fakeCamInFieldNotUpgraded, &fakeCamInFieldFullyUpgraded, &fakeCamInHub, &fakeShoppingCam})
+        SetActive(*camera, active);
+}
+
+void CameraController::FakeCamerasSwitched() {
+    if (FakeCameras()) {
+        SetShopCamsActive(false);
+        SetActive(gameplayCam, true);  // under the recording cameras, for when they are switched off
+        SetFakeCamsActive(false);
+        if (inShopCam)
+            OpenShopCam();
+        else if (ReadOr(inHubArea, true))
+            CheckZoomOutHubCam();
+        else
+            CheckZoomInFieldCam();
+        return;
+    }
+    SetFakeCamsActive(false);
+    if (inShopCam)
+        OpenShopCam();
+    else
+        CloseShopCam();
+}
+
 void CameraController::RequiredReferences(ReferenceCheck& check) const {
     check.Require("gameplayCam", gameplayCam);
     check.Require("cameraDistance", cameraDistance);
@@ -123,6 +149,7 @@ void CameraController::RequiredReferences(ReferenceCheck& check) const {
     check.Require("currentCapacityLevel", currentCapacityLevel);
     check.Require("vehicleLoadLevel", vehicleLoadLevel);
     check.Require("fakeCamerasEnabled", fakeCamerasEnabled);
+    check.Require("inHubArea", inHubArea);
     check.Require("fakeCamInHub", fakeCamInHub);
     check.Require("fakeCamInFieldNotUpgraded", fakeCamInFieldNotUpgraded);
     check.Require("fakeCamInFieldFullyUpgraded", fakeCamInFieldFullyUpgraded);

@@ -47,6 +47,8 @@ public:
     FloatScriptableData* cameraTilt = nullptr;      // pitch, degrees
     FloatScriptableData* cameraSideTilt = nullptr;  // heading, degrees
     IntScriptableData* vehicleLoadLevel = nullptr;
+    /// The vehicle is in the hub: chooses between the recording cameras when they are switched on.
+    BoolScriptableData* inHubArea = nullptr;
     /// Held for the scene data; not read.
     IntScriptableData* cashInBank = nullptr;
 
@@ -70,6 +72,9 @@ public:
     void CheckZoomInFieldCam();
     /// Recording builds: back to the hub camera.
     void CheckZoomOutHubCam();
+    /// `fakeCamerasEnabled` changed during play: the recording cameras take over, or give the view
+    /// back, for where the vehicle is now (a shop, the hub, the field).
+    void FakeCamerasSwitched();
 
     void Awake() override;
     void Start() override;
@@ -79,6 +84,7 @@ public:
 private:
     bool FakeCameras() const;
     void SetShopCamsActive(bool active);
+    void SetFakeCamsActive(bool active);
     void ActivateShopCamOfCurrentLevel();
 };
 

@@ -61,9 +61,10 @@ void FollowTargetWithEasing::CheckPickUp() {
             distCheckTimer = 0.0f;
             const MoneyVacuum* vacuum = MoneyVacuum::instance;
             const KorvexController* vehicle = KorvexController::instance;
+            const bool automatic = collectAutomatically && collectAutomatically->Value();
             if (vacuum && vehicle &&
-                glm::distance(transform().Position(), vacuum->transform().Position()) <
-                    vehicle->currentCollectRadius) {
+                (automatic || glm::distance(transform().Position(), vacuum->transform().Position()) <
+                                  vehicle->currentCollectRadius)) {
                 beingPicked = true;
                 SetTarget(vacuum->moneyTarget.Get());
             }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "cells/ScalarCells.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -37,6 +38,9 @@ public:
 
     // Events
     ScriptableEvent* eventToRaiseOnArrive = nullptr;
+    /// The console's switch: while on, a piece that may be picked up flies to the vehicle however
+    /// far it lies.
+    BoolScriptableData* collectAutomatically = nullptr;
 
     // Run-time state
     Ref<GameObject> target;

@@ -19,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
@@ -68,7 +69,8 @@ protected:
     }
 };
 
-TEST_F(ConsoleInGame, EveryEntryReadsBackWhatItWroteOnTheSceneBackingAndEveryReaderSeesIt) {
+// Whether something reads each entry is ConsoleEntryReaders' question; here, that each has a backing.
+TEST_F(ConsoleInGame, EveryEntryReadsBackWhatItWroteOnTheSceneBackingAndTheReadersHoldThoseCells) {
     for (const ConsoleEntry& entry : ConsoleEntries()) {
         ConsoleValue wanted;
         switch (entry.type) {
@@ -277,6 +279,38 @@ TEST_F(ConsoleInGame, TheFakeInterfaceLeavesOnlyTheWeaponsShopCalledUpgrades) {
     Frames(2);
     EXPECT_FALSE(GameObject::Find("Upgrade Pad")) << "a fresh hub built with the switch on";
     EXPECT_EQ(weaponsSign()->Text(), "Upgrades");
+}
+
+TEST_F(ConsoleInGame, TheWarpHomeSwitchShowsTheHouseWhoseTapTakesTheVehicleStraightBackToBase) {
+    GameObject* house = Named("Home Button");
+    ASSERT_NE(house, nullptr);
+    EXPECT_FALSE(house->ActiveSelf()) << "this build has no home button of its own";
+    Write("UI/WarpHomeButtonEnabled", true);
+    ASSERT_TRUE(house->ActiveInHierarchy());
+    KorvexController& vehicle = *KorvexController::instance;
+    const glm::vec3 base = GameObject::Find("Start Pos")->transform.Position();
+    vehicle.transform().SetPosition(base + glm::vec3(20.0f, 0.0f, 90.0f));
+    Seconds(0.5);
+    ASSERT_FALSE(GameCells::Get().inHubArea.Value());
+    house->GetComponent<UiButton>()->Click();
+    Seconds(0.5);
+    const glm::vec3 at = vehicle.transform().Position();
+    EXPECT_LT(glm::length(glm::vec2(at.x - base.x, at.z - base.z)), 1.0f);
+    EXPECT_TRUE(GameCells::Get().inHubArea.Value());
+    EXPECT_TRUE(house->ActiveSelf()) << "the switch keeps it up after a tap";
+    Write("UI/WarpHomeButtonEnabled", false);
+    EXPECT_FALSE(house->ActiveSelf());
+}
+
+TEST_F(ConsoleInGame, CollectMoneyAutomaticallyBringsInCashLyingFarFromTheVehicle) {
+    KorvexController& vehicle = *KorvexController::instance;
+    const int before = vehicle.StackedCashCount();
+    SpawnParticleEffects::instance->SpawnMoney(vehicle.transform().Position() + glm::vec3(40.0f, 1.0f, 0.0f));
+    Seconds(3.0);
+    EXPECT_EQ(vehicle.StackedCashCount(), before) << "too far to be picked up";
+    Write("Gameplay/CollectMoneyAutomatically", true);
+    Seconds(4.0);
+    EXPECT_EQ(vehicle.StackedCashCount(), before + 1);
 }
 
 TEST_F(ConsoleInGame, StartRunnerSendsTheDriverFigureUpTheMainRoadUnderItsOwnCamera) {

@@ -25,9 +25,12 @@ TEST(ConsoleMenu, ListsEveryEntryAndActionUnderItsMenuPathOnce) {
         "Gameplay/Upgrades/Vehicle/VehicleSpeedLevel", "Camera/FakeUpgradePanelEnabled",
         "Camera/FakeCameraZoomInOutEnabled", "Camera/CameraDistance", "Camera/CameraTilt", "Camera/CameraSideTilt",
         "UI/WarpHomeButtonEnabled", "UI/DisableTutorial", "UI/TurnOffFuelMeter", "UI/TurnOffCashUI",
-        "UI/ForceEnableIdleEarnings", "UI/TurnOffUI", "UI/TurnOffFailScreen", "UI/HideJoystick", "Ads/AdsEnabled",
+        "UI/ForceEnableIdleEarnings", "UI/TurnOffUI", "UI/TurnOffFailScreen", "UI/HideJoystick", "UI/FakeUIEnabled",
+        "UI/Idle Earnings/AmountIdleEarningsOnEnable", "Ads/AdsEnabled",
         "Visuals/Money/MoneyPickupType", "Visuals/VFX/EnableFancyOutlines", "Visuals/VFX/SpawnPlusOneOnDeath",
         "Visuals/Environment/ToggleWaterOn", "Visuals/Colors/Zombies/HalfBlackHalfWhite", "Visuals/Colors/Sky/SkyColor",
+        "Visuals/Colors/Water/WaterColor", "Visuals/Colors/Water/WaterDepthColor", "Visuals/Colors/Water/WaterType",
+        "Visuals/Colors/Ground/GroundColor", "Visuals/Colors/Ground/GroundFogColor", "Visuals/Colors/Ground/GroundType",
         "Visuals/Sizes/ZombieScale", "Visuals/Sizes/PlayerScale", "Visuals/Sizes/SawScale", "Visuals/Sizes/GunScale",
         "Visuals/Sizes/RocketLauncherScale"};
     std::set<std::string> listed;

@@ -5,6 +5,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "console/UAConsoleController.h"
+#include "economy/OfflineRewardsController.h"
+#include "levels/LevelManager.h"
+#include "levels/ProgressBarController.h"
+#include "vehicle/CameraController.h"
+#include "vehicle/FuelDepot.h"
+#include "weapons/GunController.h"
 #include "EngineFixture.h"
 #include "GameSceneOnMemorySave.h"
 #include "app/GameServices.h"
@@ -94,20 +101,36 @@ protected:
 
 // The components that share a row must each be handed that row's one object: a builder that binds
 // a copy would split a purchase from what it upgrades.
-TEST_F(GameSceneCells, OneObjectPerRowCarriesAWriteToEveryFieldBoundToIt) {
+TEST_F(GameSceneCells, OneObjectPerRowCarriesAWriteToEveryWriterAndReaderBoundToIt) {
     auto* purchases = InScene<PurchaseManager>();
     auto* front = InScene<DetectZombiesTouchingFront>();
     auto* zombies = InScene<ZombieManager>();
     auto* vehicle = InScene<KorvexController>();
     auto* missions = InScene<DailyEventsController>();
-    ASSERT_TRUE(purchases && front && zombies && vehicle && missions);
+    auto* console = InScene<UAConsoleController>();
+    auto* levels = InScene<LevelManager>();
+    auto* bar = InScene<ProgressBarController>();
+    auto* cameras = InScene<CameraController>();
+    auto* gun = InScene<GunController>();
+    auto* depot = InScene<FuelDepot>();
+    auto* offline = InScene<OfflineRewardsController>();
+    ASSERT_TRUE(purchases && front && zombies && vehicle && missions && console && levels && bar && cameras && gun &&
+                depot && offline);
+    // Each row: its writers and readers, from the purchase, the console and every Part that reads it.
     const struct {
         const char* row;
         IntScriptableData* written;
         std::vector<IntScriptableData*> readers;
     } rows[] = {
-        {"sawQualityLevel", purchases->currentLevelSawUpgradeQuality, {front->sawQualityLevel, zombies->sawQualityLevel}},
-        {"cashInBank", purchases->cashInBank, {vehicle->cashInBank, missions->cashInBank}},
+        {"sawQualityLevel", purchases->currentLevelSawUpgradeQuality,
+         {front->sawQualityLevel, zombies->sawQualityLevel, console->sawQualityLevel}},
+        {"cashInBank", purchases->cashInBank, {vehicle->cashInBank, missions->cashInBank, console->cashInBank, offline->cashInBank}},
+        {"currentLevel", levels->currentLevel,
+         {console->currentLevel, missions->currentLevel, bar->currentLevel, vehicle->currentLevel, depot->currentLevel}},
+        {"korvexCapacityLevel", vehicle->korvexCapacityLevel,
+         {console->vehicleLoadLevel, cameras->currentCapacityLevel, cameras->vehicleLoadLevel}},
+        {"fireRateLevel", purchases->currentLevelGunUpgradeFireRate, {gun->fireRateLevel, console->gunFireRateLevel}},
+        {"boomRadiusLevel", purchases->currentLevelRLBoomArea, {console->rocketLauncherBlastRadius}},
     };
     int value = 3;
     for (const auto& row : rows) {

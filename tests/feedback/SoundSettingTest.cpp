@@ -111,13 +111,17 @@ TEST_F(SoundSetting, TogglingSavesTheSettingSwapsTheFacesAndGatesLaterSounds) {
     EXPECT_EQ(Device().TotalPlayCount(), 1);
 }
 
-TEST_F(SoundSetting, TurningSoundOffLetsSoundsAlreadyPlayingFinish) {
+TEST_F(SoundSetting, TurningSoundOffStopsSoundsAlreadyPlayingAndASecondOffOrTheStartStopsNothing) {
     SFXManager* manager = BuildManager();
     manager->gunFiresound = Tone("gun", 1.0f);
     manager->PlayGunFireSound();
     Cells().soundOn.SetValue(false);
-    Frames(5);
-    EXPECT_EQ(Device().PlayingCount("gun"), 1);
+    EXPECT_EQ(Device().PlayingCount("gun"), 0);
+    // Sounds the setting does not govern (another scene's, a tool's) are left alone once it is off.
+    const Voice other = Device().Play(Tone("other", 1.0f));
+    manager->UpdateSoundOn();
+    Frames(1);
+    EXPECT_TRUE(Device().IsPlaying(other));
 }
 
 }  // namespace

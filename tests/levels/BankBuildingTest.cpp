@@ -100,6 +100,42 @@ TEST_F(Bank, LeavingAfterTwelveBillsInTheFirstWorldReportsTwelve) {
         << "a visit that stashed nothing reports nothing";
 }
 
+TEST_F(Bank, ABriefExitKeepsTheVisitAtItsRateAndOnlyALongerOneEndsAndReportsIt) {
+    bank->exitGraceSeconds = 0.5f;
+    vehicle->Stack(300);
+    bank->OnTriggerEnter(*playerCollider);
+    Seconds(3.0);
+    bank->OnTriggerExit(*playerCollider);
+    const int atExit = vehicle->Stacked();
+    Seconds(0.3);
+    EXPECT_LT(vehicle->Stacked(), atExit) << "still parked on the edge: stashing goes on";
+    bank->OnTriggerEnter(*playerCollider);
+    Seconds(1.0);
+    EXPECT_NEAR(bank->timeStashingCash, 4.3f, 0.05f) << "no restart from the slow first rate";
+    EXPECT_TRUE(capture->LinesWith({"MoneyDeposit:"}).empty());
+
+    // A second collider of the vehicle leaving while the first stays is no exit at all.
+    GameObject* wheel = GameObject::Create("Vehicle Wheel");
+    wheel->SetTag("Player");
+    BoxCollider* second = wheel->AddComponent<BoxCollider>();
+    bank->OnTriggerEnter(*second);
+    bank->OnTriggerExit(*playerCollider);
+    Seconds(1.0);
+    EXPECT_TRUE(capture->LinesWith({"MoneyDeposit:"}).empty());
+    bank->OnTriggerExit(*second);
+    Seconds(0.4);
+    EXPECT_TRUE(capture->LinesWith({"MoneyDeposit:"}).empty()) << "within the grace";
+    const int stashed = 300 - vehicle->Stacked();
+    Seconds(0.2);
+    const std::vector<std::string> deposits = capture->DesignEvents("MoneyDeposit:1");
+    ASSERT_EQ(deposits.size(), 1u) << "one visit, one report";
+    EXPECT_THAT(deposits[0], ::testing::HasSubstr("\"value\":" + std::to_string(stashed) + ".000"));
+    const int afterVisit = vehicle->Stacked();
+    Seconds(1.0);
+    EXPECT_EQ(vehicle->Stacked(), afterVisit) << "the visit is over";
+    EXPECT_FALSE(bank->stashingCash);
+}
+
 TEST_F(Bank, TheDepositIsNumberedByTheWorldBeingPlayed) {
     GameCells::Get().currentLevel.SetValue(2);
     {

@@ -257,7 +257,7 @@ TEST_F(FirstWorld, AVehicleAtTheHubSeesTheNearSectionsAndCullsTheFarOnes) {
     }
 }
 
-TEST_F(FirstWorld, AStoredWorldOutsideTheListWrapsOntoTheFirstWorldWithoutACrash) {
+TEST_F(FirstWorld, AStoredWorldOutsideTheListWrapsOntoTheFirstWorldKeepingItsNumberWithoutACrash) {
     for (int stored : {25, -3}) {
         SCOPED_TRACE(stored);
         TearDown();
@@ -266,7 +266,7 @@ TEST_F(FirstWorld, AStoredWorldOutsideTheListWrapsOntoTheFirstWorldWithoutACrash
         Load();
         ASSERT_NE(spawner->spawnedLevel, nullptr);
         EXPECT_EQ(spawner->spawnedLevel->Name(), "Level 1");
-        EXPECT_GE(Cells().currentLevel.Value(), 0);
+        EXPECT_EQ(Cells().currentLevel.Value(), stored);
         Frames(2);
     }
 }

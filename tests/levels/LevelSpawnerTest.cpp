@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(LevelLoading, TheStoredWorldPicksItsTemplateAndWorldsPastTheListWrapAroundToAValidWorld) {
+TEST_F(LevelLoading, TheStoredWorldPicksItsTemplateAndWorldsPastTheListWrapAroundToAValidTemplateKeepingTheirNumber) {
     struct Case {
         std::optional<int> stored;
         const char* level;
@@ -43,9 +43,9 @@ TEST_F(LevelLoading, TheStoredWorldPicksItsTemplateAndWorldsPastTheListWrapAroun
         {std::nullopt, "World A", 0, "1"},
         {0, "World A", 0, "1"},
         {2, "World C", 2, "3"},
-        {4, "World A", 0, "1"},
-        {25, "World B", 1, "2"},
-        {-3, "World B", 1, "2"},
+        {4, "World A", 4, "5"},
+        {25, "World B", 25, "26"},
+        {-3, "World B", -3, "-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
@@ -67,14 +67,14 @@ TEST_F(LevelLoading, ANegativeStoredWorldIsReportedOnceAndPlaysTheWorldItWrapsTo
     Store().SetInt("Current Level", -3);
     MakeSpawner({"World A", "World B", "World C", "World D"});
     EXPECT_EQ(Log::Count("\"Current Level\" -3 is negative"), 1);
-    EXPECT_EQ(Cells().currentLevel.Value(), 1);
+    EXPECT_EQ(Cells().currentLevel.Value(), -3);
 }
 
 TEST_F(LevelLoading, AStoredWorldPastTheLastIsReportedOnceAndPlaysAValidWorld) {
     Store().SetInt("Current Level", 57);
     MakeSpawner({"World A", "World B", "World C", "World D"});
     EXPECT_EQ(Log::Count("\"Current Level\" 57 is past the last world; playing world 1"), 1);
-    EXPECT_EQ(Cells().currentLevel.Value(), 1);
+    EXPECT_EQ(Cells().currentLevel.Value(), 57);
     EXPECT_EQ(Store().GetInt("Current Level"), 57) << "the saved row is left as it is";
 }
 

@@ -14,6 +14,7 @@
 #include "content/EffectTemplates.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
+#include "levels/BankBuilding.h"
 #include "levels/ProgressBarController.h"
 #include "levels/SectionCrowdCensus.h"
 #include "levels/UpdateSectionCounts.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/TextLabel.h"
 #include "vehicle/KorvexController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
+#include "zombies/ZombieController.h"
 #include "zombies/ZombieManager.h"
 
 namespace korvex::test {
@@ -61,7 +63,12 @@ TEST_F(AutopilotScenario, ThreeMinutesOfPlayKillZombiesAndBankCashThatIsSavedAnd
     std::map<std::string, long> run = Fields(summary);
     EXPECT_GT(run["kills"], 60) << summary;
     EXPECT_GE(run["upgrades"], 2) << "the banked cash bought no upgrade: " << summary;
-    EXPECT_EQ(run["zombiesTotal"], 509) << summary;
+    // Every zombie the level placed is either killed or still standing.
+    int standing = 0;
+    for (const Ref<ZombieController>& zombie : ZombieManager::instance->zombies)
+        standing += zombie.Get() && !zombie->gameObject().IsBeingDestroyed();
+    EXPECT_EQ(run["zombiesTotal"], run["kills"] + standing) << summary;
+    EXPECT_GT(standing, 0) << summary;
     ASSERT_EQ(run.count("voicesStolen"), 1u) << summary;
     EXPECT_EQ(run["voicesDropped"], 0) << "every sound of the run found a voice: " << summary;
     EXPECT_EQ(KeyValueStore::Instance().GetInt("CashInBank"), run["cashInBank"]) << "the bank is in the save";
@@ -103,7 +110,8 @@ TEST_F(AutopilotScenario, TheHudListsTheFirstWorldsSectionsWithTheZombiesLeftInE
     ASSERT_NE(SectionCrowdCensus::instance, nullptr);
     EXPECT_EQ(left, SectionCrowdCensus::instance->Remaining()) << "the rows show the last count";
     // A count is at most a quarter of a second old: a few kills may have come since.
-    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), 509, 10) << "every zombie is counted once";
+    EXPECT_NEAR(left + ZombieManager::instance->KillCount(), GameCells::Get().totalAmountOfZombiesInLevel.Value(), 10)
+        << "every zombie is counted once";
     EXPECT_GT(ZombieManager::instance->KillCount(), 0) << "the counts followed the kills";
 }
 
@@ -127,6 +135,35 @@ TEST_F(AutopilotScenario, DrivingIntoABoostTakesItsOfferAndPlaysOn) {
     Seconds(30.0);
     EXPECT_NEAR(vehicle->transform().Position().y, groundHeight, 0.2f) << "the vehicle left the ground";
     EXPECT_GT(ZombieManager::instance->KillCount(), killsBefore + 10) << "the saws stopped killing";
+}
+
+// Half an hour on a seed whose bank visits once stalled at the pad's edge: every visit banks more
+// than a handful of bills unless the stack ran out, and the spare cash buys a hub tile.
+TEST_F(AutopilotScenario, HalfAnHourBanksInRealVisitsAndBuysAHubTileWithCashToSpare) {
+    Launch(4);
+    Ref<BankBuilding> bank;
+    int stashing = 0, visits = 0;
+    std::vector<std::string> shortVisits;
+    for (int frame = 0; frame < 108000; ++frame) {
+        Frames();
+        if (!bank)
+            for (GameObject* object : Engine::Get().Objects())
+                if (BankBuilding* found = object->GetComponent<BankBuilding>()) bank = found;
+        if (!bank || !KorvexController::instance) continue;
+        const int now = bank->moneyStashedThisSequence;
+        if (stashing > 0 && now == 0) {
+            ++visits;
+            const int left = KorvexController::instance->StackedCashCount();
+            if (stashing < 5 && left > 0)
+                shortVisits.push_back(std::to_string(stashing) + " of " + std::to_string(stashing + left));
+        }
+        stashing = now;
+    }
+    const std::string summary = HeadlessLoop::Summary();
+    EXPECT_GT(visits, 5) << summary;
+    EXPECT_TRUE(shortVisits.empty()) << shortVisits.size() << " visits banked a few bills of a fuller stack, first "
+                                     << (shortVisits.empty() ? "" : shortVisits.front());
+    EXPECT_GE(Fields(summary)["tiles"], 1) << summary;
 }
 
 TEST_F(AutopilotScenario, TheSameSeedTwiceGivesTheSameStateHashAndAnotherSeedAnother) {

@@ -12,6 +12,7 @@
 #include "feedback/EngineSound.h"
 #include "feedback/SFXManager.h"
 #include "feedback/SawSound.h"
+#include "feedback/ToggleSound.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -149,6 +150,33 @@ TEST_F(SoundInPlay, TheEngineAndSawsFallSilentWithSoundSwitchedOffAndComeBackWit
     GameCells::Get().soundOn.SetValue(true);
     Frames(2);
     for (const AudioSource* loop : loops) EXPECT_TRUE(loop->IsPlaying());
+}
+
+// The settings' sound button: off silences everything already playing in that very tap, the horde
+// and wind beds and a cue in flight too; on brings the beds back.
+TEST_F(SoundInPlay, SwitchingSoundOffSilencesEveryVoiceAtOnceAndOnBringsTheBedsBack) {
+    AudioSource* horde = GameObject::Find("Zombie Horde SFX")->GetComponent<AudioSource>();
+    AudioSource* wind = GameObject::Find("Background Ambience")->GetComponent<AudioSource>();
+    ToggleSound* button = nullptr;
+    for (GameObject* object : Engine::Get().Objects())
+        if (!button) button = object->GetComponent<ToggleSound>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(horde->IsPlaying());
+    ASSERT_TRUE(wind->IsPlaying());
+    SFXManager::instance->PlayMoneySound();
+    ASSERT_GT(Device().ActiveVoiceCount(), 2);
+
+    button->ToggleSoundNow();
+    EXPECT_EQ(Device().ActiveVoiceCount(), 0) << "no voice waits for its next frame or its level";
+    EXPECT_FALSE(horde->IsPlaying());
+    EXPECT_FALSE(wind->IsPlaying());
+    EXPECT_LT(Play(30).Rms(), 1e-4f);
+
+    button->ToggleSoundNow();
+    Frames(2);
+    EXPECT_TRUE(horde->IsPlaying());
+    EXPECT_TRUE(wind->IsPlaying());
+    EXPECT_GT(Play(30).Rms(), 0.0f);
 }
 
 TEST_F(SoundInPlay, AZombieKilledInTheLevelSplatsFromWhereItFell) {

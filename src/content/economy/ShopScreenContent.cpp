@@ -12,6 +12,7 @@
 #include "platform/ui/UiScreen.h"
 #include "ui/CloseOnEscape.h"
 #include "ui/RefusalCue.h"
+#include "vehicle/CameraController.h"
 #include "vehicle/PlayerTopDownDrivingController.h"
 
 namespace korvex {
@@ -51,10 +52,18 @@ ShopScreen BuildShopScreen(Transform& hud, const std::string& name, const std::s
         screen->Hide();
         if (PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance) driving->SetCanWalk();
     });
+    // The shop's camera frames the parked vehicle while the panel is up; however the panel goes,
+    // the view goes back.
+    screen->onHidden.Add(screen, [] {
+        if (CameraController* cameras = CameraController::instance) cameras->CloseShopCam();
+    });
     for (ScriptableEvent* event : openedBy) {
         auto* opener = shop.root->AddComponent<ScriptableEventListener>();
         opener->m_event = event;
         opener->OnInvoked.Add(screen, &UiScreen::Show);
+        opener->OnInvoked.Add(screen, [] {
+            if (CameraController* cameras = CameraController::instance) cameras->OpenShopCam();
+        });
     }
     return shop;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cells/components/DataListeners.h"
 #include "content/GameCells.h"
 #include "content/Palette.h"
 #include "content/economy/EconomyTuning.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiScreen.h"
 #include "ui/AffordabilityTint.h"
 #include "vehicle/CheckVehicleTypeOnAwake.h"
 #include "vehicle/KorvexController.h"
@@ -128,6 +130,11 @@ UiScreen* BuildUpgradesScreen(Transform& hud, GameCells& cells) {
                  UpgradeType::Vehicle},
                 cells, &SaveKeys::VehicleSpeedLevelKey, EconomyTuning::kCarSpeedPrices,
                 EconomyTuning::kBikeSpeedPrices, EconomyTuning::kFlyingSpeedPrices);
+    // For a recording, the console can put the upgrades panel up over play, and take it down again.
+    auto* fake = shop.root->AddComponent<BoolScriptableDataListener>();
+    fake->m_data = &cells.fakeUpgradePanelEnabled;
+    fake->OnTrue.Add(shop.panel, &UiScreen::Show);
+    fake->OnFalse.Add(shop.panel, &UiScreen::Hide);
     // A capacity level changes the vehicle's model: it rebuilds once the level is stored.
     capacity->onLevelBought.Add(capacity, [] {
         if (KorvexController* vehicle = KorvexController::instance) vehicle->SetNewCapacityLevel();

@@ -127,6 +127,7 @@ BankBuilding* BuildBank(Transform& hub, const Looks& looks, GameCells& cells) {
     bank->ticToStashCash = HubTuning::kBankTicSeconds;
     bank->speedUpFactorForTimeStashing = HubTuning::kBankSpeedUpFactor;
     bank->maxMultipleCount = HubTuning::kBankMaxBillsPerTick;
+    bank->exitGraceSeconds = HubTuning::kBankExitGraceSeconds;
     bank->cashStashPos = &stashPoint->transform;
     bank->cashInCart = &cells.cashInCart;
 
@@ -257,6 +258,7 @@ HubParts BuildHub(Transform* parent, GameCells& cells) {
 
     parts.arcade = parts.root->AddComponent<IdleArcadeManager>();
     parts.arcade->cashCollected = &cells.cashInBank;
+    parts.arcade->cashLoadedElsewhere = true;  // the bank loads from "CashInBank"
 
     Model("Plaza", hub, looks.meshes.plaza, looks.own, {0, 0, 0});
     BuildFence(hub, looks);

@@ -16,6 +16,8 @@ inline constexpr float kAreaHeight = 6.0f;
 inline constexpr float kBankTicSeconds = 0.12f;
 inline constexpr float kBankSpeedUpFactor = 0.027f;
 inline constexpr int kBankMaxBillsPerTick = 6;
+/// Seconds off the pad before a visit ends: parked on its edge the vehicle flickers in and out.
+inline constexpr float kBankExitGraceSeconds = 0.5f;
 inline constexpr glm::vec3 kBankPosition{-11.0f, 0.0f, 12.0f};  // facing -z
 inline constexpr glm::vec3 kBankPadPosition{-11.0f, 0.0f, 4.5f};
 inline constexpr glm::vec3 kBankPadSize{6.0f, 3.0f, 5.0f};

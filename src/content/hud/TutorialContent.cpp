@@ -19,6 +19,7 @@
 #include "ui/TutorialPointer.h"
 #include "ui/TutorialTarget.h"
 #include "vehicle/KorvexController.h"
+#include "vehicle/PlayerTopDownDrivingController.h"
 
 namespace korvex {
 
@@ -79,17 +80,32 @@ GameObject* Marker(const std::string& name, const char* targetName) {
     return marker;
 }
 
-// The house that the home step explains. A build that does not use it shows it for that step only.
-UiButton* HomeButton(Transform& hud, TutorialManager& tutorial, BoolScriptableData& usingHomeButton) {
+// The house that the home step explains: a tap takes the vehicle straight back to base. A build
+// that does not use it shows it for that step only, unless the console's switch keeps it up.
+UiButton* HomeButton(Transform& hud, TutorialManager& tutorial, BoolScriptableData& usingHomeButton,
+                     BoolScriptableData& warpHomeButtonEnabled) {
     UiButton* button =
         Button("Home Button", hud, UiAnchor::BottomLeft, {40, 190}, {150, 150}, "", Palette::kTitleYellow);
     Image("Home", button->transform(), UiAnchor::Center, {0, 0}, {96, 96}, Palette::kInk, UiIcon::Home);
     tutorial.homeButtonAnimator = button->gameObject().AddComponent<ButtonPulse>();
     button->onClick.Add(&tutorial, &TutorialManager::CheckCloseHomeTutorial);
     GameObject* object = &button->gameObject();
-    button->onClick.Add(object, [object, &usingHomeButton] {
-        if (!usingHomeButton.Value()) object->SetActive(false);
+    button->onClick.Add(object, [] {
+        KorvexController* vehicle = KorvexController::instance;
+        PlayerTopDownDrivingController* driving = PlayerTopDownDrivingController::instance;
+        // Only from live play: not over the lose screen or a stop that waits for a panel.
+        if (!vehicle || vehicle->playerDead || !driving || !driving->canWalk) return;
+        vehicle->ResetGameplayToBase();
+        driving->SetCanWalk();
     });
+    button->onClick.Add(object, [object, &usingHomeButton, &warpHomeButtonEnabled] {
+        if (!usingHomeButton.Value() && !warpHomeButtonEnabled.Value()) object->SetActive(false);
+    });
+    // Kept in its own holder: the switch's listener must hear the switch while the button is hidden.
+    auto* shown = hud.gameObject().AddComponent<BoolScriptableDataListener>();
+    shown->m_data = &warpHomeButtonEnabled;
+    shown->OnTrue.Add(object, &GameObject::SetActive, true);
+    shown->OnFalse.Add(object, [object, &usingHomeButton] { object->SetActive(usingHomeButton.Value()); });
     return button;
 }
 
@@ -153,9 +169,9 @@ TutorialHud BuildTutorial(Transform& hud, GameCells& cells, const TutorialTarget
     tutorial->bankPointer = Marker("Bank Pointer", "Bank Stash Pad");
     tutorial->upgradeCarTutorialPointer = Marker("Upgrade Pointer", "Upgrade Pad");
 
-    built.homeButton = HomeButton(hud, *tutorial, cells.usingHomeButton);
+    built.homeButton = HomeButton(hud, *tutorial, cells.usingHomeButton, cells.warpHomeButtonEnabled);
     tutorial->homeButton = &built.homeButton->gameObject();
-    tutorial->homeButton->SetActive(cells.usingHomeButton.Value());
+    tutorial->homeButton->SetActive(cells.usingHomeButton.Value() || cells.warpHomeButtonEnabled.Value());
 
     Bind(*root, cells.triggerUITransition, *tutorial, &TutorialManager::CheckShowFuelGaugeTutorial);
     Bind(*root, cells.openStashCashTutorail, *tutorial, &TutorialManager::OpenStashCashTutorial);

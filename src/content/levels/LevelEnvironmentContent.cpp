@@ -53,6 +53,8 @@ void AddWater(LevelBuilder& builder, GameObject& environment, GameCells& cells, 
 void AddGround(GameObject& level, GameObject& environment, GameCells& cells, int worldIndex) {
     auto* ground = environment.AddComponent<UpdateGroundMaterial>();
     for (const WorldTheme& theme : WorldThemes()) ground->groundMaterials.push_back(GroundMaterial(theme, 1.0f));
+    // The world's own ground is the one in use: the console's GroundType reads it and changes from it.
+    ground->groundIndex = std::clamp(worldIndex, 0, static_cast<int>(WorldThemes().size()) - 1);
     const WorldTheme& own = WorldThemeFor(worldIndex);
     const MaterialPtr normal = GroundMaterial(own, 1.0f), dusk = GroundMaterial(own, kDuskShade);
     for (MeshRenderer* renderer : level.GetComponentsInChildren<MeshRenderer>(true)) {

@@ -46,6 +46,8 @@ void BindPresentationCells(UAConsoleController& console, GameCells& cells) {
     console.turnOffFuelMeter = &cells.turnOffFuelMeter;
     console.turnOffCashUI = &cells.turnOffCashUI;
     console.forceEnableIdleEarnings = &cells.forceEnableIdleEarnings;
+    console.amountIdleEarningsOnEnable = &cells.amountToForceAddOnEnable;
+    console.fakeUIEnabled = &cells.fakeUIEnabled;
     console.turnOffUI = &cells.turnOffUI;
     console.disableFailScreen = &cells.disableFailScreen;
     console.hideJoystick = &cells.hideJoystick;

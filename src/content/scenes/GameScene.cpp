@@ -14,6 +14,7 @@
 #include "content/survivors/SurvivorContent.h"
 #include "content/vehicles/CameraControllerContent.h"
 #include "content/vehicles/CameraTuning.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "content/zombies/BossRigContent.h"
 #include "content/weapons/WeaponsContent.h"
 #include "feedback/SpawnParticleEffects.h"
@@ -74,6 +75,7 @@ void BuildCameraRig(GameCells& cells, GameObject* vehicle) {
     places.gameplayCam = rig;
     places.mainCamera = mainCamera;
     places.vehicle = vehicle;
+    places.capacityLevels = VehicleTuning::kCapacityLevels;  // a shop camera for every capacity level
     BuildCameraController(cells, places);
 }
 

@@ -73,6 +73,7 @@ CameraController* BuildCameraController(GameCells& cells, const CameraController
     controller->currentCapacityLevel = &cells.korvexCapacityLevel;
     controller->vehicleLoadLevel = &cells.korvexCapacityLevel;
     controller->fakeCamerasEnabled = &cells.fakeCamerasEnabled;
+    controller->inHubArea = &cells.inHubArea;
     controller->fakeUIEnabled = &cells.fakeUIEnabled;
     controller->cameraDistance = &cells.cameraDistance;
     controller->cameraTilt = &cells.cameraTilt;
@@ -94,6 +95,16 @@ CameraController* BuildCameraController(GameCells& cells, const CameraController
     auto* stack = root->AddComponent<IntScriptableDataListener>();
     stack->m_data = &cells.cashInCart;
     stack->OnChanged.Add(controller, &CameraController::UpdateCam);
+
+    // The recording cameras zoom with the vehicle into the field and back over the hub, and take
+    // over or give back the view whenever the console switches them.
+    auto* hub = root->AddComponent<BoolScriptableDataListener>();
+    hub->m_data = &cells.inHubArea;
+    hub->OnTrue.Add(controller, &CameraController::CheckZoomOutHubCam);
+    hub->OnFalse.Add(controller, &CameraController::CheckZoomInFieldCam);
+    auto* fake = root->AddComponent<BoolScriptableDataListener>();
+    fake->m_data = &cells.fakeCamerasEnabled;
+    fake->OnChanged.Add(controller, &CameraController::FakeCamerasSwitched);
     return controller;
 }
 
