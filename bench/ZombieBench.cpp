@@ -125,6 +125,27 @@ void BM_CrowdFrameWithZombiesInAll(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdFrameWithZombiesInAll)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The crowd of a whole late world and more: 50,000 zombies, 200 awake around the vehicle, the rest
+// dormant 120-400 m away. The goal: a frame within 4 ms, and a dormant zombie within 1 KB of heap.
+void BM_CrowdFrame50000Zombies200Awake(benchmark::State& state) {
+    constexpr int kTotal = 50000;
+    constexpr int kAwake = 200;
+    CrowdLevel level;
+    const size_t before = HeapInUse();
+    level.Spawn(kTotal - kAwake, kDormantFrom, kDormantTo);
+    const size_t after = HeapInUse();
+    level.Spawn(kAwake, 2.0f, kAwakeRing);
+    level.Run(kWarmUpSeconds);
+    for (auto _ : state) level.Frame();
+    state.counters["bytesPerDormantZombie"] = static_cast<double>(after - before) / (kTotal - kAwake);
+    state.counters["nsPerDormantZombie"] =
+        benchmark::Counter(kTotal - kAwake, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["asleep"] =
+        ZombieManager::instance ? static_cast<double>(ZombieManager::instance->dormant.Count()) : 0.0;
+    state.counters["agentsInCrowd"] = static_cast<double>(NavigationService::Get().AgentCount());
+}
+BENCHMARK(BM_CrowdFrame50000Zombies200Awake)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Dormant zombies alone: the per-zombie cost of a frame far from the vehicle, and its memory.
 void BM_CrowdFrame3000Dormant(benchmark::State& state) {
     CrowdLevel level;

@@ -29,6 +29,8 @@ public:
     float timeStashingCash = 0.0f;  // seconds since the vehicle entered
     int moneyStashedThisSequence = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

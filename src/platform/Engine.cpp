@@ -43,7 +43,8 @@ void Engine::Reset() {
     engine.tweens->KillAll();
     engine.components.clear();
     engine.removedComponents = 0;
-    engine.createdComponentTypes.clear();
+    engine.componentTypes.clear();
+    for (CallList& calls : engine.callLists) calls = CallList{};
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -69,7 +70,13 @@ void Engine::RemoveHook(HookId id) {
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks.push_back(std::move(hook)); }
 
+void Engine::SetPhaseSkipped(FramePhase phase, bool skipped) {
+    const uint32_t bit = 1u << static_cast<unsigned>(phase);
+    skippedPhases = skipped ? skippedPhases | bit : skippedPhases & ~bit;
+}
+
 void Engine::RunHooks(FramePhase phase) {
+    if (skippedPhases & (1u << static_cast<unsigned>(phase))) return;
     // By index: a hook may add another.
     for (size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase) {
@@ -78,13 +85,115 @@ void Engine::RunHooks(FramePhase phase) {
         }
 }
 
-void Engine::ForEachLiveComponent(void (Component::*call)()) {
+namespace {
+
+constexpr uint8_t Bit(FrameCall call) { return static_cast<uint8_t>(1u << static_cast<unsigned>(call)); }
+
+}  // namespace
+
+void Engine::RunCalls(FrameCall list, void (Component::*call)()) {
+    CallList& calls = callLists[static_cast<size_t>(list)];
     // Components created during the pass wait for the next one.
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->callbacksLive && component->started) (component->*call)();
+    const uint64_t limit = nextCreationOrder;
+    calls.running = true;
+    size_t i = 0;
+    while (i < calls.entries.size()) {
+        const Listed entry = calls.entries[i];
+        if (entry.order >= limit) break;
+        Component* component = entry.component;
+        if (component && component->started) {
+            const uint64_t joins = calls.joins;
+            (component->*call)();
+            if (calls.joins != joins) {
+                // A join moved the entries: go on after the one just called.
+                const auto next = std::upper_bound(calls.entries.begin(), calls.entries.end(), entry.order,
+                                                   [](uint64_t order, const Listed& e) { return order < e.order; });
+                i = static_cast<size_t>(next - calls.entries.begin());
+                continue;
+            }
+        }
+        ++i;
     }
+    calls.running = false;
+    if (calls.emptied > 0) {
+        std::erase_if(calls.entries, [](const Listed& e) { return e.component == nullptr; });
+        calls.emptied = 0;
+    }
+}
+
+void Engine::Join(FrameCall list, Component* component) {
+    CallList& calls = callLists[static_cast<size_t>(list)];
+    component->listedIn |= Bit(list);
+    ++calls.joins;
+    const uint64_t order = component->creationOrder;
+    if (calls.entries.empty() || calls.entries.back().order < order) {
+        calls.entries.push_back({order, component});
+        return;
+    }
+    auto at = std::lower_bound(calls.entries.begin(), calls.entries.end(), order,
+                               [](const Listed& e, uint64_t o) { return e.order < o; });
+    if (at != calls.entries.end() && at->order == order && at->component == nullptr) {
+        at->component = component;  // its old, emptied entry
+        --calls.emptied;
+        return;
+    }
+    calls.entries.insert(at, {order, component});
+}
+
+void Engine::Leave(FrameCall list, Component* component) {
+    CallList& calls = callLists[static_cast<size_t>(list)];
+    component->listedIn &= static_cast<uint8_t>(~Bit(list));
+    const uint64_t order = component->creationOrder;
+    auto at = std::lower_bound(calls.entries.begin(), calls.entries.end(), order,
+                               [](const Listed& e, uint64_t o) { return e.order < o; });
+    for (; at != calls.entries.end() && at->order == order; ++at)
+        if (at->component == component) {
+            // Emptied, not erased: a pass may be walking the list, and erasing one by one is quadratic.
+            at->component = nullptr;
+            ++calls.emptied;
+            return;
+        }
+    KORVEX_ASSERT(false, "a component listed for a frame callback was not on its list");
+}
+
+void Engine::RefreshListing(Component* component) {
+    const uint8_t wanted = component->callbacksLive && !component->asleep
+                               ? static_cast<uint8_t>(Bit(FrameCall::Count) - 1u) & ~component->skippedCalls
+                               : 0;
+    if (wanted == component->listedIn) return;
+    for (size_t i = 0; i < static_cast<size_t>(FrameCall::Count); ++i) {
+        const auto call = static_cast<FrameCall>(i);
+        const bool in = component->listedIn & Bit(call);
+        const bool want = wanted & Bit(call);
+        if (want && !in)
+            Join(call, component);
+        else if (!want && in)
+            Leave(call, component);
+    }
+}
+
+void Engine::SetLive(Component* component, bool live) {
+    component->callbacksLive = live;
+    RefreshListing(component);
+}
+
+void Engine::SkipCall(Component* component, FrameCall call) {
+    const uint8_t bit = Bit(call);
+    if (component->skippedCalls & bit) return;
+    component->skippedCalls |= bit;
+    componentTypes[typeid(*component)] |= bit;
+    RefreshListing(component);
+}
+
+size_t Engine::ListedFor(FrameCall call) const {
+    const CallList& calls = callLists[static_cast<size_t>(call)];
+    return calls.entries.size() - calls.emptied;
+}
+
+Engine::TypeSet Engine::CreatedComponentTypes() const {
+    TypeSet types;
+    for (const auto& [type, skipped] : componentTypes) types.insert(type);
+    return types;
 }
 
 void Engine::QuitApplication() {
@@ -100,7 +209,7 @@ void Engine::RunFixedSteps() {
         clock.fixedAccumulator -= step;
         clock.inFixedStep = true;
         RunPendingStarts();
-        ForEachLiveComponent(&Component::FixedUpdate);
+        RunCalls(FrameCall::FixedUpdate, &Component::FixedUpdate);
         RunHooks(FramePhase::PhysicsStep);
         clock.inFixedStep = false;
     }
@@ -119,10 +228,10 @@ void Engine::RunFrame(float deltaSeconds) {
     RunFixedSteps();
     RunHooks(FramePhase::PreUpdate);
     RunPendingStarts();
-    ForEachLiveComponent(&Component::Update);
+    RunCalls(FrameCall::Update, &Component::Update);
     sequences->ResumeDue();
     tweens->Advance(clock.deltaTime, clock.unscaledDeltaTime);
-    ForEachLiveComponent(&Component::LateUpdate);
+    RunCalls(FrameCall::LateUpdate, &Component::LateUpdate);
     RunHooks(FramePhase::LateFrame);
     sequences->ResumeEndOfFrame();
     FlushDestroyed();
@@ -160,8 +269,9 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
+    component->creationOrder = nextCreationOrder++;
     components.push_back(component);
-    createdComponentTypes.insert(typeid(*component));
+    component->skippedCalls = componentTypes.try_emplace(typeid(*component), uint8_t{0}).first->second;
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else
@@ -186,7 +296,7 @@ void Engine::WakeComponent(Component* component) {
         if (component->destroyRequested || !object.ActiveInHierarchy()) return;
     }
     if (component->enabled && !component->callbacksLive) {
-        component->callbacksLive = true;
+        SetLive(component, true);
         component->OnEnable();
         if (!component->started) QueueStart(component);
     }
@@ -243,7 +353,7 @@ void Engine::FlushDestroyed() {
             if (!component) continue;
             GameObject& owner = component->gameObject();
             if (component->callbacksLive) {
-                component->callbacksLive = false;
+                SetLive(component, false);
                 component->StopAllSequences();
                 component->OnDisable();
             }
@@ -271,7 +381,7 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = component.get();
             c->destroyRequested = true;
             if (c->callbacksLive) {
-                c->callbacksLive = false;
+                SetLive(c, false);
                 c->StopAllSequences();
                 c->OnDisable();
             }
