@@ -35,7 +35,7 @@ struct NavBuildSettings {
     float maxSimplificationError = 1.3f;  // cells
     /// Threads that voxelise the tiles of a whole build (1: the calling thread alone). The surface
     /// is the same byte for byte whatever the count: tiles are joined in grid order.
-    int buildThreads = 4;
+    int buildThreads = 8;
 
     // Run-time obstacles.
     int maxObstacles = 2048;
