@@ -25,6 +25,8 @@ inline void FreshGame(int currentWorld = 0, int worldsUnlocked = 0) {
     Random::Seed(1);
     GameServices::InstallHooks();
     GameContent::Install();
+    // Synthesised at start-up, alongside the first frames: not part of any load measured here.
+    GameContent::Sounds();
 }
 
 }  // namespace korvex::bench

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "FreshGame.h"
 #include "app/Autopilot.h"
 #include "app/GameServices.h"
@@ -57,6 +61,40 @@ void BM_FrameInTheHorde(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_FrameInTheHorde)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// A minute of play in the tenth world, frame by frame: the spikes are what a player feels, so the
+// counters give the median, the 99th percentile and the share of frames over 2.5 ms.
+void BM_HordeFrameSpikes(benchmark::State& state) {
+    constexpr int kFrames = 3600;
+    constexpr double kSpikeMs = 2.5;
+    FreshGameIn(kHordeWorld);
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kGameScene);
+    GameObject* driver = GameObject::Create("Autopilot");
+    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+    driver->AddComponent<Autopilot>();
+    Engine& engine = Engine::Get();
+    engine.SetPhaseSkipped(FramePhase::Render, true);  // as a headless run plays
+    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.RunFrame(kFrame);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    engine.SetPhaseSkipped(FramePhase::Render, false);
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50ms"] = ms[ms.size() / 2];
+    state.counters["p99ms"] = ms[ms.size() * 99 / 100];
+    state.counters["maxms"] = ms.back();
+    state.counters["overSpikeShare"] =
+        static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), kSpikeMs)) / static_cast<double>(ms.size());
+    Engine::Reset();
+}
+BENCHMARK(BM_HordeFrameSpikes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace korvex

@@ -125,6 +125,33 @@ void BM_CrowdFrameWithZombiesInAll(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdFrameWithZombiesInAll)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The crowd of a whole late world and more: 50,000 zombies, 200 awake around the vehicle, the rest
+// dormant 120-400 m away. The goal: a frame within 4 ms, and a dormant zombie within 1 KB of heap.
+void CrowdFrame50000Zombies200Awake(benchmark::State& state, bool drawing) {
+    constexpr int kTotal = 50000;
+    constexpr int kAwake = 200;
+    CrowdLevel level;
+    const size_t before = HeapInUse();
+    level.Spawn(kTotal - kAwake, kDormantFrom, kDormantTo);
+    const size_t after = HeapInUse();
+    level.Spawn(kAwake, 2.0f, kAwakeRing);
+    Engine::Get().SetPhaseSkipped(FramePhase::Render, !drawing);
+    level.Run(kWarmUpSeconds);
+    for (auto _ : state) level.Frame();
+    Engine::Get().SetPhaseSkipped(FramePhase::Render, false);
+    state.counters["bytesPerDormantZombie"] = static_cast<double>(after - before) / (kTotal - kAwake);
+    state.counters["nsPerDormantZombie"] =
+        benchmark::Counter(kTotal - kAwake, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["asleep"] =
+        ZombieManager::instance ? static_cast<double>(ZombieManager::instance->dormant.Count()) : 0.0;
+    state.counters["agentsInCrowd"] = static_cast<double>(NavigationService::Get().AgentCount());
+}
+void BM_CrowdFrame50000Zombies200Awake(benchmark::State& state) { CrowdFrame50000Zombies200Awake(state, true); }
+BENCHMARK(BM_CrowdFrame50000Zombies200Awake)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same frame as a headless run plays it, without drawing: what the crowd's update costs alone.
+void BM_CrowdFrame50000Zombies200AwakeUndrawn(benchmark::State& state) { CrowdFrame50000Zombies200Awake(state, false); }
+BENCHMARK(BM_CrowdFrame50000Zombies200AwakeUndrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Dormant zombies alone: the per-zombie cost of a frame far from the vehicle, and its memory.
 void BM_CrowdFrame3000Dormant(benchmark::State& state) {
     CrowdLevel level;

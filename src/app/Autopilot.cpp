@@ -9,6 +9,7 @@
 #include "levels/NearestCrowdPointer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
@@ -21,19 +22,13 @@ namespace korvex {
 
 namespace {
 
-std::vector<glm::vec3> PlacesOf(bool (*matches)(const GameObject&)) {
+/// Where the live members of a listed class stand.
+template <class T>
+std::vector<glm::vec3> PlacesOf() {
     std::vector<glm::vec3> places;
-    for (GameObject* object : Engine::Get().Objects())
-        if (object->ActiveInHierarchy() && matches(*object)) places.push_back(object->transform.Position());
+    for (const T* member : Registry<T>::All()) places.push_back(member->transform().Position());
     return places;
 }
-
-bool IsBank(const GameObject& object) {
-    BankBuilding* bank = object.GetComponent<BankBuilding>();
-    return bank != nullptr;
-}
-
-bool IsDepot(const GameObject& object) { return object.GetComponent<FuelDepot>() != nullptr; }
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -99,13 +94,7 @@ bool Autopilot::ParkedForVisit() {
     if (goal == Goal::Refuel) return GameCells::Get().fuelingUp.Value() && vehicle->gasFillAmount < refuelUntil;
     if (goal == Goal::Tile) return tiles.Paying(vehicle->transform().Position(), GameCells::Get().cashInBank.Value());
     if (goal != Goal::Bank || vehicle->StackedCashCount() == 0) return false;
-    if (!bank) {
-        for (GameObject* object : Engine::Get().Objects())
-            if (BankBuilding* found = object->GetComponent<BankBuilding>()) {
-                bank = found;
-                break;
-            }
-    }
+    if (!bank && !Registry<BankBuilding>::All().empty()) bank = Registry<BankBuilding>::All().front();
     return bank && bank->stashingCash;
 }
 
@@ -119,7 +108,7 @@ void Autopilot::Choose(const glm::vec3& car) {
 
     // A player heads for the pump with enough left for the way there: the farther it is, the sooner;
     // but not away from a hunt that no tank could bring it back from.
-    if (auto depot = NearestOf(PlacesOf(&IsDepot), car)) {
+    if (auto depot = NearestOf(PlacesOf<FuelDepot>(), car)) {
         const float leaveAt = fuel.LeaveAt(refuelBelow, refuelMarginPerMetre, Flat(*depot, car));
         const bool refillCannotHelp =
             goal == Goal::Hunt && target && fuel.BeyondReach(refuelUntil, refuelBelow, Flat(*target, *depot));
@@ -131,7 +120,7 @@ void Autopilot::Choose(const glm::vec3& car) {
     }
     const bool full = cells.moneyFull.Value() || carried >= capacity * bankAtStackShare;
     if ((goal == Goal::Bank && carried > 0) || full) {
-        if (auto bank = NearestOf(PlacesOf(&IsBank), car)) {
+        if (auto bank = NearestOf(PlacesOf<BankBuilding>(), car)) {
             goal = Goal::Bank;
             target = bank;
             return;

@@ -106,6 +106,7 @@ SoundOutput SoundFor(const LaunchOptions& options) {
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    GameContent::PrepareSounds();  // meanwhile the window opens and the first scenes load
     if (!options.screenshotPath.empty() && !CanWriteScreenshot(options.screenshotPath)) {
         std::fprintf(stderr, "korvex: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
         return 2;

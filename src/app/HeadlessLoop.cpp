@@ -44,10 +44,13 @@ std::string SecondsText(float seconds) {
 
 std::string HeadlessLoop::Run(int frames, SoundCapture* capture) {
     Engine& engine = Engine::Get();
+    // No one looks at a headless frame: nothing is drawn.
+    engine.SetPhaseSkipped(FramePhase::Render, true);
     for (int i = 0; i < frames && !QuitSignals::Requested(); ++i) {
         engine.RunFrame(kFrameTime);
         if (capture) capture->CaptureFrame();
     }
+    engine.SetPhaseSkipped(FramePhase::Render, false);
     return Summary();
 }
 

@@ -1,5 +1,9 @@
 #include "content/GameContent.h"
 
+#include <future>
+#include <mutex>
+#include <system_error>
+
 #include "content/EffectTemplates.h"
 #include "content/SoundLibrary.h"
 #include "content/SoundManagerContent.h"
@@ -46,10 +50,36 @@ void GameContent::Install() {
     InstallThemedWorldLevels();
 }
 
-const SoundLibrary& GameContent::Sounds() {
+namespace {
+
+std::shared_future<const SoundLibrary*>& PendingSounds() {
+    static std::shared_future<const SoundLibrary*> pending;
+    return pending;
+}
+
+const SoundLibrary* SynthesiseSounds() {
     // Synthesis takes tens of milliseconds: once per run, not once per level load.
     static const SoundLibrary library;
-    return library;
+    return &library;
+}
+
+}  // namespace
+
+void GameContent::PrepareSounds() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        try {
+            PendingSounds() = std::async(std::launch::async, &SynthesiseSounds).share();
+        } catch (const std::system_error&) {
+            // No threads here: the first use synthesises them in place.
+            PendingSounds() = std::async(std::launch::deferred, &SynthesiseSounds).share();
+        }
+    });
+}
+
+const SoundLibrary& GameContent::Sounds() {
+    PrepareSounds();
+    return *PendingSounds().get();
 }
 
 }  // namespace korvex

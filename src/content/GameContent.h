@@ -12,7 +12,10 @@ public:
 
     /// Registers the scenes and templates with the engine (again after an Engine::Reset).
     static void Install();
-    /// Every synthesised clip, made once for the whole run.
+    /// Starts synthesising every clip on a worker thread, so that the first level load does not wait
+    /// for it; call at start-up. Later calls do nothing.
+    static void PrepareSounds();
+    /// Every synthesised clip, made once for the whole run (waits for PrepareSounds' work if needed).
     static const SoundLibrary& Sounds();
 };
 

@@ -6,12 +6,18 @@
 
 #include "levels/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/physics/Collider.h"
 #include "vehicle/KorvexController.h"
 
 namespace korvex {
+
+// Listed while live, so that a driver looks it up instead of searching the scene.
+void BankBuilding::OnEnable() { Registry<BankBuilding>::Add(this); }
+
+void BankBuilding::OnDisable() { Registry<BankBuilding>::Remove(this); }
 
 void BankBuilding::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;

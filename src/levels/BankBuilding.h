@@ -37,6 +37,8 @@ public:
     /// Seconds since the last vehicle collider left; below 0 while none has left since the last visit ended.
     float secondsOutside = -1.0f;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

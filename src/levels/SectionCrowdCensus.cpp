@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "vehicle/KorvexController.h"
 #include "zombies/ZombieController.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex {
 
@@ -15,30 +16,13 @@ namespace {
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-/// The object's zombie controller, looked for from the last component: the templates add it after
-/// the collider, agent, wandering and body, and each type test on the way costs.
-const ZombieController* ZombieOn(const GameObject& object) {
-    const auto& components = object.Components();
-    for (auto component = components.rbegin(); component != components.rend(); ++component)
-        if (const auto* zombie = dynamic_cast<const ZombieController*>(component->get());
-            zombie && !zombie->IsBeingDestroyed())
-            return zombie;
+/// The crowd whose section's container holds `zombie` (at any depth), or nullptr.
+SectionCrowdCensus::SectionCrowd* CrowdHolding(const ZombieController& zombie,
+                                               std::vector<SectionCrowdCensus::SectionCrowd>& crowds) {
+    for (const Transform* t = zombie.transform().Parent(); t; t = t->Parent())
+        for (SectionCrowdCensus::SectionCrowd& crowd : crowds)
+            if (crowd.section->characterContainer == &t->gameObject()) return &crowd;
     return nullptr;
-}
-
-/// Calls `visit` on every zombie in `object`'s subtree, switched off or not. A zombie holds no other
-/// zombie, so its own parts (body, bones, detection volumes) are not searched: in a late world they
-/// are most of the objects, and looking through them was a fifth of the frame.
-template <class Visit>
-void ForEachZombieIn(const GameObject& object, Visit& visit) {
-    for (Transform* child : object.transform.Children()) {
-        const GameObject& below = child->gameObject();
-        if (const ZombieController* zombie = ZombieOn(below)) {
-            visit(*zombie);
-            continue;
-        }
-        ForEachZombieIn(below, visit);
-    }
 }
 
 }  // namespace
@@ -67,24 +51,26 @@ void SectionCrowdCensus::Count(const glm::vec3& vehicle) {
         if (!section) continue;
         SectionCrowd crowd;
         crowd.section = section;
-        GameObject* container = section->characterContainer;
-        if (container) {
-            crowd.awake = container->ActiveInHierarchy();
-            // Culled zombies count too: a switched-off container still holds them, standing still.
-            auto visit = [&](const ZombieController& zombie) {
-                if (zombie.dead || zombie.gameObject().IsBeingDestroyed()) return;
-                const glm::vec3 at = zombie.transform().Position();
-                const float distance = Flat(at, vehicle);
-                if (crowd.remaining == 0 || distance < crowd.nearestDistance) {
-                    crowd.nearest = at;
-                    crowd.nearestDistance = distance;
-                }
-                ++crowd.remaining;
-                if (crowd.awake) awakeZombies.push_back(at);
-            };
-            ForEachZombieIn(*container, visit);
-        }
+        if (const GameObject* container = section->characterContainer) crowd.awake = container->ActiveInHierarchy();
         crowds.push_back(crowd);
+    }
+    const ZombieManager* manager = ZombieManager::instance;
+    if (!manager) return;
+    // The manager's list of the level's zombies, not a search of the sections' trees. Culled zombies
+    // count too: a switched-off container still holds them, standing still.
+    for (const Ref<ZombieController>& listed : manager->zombies) {
+        const ZombieController* zombie = listed.Get();
+        if (!zombie || zombie->dead || zombie->gameObject().IsBeingDestroyed()) continue;
+        SectionCrowd* crowd = CrowdHolding(*zombie, crowds);
+        if (!crowd) continue;
+        const glm::vec3 at = zombie->transform().Position();
+        const float distance = Flat(at, vehicle);
+        if (crowd->remaining == 0 || distance < crowd->nearestDistance) {
+            crowd->nearest = at;
+            crowd->nearestDistance = distance;
+        }
+        ++crowd->remaining;
+        if (crowd->awake) awakeZombies.push_back(at);
     }
 }
 

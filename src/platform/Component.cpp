@@ -19,10 +19,22 @@ void Component::SetEnabled(bool value) {
     if (enabled && owner->ActiveInHierarchy())
         Engine::Get().WakeComponent(this);
     else if (!enabled && callbacksLive) {
-        callbacksLive = false;
+        Engine::Get().SetLive(this, false);
         OnDisable();
     }
 }
+
+void Component::SetAsleep(bool value) {
+    if (asleep == value) return;
+    asleep = value;
+    Engine::Get().RefreshListing(this);
+}
+
+void Component::FixedUpdate() { Engine::Get().SkipCall(this, FrameCall::FixedUpdate); }
+
+void Component::Update() { Engine::Get().SkipCall(this, FrameCall::Update); }
+
+void Component::LateUpdate() { Engine::Get().SkipCall(this, FrameCall::LateUpdate); }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     return Engine::Get().Sequences().Start(this, std::move(sequence));

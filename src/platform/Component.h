@@ -34,6 +34,11 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const { return callbacksLive; }
     bool IsBeingDestroyed() const { return destroyRequested; }
+    /// An asleep component keeps its state and stays enabled, but gets no FixedUpdate, Update or
+    /// LateUpdate until it is woken: for crowds whose members mostly stand far away. Sleeping costs
+    /// nothing a frame; the caller decides when to wake.
+    bool Asleep() const { return asleep; }
+    void SetAsleep(bool value);
 
     /// Starts a timed sequence owned by this component: it runs now up to its first wait and ends
     /// when this object becomes inactive, when the component is destroyed, or when its handle stops it.
@@ -44,9 +49,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame callbacks: the engine visits only components whose class overrides them (the base
+    // versions tell it, on their first call, that the class does not).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -71,8 +78,12 @@ private:
     bool startQueued = false;
     bool callbacksLive = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested = false;
+    bool asleep = false;
+    uint8_t listedIn = 0;               // bit per frame-callback list the component is on
+    uint8_t skippedCalls = 0;           // bit per frame callback its class does not override
     std::vector<uint64_t> sequenceIds;  // live sequences this component owns
     size_t registrySlot = 0;            // index in the engine's creation-order list
+    uint64_t creationOrder = 0;         // rises with every component created; orders the lists
 };
 
 }  // namespace korvex

@@ -43,7 +43,8 @@ void Engine::Reset() {
     engine.tweens->KillAll();
     engine.components.clear();
     engine.removedComponents = 0;
-    engine.createdComponentTypes.clear();
+    engine.componentTypes.clear();
+    for (CallList& calls : engine.callLists) calls = CallList{};
     engine.startQueue.clear();
     engine.destroyQueue.clear();
     engine.componentDestroyQueue.clear();
@@ -69,7 +70,13 @@ void Engine::RemoveHook(HookId id) {
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks.push_back(std::move(hook)); }
 
+void Engine::SetPhaseSkipped(FramePhase phase, bool skipped) {
+    const uint32_t bit = 1u << static_cast<unsigned>(phase);
+    skippedPhases = skipped ? skippedPhases | bit : skippedPhases & ~bit;
+}
+
 void Engine::RunHooks(FramePhase phase) {
+    if (skippedPhases & (1u << static_cast<unsigned>(phase))) return;
     // By index: a hook may add another.
     for (size_t i = 0; i < hooks.size(); ++i)
         if (hooks[i].phase == phase) {
@@ -78,13 +85,10 @@ void Engine::RunHooks(FramePhase phase) {
         }
 }
 
-void Engine::ForEachLiveComponent(void (Component::*call)()) {
-    // Components created during the pass wait for the next one.
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->callbacksLive && component->started) (component->*call)();
-    }
+Engine::TypeSet Engine::CreatedComponentTypes() const {
+    TypeSet types;
+    for (const auto& [type, skipped] : componentTypes) types.insert(type);
+    return types;
 }
 
 void Engine::QuitApplication() {
@@ -100,7 +104,7 @@ void Engine::RunFixedSteps() {
         clock.fixedAccumulator -= step;
         clock.inFixedStep = true;
         RunPendingStarts();
-        ForEachLiveComponent(&Component::FixedUpdate);
+        RunCalls(FrameCall::FixedUpdate, &Component::FixedUpdate);
         RunHooks(FramePhase::PhysicsStep);
         clock.inFixedStep = false;
     }
@@ -119,10 +123,10 @@ void Engine::RunFrame(float deltaSeconds) {
     RunFixedSteps();
     RunHooks(FramePhase::PreUpdate);
     RunPendingStarts();
-    ForEachLiveComponent(&Component::Update);
+    RunCalls(FrameCall::Update, &Component::Update);
     sequences->ResumeDue();
     tweens->Advance(clock.deltaTime, clock.unscaledDeltaTime);
-    ForEachLiveComponent(&Component::LateUpdate);
+    RunCalls(FrameCall::LateUpdate, &Component::LateUpdate);
     RunHooks(FramePhase::LateFrame);
     sequences->ResumeEndOfFrame();
     FlushDestroyed();
@@ -160,8 +164,9 @@ void Engine::Register(GameObject* object, std::unique_ptr<GameObject> owned) {
 
 void Engine::Register(Component* component) {
     component->registrySlot = components.size();
+    component->creationOrder = nextCreationOrder++;
     components.push_back(component);
-    createdComponentTypes.insert(typeid(*component));
+    component->skippedCalls = componentTypes.try_emplace(typeid(*component), uint8_t{0}).first->second;
     if (buildDepth > 0)
         buildQueue.emplace_back(component);
     else
@@ -186,7 +191,7 @@ void Engine::WakeComponent(Component* component) {
         if (component->destroyRequested || !object.ActiveInHierarchy()) return;
     }
     if (component->enabled && !component->callbacksLive) {
-        component->callbacksLive = true;
+        SetLive(component, true);
         component->OnEnable();
         if (!component->started) QueueStart(component);
     }
@@ -243,7 +248,7 @@ void Engine::FlushDestroyed() {
             if (!component) continue;
             GameObject& owner = component->gameObject();
             if (component->callbacksLive) {
-                component->callbacksLive = false;
+                SetLive(component, false);
                 component->StopAllSequences();
                 component->OnDisable();
             }
@@ -271,7 +276,7 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = component.get();
             c->destroyRequested = true;
             if (c->callbacksLive) {
-                c->callbacksLive = false;
+                SetLive(c, false);
                 c->StopAllSequences();
                 c->OnDisable();
             }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -30,6 +31,9 @@ enum class FramePhase {
     Render,       // last
 };
 
+/// The frame callbacks the engine visits through lists of the components that take them.
+enum class FrameCall : uint8_t { FixedUpdate, Update, LateUpdate, Count };
+
 /// The engine: owns every game object and the services, and runs frames. One per process;
 /// `Reset` puts it back to a fresh state between tests.
 class Engine {
@@ -50,6 +54,9 @@ public:
     void RemoveHook(HookId id);
     /// Called by `Reset`, in registration order; reset hooks themselves survive resets.
     void AddResetHook(std::function<void()> hook);
+    /// Leaves out a phase's hooks until switched back, e.g. Render in a headless run, where no one
+    /// looks; survives resets.
+    void SetPhaseSkipped(FramePhase phase, bool skipped);
 
     SceneManager& Scenes() { return *scenes; }
     SequenceScheduler& Sequences() { return *sequences; }
@@ -75,7 +82,7 @@ public:
     };
     using TypeSet = std::unordered_set<std::type_index, TypeByNameAddress>;
     /// Every component class created since the last reset, so a test can tell which the game builds.
-    const TypeSet& CreatedComponentTypes() const { return createdComponentTypes; }
+    TypeSet CreatedComponentTypes() const;
 
     // Clock state read through Time.
     struct Clock {
@@ -99,6 +106,14 @@ public:
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void WakeComponent(Component* component);
+    /// Switches the component's callbacks on or off, joining or leaving the frame-callback lists.
+    void SetLive(Component* component, bool live);
+    /// Puts the component on the lists it belongs on now (live, awake, overriding) and off the others.
+    void RefreshListing(Component* component);
+    /// The component's class does not override `call`: it and every later one of its class leave that list.
+    void SkipCall(Component* component, FrameCall call);
+    /// Components on the list of `call` now, in creation order (for tests and benchmarks).
+    size_t ListedFor(FrameCall call) const;
     /// Runs Start for queued components that are live and not yet started.
     void RunPendingStarts();
     /// Destroys now what `Destroy` queued (normally at the end of the frame).
@@ -111,7 +126,11 @@ private:
     ~Engine();
     void RunHooks(FramePhase phase);
     void RunFixedSteps();
-    void ForEachLiveComponent(void (Component::*call)());
+    /// Calls `call` on each started component of the list, in creation order; components that join
+    /// the list meanwhile are visited when they come later than the one being called.
+    void RunCalls(FrameCall list, void (Component::*call)());
+    void Join(FrameCall list, Component* component);
+    void Leave(FrameCall list, Component* component);
     void CompactComponents();
     /// Marks the subtree as being destroyed, listing it in `listed` (when given) in destruction order.
     static void MarkDoomed(Transform& top, std::vector<Ref<GameObject>>* listed);
@@ -128,12 +147,27 @@ private:
     std::vector<Hook> hooks;
     HookId nextHookId = 1;
     std::vector<std::function<void()>> resetHooks;
+    uint32_t skippedPhases = 0;  // bit per FramePhase
 
     std::vector<GameObject*> objects;
     std::vector<std::unique_ptr<GameObject>> ownedObjects;  // parallel to `objects`
     std::vector<Component*> components;                     // creation order; nullptr once removed
     size_t removedComponents = 0;
-    TypeSet createdComponentTypes;
+    uint64_t nextCreationOrder = 1;
+    /// Per class created since the reset: the frame callbacks (bits of FrameCall) it does not override.
+    std::unordered_map<std::type_index, uint8_t, TypeByNameAddress> componentTypes;
+    struct Listed {
+        uint64_t order;  // the component's creationOrder; kept when the entry is emptied
+        Component* component;
+    };
+    /// One per FrameCall: the live, awake components that take it, sorted by creation order.
+    struct CallList {
+        std::vector<Listed> entries;
+        size_t emptied = 0;      // entries whose component left; swept when no pass is running
+        uint64_t joins = 0;      // raised by every join, so that a running pass finds its place again
+        bool running = false;
+    };
+    CallList callLists[static_cast<size_t>(FrameCall::Count)];
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;

@@ -108,7 +108,7 @@ void GameObject::RefreshActivation() {
         if (nowActive)
             engine.WakeComponent(component);
         else if (component->callbacksLive) {
-            component->callbacksLive = false;
+            engine.SetLive(component, false);
             component->StopAllSequences();
             component->OnDisable();
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
@@ -13,6 +14,11 @@
 #include "vehicle/KorvexController.h"
 
 namespace korvex {
+
+// Listed while live, so that a driver looks it up instead of searching the scene.
+void FuelDepot::OnEnable() { Registry<FuelDepot>::Add(this); }
+
+void FuelDepot::OnDisable() { Registry<FuelDepot>::Remove(this); }
 
 namespace {
 constexpr const char* kPlayerTag = "Player";

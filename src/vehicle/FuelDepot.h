@@ -33,6 +33,8 @@ public:
     float timerForTic = 0.0f;     // seconds since the last step
     float amountFueledUp = 0.0f;  // tank share added during this visit
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -40,6 +40,7 @@ glm::vec3 DetectionPoint(const KorvexController& vehicle) {
 glm::vec3 ZombieController::Position() const { return transform().Position(); }
 
 void ZombieController::Awake() {
+    if (ZombieManager::instance) ZombieManager::instance->Enlist(*this);
     SetUpZombie();
     // Spread the throttled steps of a crowd over time.
     fatZombieChecktimer = Random::Range(0.0f, ticToCheckIfCloseEnoughToFatZombies);
@@ -50,7 +51,7 @@ void ZombieController::SetUpZombie() {
     wanderingAI = gameObject().GetComponent<WanderingAI>();
     transform().SetRotation(Transform::Euler(glm::vec3(0.0f, static_cast<float>(Random::Range(0, 360)), 0.0f)));
     if (renderer) {
-        renderer->Material();  // this body's own copy, so flashes touch this zombie only
+        // The kind's material, shared until the first hit flash makes this body its own copy.
         originalMat = renderer->SharedMaterial();
         originalColor = originalMat->GetColor(MaterialProperty::BaseColor);
     }
@@ -100,6 +101,9 @@ void ZombieController::OnUpdate() {
         return;
     }
     if (collEnabled) SwitchColliderOff();
+    // Standing still far away: the manager's distance test stands in for this step until it wakes.
+    if (ZombieManager* sleepers = ZombieManager::instance; sleepers && !navEnabled && !closeToFatZombie)
+        sleepers->dormant.TrySleep(*this, vehicle->transform().Position(), sleepers->distanceToWake);
 }
 
 void ZombieController::RunNavigationCheck() {
@@ -151,6 +155,7 @@ void ZombieController::SwitchColliderOff() {
 }
 
 void ZombieController::OnDisable() {
+    WakeUp();
     // The hitting sequence ends with the object; without this a saw touching it again after it comes
     // back would count as a second toucher and never start the hits.
     DropSawContact();
@@ -194,7 +199,12 @@ void ZombieController::InstantlyTurn(const glm::vec3& destination) {
     transform().SetRotation(glm::slerp(transform().Rotation(), look, Time::DeltaTime() * kTurnRate));
 }
 
+void ZombieController::WakeUp() {
+    if (Asleep() && ZombieManager::instance) ZombieManager::instance->dormant.Wake(*this);
+}
+
 void ZombieController::ResetZombie() {
+    WakeUp();  // it moves: its place among the sleepers would be stale
     if (agent && wanderingAI) agent->Warp(wanderingAI->originalPos);
     if (wanderingAI) wanderingAI->SetEnabled(true);
     if (bakedAnimator) {

@@ -85,6 +85,10 @@ public:
     /// there. Empty for a zombie made any other way.
     Ref<SpawnZombies> spawnArea;
     SpawnAreaRecord::Kind spawnKind = SpawnAreaRecord::Kind::Regular;
+    /// Index among the manager's sleepers while asleep (DormantZombies).
+    size_t dormantSlot = 0;
+    /// On the manager's list of the level's zombies.
+    bool enlisted = false;
 
     void Awake() override;
     void OnEnable() override;
@@ -104,6 +108,8 @@ public:
     void CheckAttackPlayer();
     /// Back home and to wandering at the ordinary speed.
     void ResetZombie();
+    /// Leaves the manager's sleepers, if asleep, and takes its throttled step again.
+    void WakeUp();
     /// Picks the body material for the black-and-white theme.
     virtual void SetColor();
     /// Local scale = (1, 1, 1) times the manager's zombie scale cell.

@@ -13,7 +13,9 @@
 #include "platform/ReferenceCheck.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "vehicle/KorvexController.h"
 #include "zombies/ZombieController.h"
+#include "zombies/ZombieTracker.h"
 
 namespace korvex {
 
@@ -29,12 +31,26 @@ void ZombieManager::Awake() {
     if (zombiesKilled) zombiesKilled->SetValue(killCount);
 }
 
+void ZombieManager::Update() {
+    const KorvexController* vehicle = KorvexController::instance;
+    if (!vehicle) return;
+    bombPoints.clear();
+    if (const ZombieTracker* tracker = ZombieTracker::instance)
+        for (const Ref<GameObject>& bomb : tracker->bombs)
+            if (const GameObject* live = bomb.Get()) bombPoints.push_back(live->transform.Position());
+    dormant.WakeNear(vehicle->transform().Position(), distanceToWake, bombPoints,
+                     distanceToEnableColl + ZombieController::kExtraCollReach + DormantZombies::kSleepMargin);
+}
+
 void ZombieManager::Start() {
     const Scene* scene = gameObject().GetScene();
     totalZombies = static_cast<int>(FindSceneComponents<ZombieController>(scene, true).size());
     zombies.clear();
-    for (ZombieController* zombie : FindSceneComponents<ZombieController>(scene, false))
+    for (ZombieController* zombie : FindSceneComponents<ZombieController>(scene, false)) {
         zombies.emplace_back(zombie);
+        zombie->enlisted = true;
+    }
+    listedZombies = true;
     // The zombies killed in earlier launches belong to the level too: the bar and the boss threshold
     // go on from where they were left.
     totalZombies += restoredKills;
@@ -44,6 +60,12 @@ void ZombieManager::Start() {
     if (fireDamageLevel) fireDamageLevelValue = fireDamageLevel->Value();
     if (fireDamageValueMultiplier) fireDamageValueMultiplierValue = fireDamageValueMultiplier->Value();
     if (restoredKills > 0) SetKillCount(killCount + restoredKills);
+}
+
+void ZombieManager::Enlist(ZombieController& zombie) {
+    if (!listedZombies || zombie.enlisted || zombie.gameObject().GetScene() != gameObject().GetScene()) return;
+    zombie.enlisted = true;
+    zombies.emplace_back(&zombie);
 }
 
 float ZombieManager::RematchHealthScale() const {
@@ -57,6 +79,7 @@ void ZombieManager::CountRestoredKills(int gone) {
 }
 
 void ZombieManager::OnDestroy() {
+    dormant.Clear();
     if (instance == this) instance = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/render/Material.h"
+#include "zombies/DormantZombies.h"
 
 namespace korvex {
 
@@ -35,6 +36,9 @@ public:
     float distanceToAttackPlayer = 0.0f;
     /// Metres from the vehicle within which a zombie's navigation runs.
     float distanceToEnableNav = 0.0f;
+    /// Metres from the vehicle within which an asleep zombie wakes; beyond the navigation reach. 0 keeps
+    /// every zombie awake.
+    float distanceToWake = 0.0f;
     /// Metres: radius of wander targets.
     float wanderRadius = 0.0f;
     /// Seconds: range of the wander period.
@@ -78,13 +82,18 @@ public:
     /// Zombies (of every kind) on active objects of the scene when the manager started, plus those
     /// of the level's saved crowd killed in earlier launches.
     int totalZombies = 0;
-    /// Every zombie of the scene, active or not, when the manager started.
+    /// Every zombie of the scene, active or not, when the manager started, and those woken since.
     std::vector<Ref<ZombieController>> zombies;
+    /// The zombies asleep far from the vehicle; woken here each frame by distance.
+    DormantZombies dormant;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
+    /// A zombie wakes: once the manager has started, it joins `zombies` (the earlier ones are found then).
+    void Enlist(ZombieController& zombie);
     /// Factor on a zombie's health for this level's round: 1 for a first play.
     float RematchHealthScale() const;
     /// Factor on a saw hit's damage for the sharper-saws levels owned: 1 with none.
@@ -132,6 +141,8 @@ private:
     int killCount = 0;
     int restoredKills = 0;
     int spawnAreas = 0;
+    bool listedZombies = false;  // Start has listed the scene's zombies
+    std::vector<glm::vec3> bombPoints;  // this frame's live explosions, reused
     glm::vec4 zombieColor{1.0f};
     glm::vec4 zombieOutline{0.0f, 0.0f, 0.0f, 1.0f};
 };

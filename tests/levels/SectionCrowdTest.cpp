@@ -23,6 +23,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "zombies/ZombieController.h"
+#include "zombies/ZombieManager.h"
 
 namespace korvex::test {
 namespace {
@@ -44,6 +45,7 @@ protected:
         GameObject::Create("Main Camera")->AddComponent<Camera>()->fieldOfView = 60.0f;
         vehicle = std::make_unique<StandInVehicle>();
         BuildScope build;
+        GameObject::Create("Zombies")->AddComponent<ZombieManager>();  // the census reads its list
         GameObject* registry = GameObject::Create("Level Sections");
         registry->AddComponent<LevelSections>();
         census = registry->AddComponent<SectionCrowdCensus>();

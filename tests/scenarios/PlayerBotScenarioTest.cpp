@@ -72,7 +72,7 @@ TEST_F(PlayerBotScenario, TenMinutesFromANewSaveKillBankBuyAndPlayTheSameForTheS
 // A stopped run's screen is read for a human time before the tap, and the tap goes through the
 // pointer onto "Go On".
 TEST_F(PlayerBotScenario, ARunThatRanDryIsReadForOneToThreeSecondsThenGoesOn) {
-    Launch(3, true);
+    Launch(5, true);
     Seconds(15.0);  // past the loading and out of the hub
     KorvexController* vehicle = KorvexController::instance;
     ASSERT_NE(vehicle, nullptr);

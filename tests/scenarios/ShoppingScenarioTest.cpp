@@ -46,7 +46,7 @@ struct Purchases {
 
 class ShoppingScenario : public SavedGameFixture {
 protected:
-    void Launch() { LaunchOnSave(1); }
+    void Launch() { LaunchOnSave(3); }
 };
 
 TEST_F(ShoppingScenario, TheAutopilotBuysTheGunAndUpgradesAndASecondLaunchKeepsEveryPurchaseAndTheBank) {

@@ -5,6 +5,7 @@
 
 #include "console/UAConsoleController.h"
 #include "content/zombies/ZombieLooks.h"
+#include "platform/TemplateRegistry.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/MeshRenderer.h"
 #include "zombies/ZombieSceneFixture.h"
@@ -48,12 +49,25 @@ TEST_F(ZombieSetUpTest, AZombieStartsOnAWholeDegreeHeadingAtASpeedInsideTheManag
     EXPECT_GT(headings.size(), 30u);
 }
 
-TEST_F(ZombieSetUpTest, TheBodyGetsItsOwnCopyOfTheLevelMaterialWithItsColourCaptured) {
-    ZombieController* first = Zombie(2);
-    ZombieController* second = Zombie(2);
-    EXPECT_TRUE(first->renderer->HasOwnMaterial(0));
-    EXPECT_NE(first->originalMat, second->originalMat);
+TEST_F(ZombieSetUpTest, TheBodySharesItsKindsMaterialUntilItsFirstHitFlashGivesItItsOwnCopy) {
+    RegisterZombieTemplates();
+    const auto fromTemplate = [] {
+        GameObject* made = Engine::Get().Templates().Instantiate(ZombieTemplatePath(2), glm::vec3(0.0f),
+                                                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        return made->GetComponent<ZombieController>();
+    };
+    ZombieController* first = fromTemplate();
+    ZombieController* second = fromTemplate();
+    EXPECT_FALSE(first->renderer->HasOwnMaterial(0)) << "a standing crowd holds one material per kind";
+    EXPECT_EQ(first->renderer->SharedMaterial(), second->renderer->SharedMaterial());
     EXPECT_EQ(first->OriginalColor(), ZombieLookFor(2).skin);
+    first->ShootZombie();
+    EXPECT_TRUE(first->renderer->HasOwnMaterial(0));
+    EXPECT_FALSE(second->renderer->HasOwnMaterial(0));
+    Seconds(manager->timeToHitZombie * 0.25);
+    EXPECT_NE(first->renderer->SharedMaterial()->GetColor(MaterialProperty::BaseColor), ZombieLookFor(2).skin);
+    EXPECT_EQ(second->renderer->SharedMaterial()->GetColor(MaterialProperty::BaseColor), ZombieLookFor(2).skin)
+        << "the flash reddens the zombie hit only";
 }
 
 class ZombieThemeTest : public ZombieSetUpTest {

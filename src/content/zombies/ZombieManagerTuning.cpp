@@ -16,6 +16,7 @@ void ApplyZombieManagerTuning(ZombieManager& manager) {
     manager.moveSpeedNotAttacking = ZombieTuning::kMoveSpeedNotAttacking;
     manager.distanceToAttackPlayer = ZombieTuning::kDistanceToAttackPlayer;
     manager.distanceToEnableNav = ZombieTuning::kDistanceToEnableNav;
+    manager.distanceToWake = ZombieTuning::kDistanceToWake;
     manager.wanderRadius = ZombieTuning::kWanderRadius;
     manager.minTimeToWander = ZombieTuning::kMinTimeToWander;
     manager.maxTimeToWander = ZombieTuning::kMaxTimeToWander;

@@ -16,6 +16,9 @@ inline constexpr float kMoveSpeedWhileAttacking = 4.5f;
 inline constexpr float kMoveSpeedNotAttacking = 1.8f;
 inline constexpr float kDistanceToAttackPlayer = 14.0f;
 inline constexpr float kDistanceToEnableNav = 30.0f;  // beyond this a zombie is dormant
+// Asleep zombies wake within this: the navigation reach, the collider reach around a fat zombie at
+// its edge, and the way the vehicle drives between two of a zombie's navigation checks.
+inline constexpr float kDistanceToWake = 55.0f;
 inline constexpr float kWanderRadius = 5.0f;
 inline constexpr float kMinTimeToWander = 2.0f;
 inline constexpr float kMaxTimeToWander = 6.0f;

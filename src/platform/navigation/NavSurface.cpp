@@ -171,15 +171,13 @@ bool NavSurface::Rebuild() {
 
     NavTileBuilder builder(geometry, settings, layout, compressor);
     bool droppedLayers = false;
-    for (int tz = 0; tz < layout.tilesZ; ++tz) {
-        for (int tx = 0; tx < layout.tilesX; ++tx) {
-            for (const NavTileBuilder::Layer& layer : builder.BuildTile(tx, tz)) {
-                const dtStatus status =
-                    newCache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
-                if (dtStatusFailed(status)) {
-                    dtFree(layer.data);
-                    droppedLayers = true;
-                }
+    // Voxelised in parallel, joined in grid order: the cache is the same as a serial build's.
+    for (const std::vector<NavTileBuilder::Layer>& tile : builder.BuildAllTiles(settings.buildThreads)) {
+        for (const NavTileBuilder::Layer& layer : tile) {
+            const dtStatus status = newCache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr);
+            if (dtStatusFailed(status)) {
+                dtFree(layer.data);
+                droppedLayers = true;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
@@ -12,6 +13,8 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -23,10 +26,16 @@ constexpr float kLowestGroundCellFraction = 0.99f;
 
 // Recast reports build trouble through its context; only errors are worth a log line.
 class RecastLog : public rcContext {
+public:
+    explicit RecastLog(std::vector<std::string>& lines) : lines(lines) {}
+
 protected:
     void doLog(const rcLogCategory category, const char* message, const int /*length*/) override {
-        if (category == RC_LOG_ERROR) Log::Write(std::string("Navigation build: ") + message);
+        if (category == RC_LOG_ERROR) lines.push_back(std::string("Navigation build: ") + message);
     }
+
+private:
+    std::vector<std::string>& lines;
 };
 
 struct HeightfieldDeleter {
@@ -217,11 +226,45 @@ void NavTileBuilder::BucketGeometry() {
 }
 
 std::vector<NavTileBuilder::Layer> NavTileBuilder::BuildTile(int tx, int tz) {
+    std::vector<std::string> log;
+    std::vector<Layer> layers = BuildTileQuietly(tx, tz, log);
+    for (const std::string& line : log) Log::Write(line);
+    return layers;
+}
+
+std::vector<std::vector<NavTileBuilder::Layer>> NavTileBuilder::BuildAllTiles(int threads) {
+    const int tileCount = grid.tilesX * grid.tilesZ;
+    std::vector<std::vector<Layer>> tiles(static_cast<size_t>(tileCount));
+    std::vector<std::vector<std::string>> logs(static_cast<size_t>(tileCount));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int tile = next++; tile < tileCount; tile = next++)
+            tiles[static_cast<size_t>(tile)] =
+                BuildTileQuietly(tile % grid.tilesX, tile / grid.tilesX, logs[static_cast<size_t>(tile)]);
+    };
+    std::vector<std::thread> workers;
+    const int helpers = std::min(std::max(threads, 1), tileCount) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no threads here (a browser build without them): the calling thread does it all
+        }
+    }
+    work();
+    for (std::thread& worker : workers) worker.join();
+    for (const std::vector<std::string>& log : logs)
+        for (const std::string& line : log) Log::Write(line);
+    return tiles;
+}
+
+std::vector<NavTileBuilder::Layer> NavTileBuilder::BuildTileQuietly(int tx, int tz,
+                                                                     std::vector<std::string>& log) const {
     std::vector<Layer> result;
     const size_t tile = static_cast<size_t>(TileIndex(tx, tz));
     if (tileTriangles[tile].empty()) return result;
 
-    RecastLog ctx;
+    RecastLog ctx(log);
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
     const int border = BorderCells(settings);
@@ -293,8 +336,7 @@ std::vector<NavTileBuilder::Layer> NavTileBuilder::BuildTile(int tx, int tz) {
         const dtStatus status = dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas,
                                                       layer.cons, &out.data, &out.size);
         if (dtStatusFailed(status)) {
-            Log::Write(
-                "Navigation build: tile layer could not be stored; that part of the level has no mesh");
+            log.push_back("Navigation build: tile layer could not be stored; that part of the level has no mesh");
             continue;
         }
         result.push_back(out);

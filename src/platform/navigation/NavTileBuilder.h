@@ -2,6 +2,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include <cstdint>
+#include <string>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     /// Builds the layers of tile (tx, tz); empty when the tile holds no walkable ground.
     std::vector<Layer> BuildTile(int tx, int tz);
+    /// Builds every tile of the grid on up to `threads` threads; entry tz * tilesX + tx holds tile
+    /// (tx, tz). Build trouble is logged afterwards, in tile order, so the log does not depend on timing.
+    std::vector<std::vector<Layer>> BuildAllTiles(int threads);
 
     /// The grid for `geometry`; false when the geometry is empty.
     static bool MakeGrid(const NavGeometry& geometry, const NavBuildSettings& settings, NavTileGrid& outGrid);
@@ -56,6 +60,8 @@ public:
     static int BorderCells(const NavBuildSettings& settings);
 
 private:
+    /// BuildTile, with its log lines kept in `log` instead of written.
+    std::vector<Layer> BuildTileQuietly(int tx, int tz, std::vector<std::string>& log) const;
     void BucketGeometry();
     int TileIndex(int tx, int tz) const { return tz * grid.tilesX + tx; }
 

@@ -33,6 +33,9 @@ struct NavBuildSettings {
     float cellHeight = 0.1f;  // vertical, metres; walkable ground may read up to this much high
     int tileSizeCells = 48;   // tile edge in cells; a run-time obstacle rebuilds only the tiles it touches
     float maxSimplificationError = 1.3f;  // cells
+    /// Threads that voxelise the tiles of a whole build (1: the calling thread alone). The surface
+    /// is the same byte for byte whatever the count: tiles are joined in grid order.
+    int buildThreads = 8;
 
     // Run-time obstacles.
     int maxObstacles = 2048;

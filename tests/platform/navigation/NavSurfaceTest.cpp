@@ -1,6 +1,8 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
@@ -264,6 +266,46 @@ TEST_F(NavSurfaceTest, AGoalOnAnIslandGivesAPartialPathToTheNearestReachablePoin
     const NavPath path = surface.FindPath(kWestStart, {65, 0, 0});
     ASSERT_EQ(path.status, NavPathStatus::Partial);
     EXPECT_NEAR(path.corners.back().x, 49.5f, 0.3f);
+}
+
+// Tiles are voxelised on worker threads: the mesh must not depend on how many or in what order
+// they finished. A level with steps, ramps and walls over many tiles, built serially and in parallel.
+TEST_F(NavSurfaceTest, AParallelBuildGivesTheSameMeshByteForByteAsASerialOne) {
+    NavGeometry level = WalledGround();
+    for (int i = 0; i < 6; ++i) {
+        const float x = -40.0f + 13.0f * static_cast<float>(i);
+        level.AddGround(x, 20.0f, x + 6.0f, 30.0f, 0.3f * static_cast<float>(i));
+        NavBox crate;
+        crate.center = {x + 3.0f, 0.5f, -30.0f};
+        crate.halfExtents = {1.0f + 0.2f * static_cast<float>(i), 0.5f, 1.5f};
+        level.AddBox(crate);
+    }
+    level.AddTriangle({-50.0f, 0.0f, -50.0f}, {-20.0f, 4.0f, -50.0f}, {-50.0f, 0.0f, -20.0f});
+    const auto build = [&](int threads) {
+        NavBuildSettings settings;
+        settings.buildThreads = threads;
+        auto surface = std::make_unique<NavSurface>(settings);
+        EXPECT_TRUE(surface->Build(level));
+        return surface;
+    };
+    const std::unique_ptr<NavSurface> serial = build(1);
+    const dtNavMesh& one = *serial->DetourMesh();
+    int tilesWithData = 0;
+    for (int threads : {2, 5, 16}) {
+        const std::unique_ptr<NavSurface> parallel = build(threads);
+        const dtNavMesh& other = *parallel->DetourMesh();
+        ASSERT_EQ(one.getMaxTiles(), other.getMaxTiles());
+        for (int i = 0; i < one.getMaxTiles(); ++i) {
+            const dtMeshTile* a = one.getTile(i);
+            const dtMeshTile* b = other.getTile(i);
+            ASSERT_EQ(a->dataSize, b->dataSize) << "tile slot " << i << " with " << threads << " threads";
+            if (a->dataSize == 0) continue;
+            ++tilesWithData;
+            EXPECT_EQ(std::memcmp(a->data, b->data, static_cast<size_t>(a->dataSize)), 0)
+                << "tile slot " << i << " with " << threads << " threads";
+        }
+    }
+    EXPECT_GT(tilesWithData, 3 * 40) << "the level should cover many tiles";
 }
 
 }  // namespace
