@@ -8,6 +8,7 @@
 
 #include "app/AdvertRecording.h"
 #include "app/HeadlessLoop.h"
+#include "app/RenderTally.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -91,6 +92,7 @@ int WindowLoop::Run(const Settings& settings) {
     if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
+    RenderTally tally;
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         if (!window.PumpEvents()) break;
         Uint64 now = SDL_GetPerformanceCounter();
@@ -101,15 +103,19 @@ int WindowLoop::Run(const Settings& settings) {
         Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
         Engine::Get().RunFrame(deltaSeconds);
+        const RenderStats drawn = graphics.GetRenderer().Stats();
         DrawInterface(graphics, deltaSeconds, settings.drawTools);
         if (recording) recording->CaptureFrame(window.DrawableSize());
         if (!settings.screenshotPath.empty() && frame + 1 == frames &&
             !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
             status = 1;
         graphics.Present();
+        tally.Add(drawn, static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                             static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     if (recording && !recording->Finish()) status = 1;
-    std::printf("%s\n", HeadlessLoop::Summary().c_str());
+    if (capturing) std::printf("%s\n", tally.TimingLine().c_str());
+    std::printf("%s%s\n", HeadlessLoop::Summary().c_str(), tally.SummaryFields().c_str());
     Engine::Get().QuitApplication();
     Engine::Reset();
     graphics.CloseWindow();

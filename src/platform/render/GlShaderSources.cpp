@@ -5,7 +5,6 @@ namespace korvex::GlShaderSources {
 #define KORVEX_MESH_INPUTS                           \
     "layout(location = 0) in vec3 aPosition;\n"      \
     "layout(location = 1) in vec3 aNormal;\n"        \
-    "layout(location = 2) in vec3 aOutlineNormal;\n" \
     "layout(location = 3) in vec4 aColor;\n"         \
     "layout(location = 4) in vec2 aSwing;\n"         \
     "layout(location = 5) in mat4 iModel;\n"         \
@@ -32,6 +31,7 @@ const char* const kMeshVertex =
     "flat out vec3 vNormal;\n"
     "out vec4 vColor;\n"
     "flat out vec4 vFogColor;\n"
+    "flat out vec4 vOutlineColor;\n"
     "void main() {\n"
     "    float angle = aSwing.x * sin(6.28318531 * iPhase);\n"
     "    vec3 position = SwingAboutX(aPosition, angle, aSwing.y, 1.0);\n"
@@ -41,6 +41,7 @@ const char* const kMeshVertex =
     "    vWorldPosition = world.xyz;\n"
     "    vColor = vec4(mix(aColor.rgb, aColor.rgb * iBaseColor.rgb, aColor.a), iBaseColor.a);\n"
     "    vFogColor = iFogColor;\n"
+    "    vOutlineColor = vec4(iOutlineColor.rgb, iOutlineColor.a < 0.004 ? 0.0 : 1.0);\n"
     "    gl_Position = uViewProjection * world;\n"
     "}\n";
 
@@ -50,6 +51,7 @@ const char* const kMeshFragment =
     "flat in vec3 vNormal;\n"
     "in vec4 vColor;\n"
     "flat in vec4 vFogColor;\n"
+    "flat in vec4 vOutlineColor;\n"
     "uniform int uKind;\n"  // 0 lit, 1 unlit, 2 water
     "uniform vec3 uLightDirection;\n"
     "uniform vec3 uLightColor;\n"
@@ -59,7 +61,9 @@ const char* const kMeshFragment =
     "uniform vec4 uVerticalFog;\n"
     "uniform vec4 uFogParams;\n"  // fog top, fog bottom, haze start, haze end
     "uniform float uHazeStrength;\n"
-    "out vec4 fragColor;\n"
+    // The second target feeds the edge pass: the outline colour, alpha 1 where one is drawn.
+    "layout(location = 0) out vec4 fragColor;\n"
+    "layout(location = 1) out vec4 outlineColor;\n"
     "void main() {\n"
     "    vec3 n = normalize(vNormal);\n"
     "    float sun = max(dot(n, -uLightDirection), 0.0);\n"
@@ -81,38 +85,59 @@ const char* const kMeshFragment =
     "    float d = distance(uCameraPosition, vWorldPosition);\n"
     "    color = mix(color, uHorizonColor, smoothstep(uFogParams.z, uFogParams.w, d) * uHazeStrength);\n"
     "    fragColor = vec4(color, vColor.a);\n"
+    "    outlineColor = vOutlineColor;\n"
     "}\n";
 
-const char* const kOutlineVertex =
-    "#version 330 core\n" KORVEX_MESH_INPUTS KORVEX_SWING
-    "uniform mat4 uViewProjection;\n"
-    "uniform vec2 uViewportSize;\n"
-    "uniform float uOutlineWidth;\n"  // pixels
-    "flat out vec3 vOutlineColor;\n"
-    "void main() {\n"
-    "    vOutlineColor = iOutlineColor.rgb;\n"
-    "    if (iOutlineColor.a < 0.004) {\n"
-    "        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);\n"  // outside the clip volume: no outline
-    "        return;\n"
-    "    }\n"
-    "    float angle = aSwing.x * sin(6.28318531 * iPhase);\n"
-    "    vec3 position = SwingAboutX(aPosition, angle, aSwing.y, 1.0);\n"
-    "    vec3 normal = SwingAboutX(aOutlineNormal, angle, aSwing.y, 0.0);\n"
-    "    vec4 world = iModel * vec4(position, 1.0);\n"
-    "    vec3 worldNormal = normalize(Cofactor(mat3(iModel)) * normal);\n"
-    "    vec4 clip = uViewProjection * world;\n"
-    "    vec2 push = (uViewProjection * vec4(worldNormal, 0.0)).xy;\n"
-    "    float len = length(push);\n"
-    "    if (len > 1e-6) push /= len;\n"
-    "    clip.xy += push * (2.0 * uOutlineWidth / uViewportSize) * clip.w;\n"
-    "    gl_Position = clip;\n"
-    "}\n";
-
-const char* const kOutlineFragment =
+// The outlines, drawn over the finished opaque scene in one full-screen pass: a pixel takes the
+// outline colour of a neighbour up to the outline width away that lies clearly in front of the
+// surface under the pixel (that surface's depth is carried on to the neighbour through the opposite
+// neighbour, so a floor seen edge-on is not mistaken for an edge). Writes the scene's depth too,
+// so see-through surfaces, trails and particles drawn after it are hidden as before.
+const char* const kEdgeVertex =
     "#version 330 core\n"
-    "flat in vec3 vOutlineColor;\n"
+    "void main() {\n"
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "    gl_Position = vec4(p, 0.0, 1.0);\n"
+    "}\n";
+
+const char* const kEdgeFragment =
+    "#version 330 core\n"
+    "uniform sampler2D uSceneColor;\n"
+    "uniform sampler2D uSceneOutline;\n"
+    "uniform highp sampler2D uSceneDepth;\n"
+    "uniform vec2 uClip;\n"     // near, far plane in metres
+    "uniform ivec2 uReach;\n"   // inner and outer sample distance in pixels
+    "uniform vec2 uMargin;\n"   // metres, and metres per metre of depth, a neighbour must be nearer
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vOutlineColor, 1.0); }\n";
+    "const ivec2 kDirections[6] = ivec2[6](ivec2(1, 0), ivec2(0, 1), ivec2(1, 1), ivec2(1, -1), ivec2(1, 0), ivec2(0, 1));\n"
+    "float EyeDepth(float d) { return uClip.x * uClip.y / (uClip.y - clamp(d, 0.0, 1.0) * (uClip.y - uClip.x)); }\n"
+    "void Consider(ivec2 q, float dq, float surface, inout float best, inout vec3 color) {\n"
+    "    if (dq >= best) return;\n"
+    "    float eq = EyeDepth(dq);\n"
+    "    if (eq > EyeDepth(surface) - uMargin.x - uMargin.y * eq) return;\n"
+    "    vec4 outline = texelFetch(uSceneOutline, q, 0);\n"
+    "    if (outline.a < 0.5) return;\n"
+    "    best = dq;\n"
+    "    color = outline.rgb;\n"
+    "}\n"
+    "void main() {\n"
+    "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
+    "    ivec2 last = textureSize(uSceneDepth, 0) - 1;\n"
+    "    float dp = texelFetch(uSceneDepth, p, 0).r;\n"
+    "    float best = dp;\n"
+    "    vec3 color = texelFetch(uSceneColor, p, 0).rgb;\n"
+    "    for (int i = 0; i < 6; ++i) {\n"
+    "        ivec2 o = kDirections[i] * (i < 4 ? uReach.x : uReach.y);\n"
+    "        ivec2 a = clamp(p + o, ivec2(0), last);\n"
+    "        ivec2 b = clamp(p - o, ivec2(0), last);\n"
+    "        float da = texelFetch(uSceneDepth, a, 0).r;\n"
+    "        float db = texelFetch(uSceneDepth, b, 0).r;\n"
+    "        Consider(a, da, min(dp, 2.0 * dp - db), best, color);\n"
+    "        Consider(b, db, min(dp, 2.0 * dp - da), best, color);\n"
+    "    }\n"
+    "    fragColor = vec4(color, 1.0);\n"
+    "    gl_FragDepth = best;\n"
+    "}\n";
 
 const char* const kSkyVertex =
     "#version 330 core\n"

@@ -14,7 +14,7 @@ namespace korvex {
 struct InstanceData {
     glm::mat4 model;
     uint32_t baseColor;     // RGBA8
-    uint32_t outlineColor;  // RGBA8; alpha 0 skips this instance in the outline pass
+    uint32_t outlineColor;  // RGBA8; alpha 0 draws no outline round this instance
     uint32_t fogColor;      // RGBA8
     float animationPhase;   // cycles
 };
@@ -34,7 +34,7 @@ struct ParticleInstance {
 };
 static_assert(sizeof(ParticleInstance) == 32, "particle layout is shared with the shaders");
 
-/// Instances of one mesh, sub-mesh and shader kind: one instanced draw (two with outlines).
+/// Instances of one mesh, sub-mesh and shader kind: one instanced draw.
 struct Batch {
     MeshId mesh = kNoMesh;
     uint16_t subMesh = 0;
@@ -44,11 +44,12 @@ struct Batch {
     bool outlined = false;  // some instance has a visible outline colour
 };
 
-/// Sky, then opaque batches and their outlines, then see-through batches blended back to front
-/// without writing depth, then trails and particles.
-enum class DrawPass : uint8_t { Sky, Opaque, Outline, Transparent, Trails, Particles };
+/// Sky, then opaque batches, then one edge pass that draws the outlines of every outlined opaque
+/// instance over the finished opaque scene, then see-through batches blended back to front without
+/// writing depth, then trails and particles.
+enum class DrawPass : uint8_t { Sky, Opaque, Edges, Transparent, Trails, Particles };
 
-/// One draw call: a pass, and for Opaque, Outline and Transparent the batch it draws.
+/// One draw call: a pass, and for Opaque and Transparent the batch it draws.
 struct DrawCommand {
     DrawPass pass;
     uint32_t batch;
@@ -70,7 +71,7 @@ struct RenderFrame {
 struct RenderStats {
     uint32_t drawCalls = 0;
     uint32_t batches = 0;
-    uint32_t outlineBatches = 0;
+    uint32_t outlineBatches = 0;  // opaque batches with a visible outline (all drawn by one edge pass)
     uint32_t instances = 0;  // drawn in the opaque and transparent passes
     uint32_t transparentInstances = 0;  // of those, blended (base colour alpha below 1)
     uint32_t submitted = 0;  // items handed to Submit

@@ -231,12 +231,8 @@ void Renderer::EndFrame() {
     if (environment.sky) commands.push_back({DrawPass::Sky, 0});
     for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) commands.push_back({DrawPass::Opaque, i});
     if (environment.outlinesEnabled) {
-        for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) {
-            if (batches[i].outlined) {
-                commands.push_back({DrawPass::Outline, i});
-                ++pending.outlineBatches;
-            }
-        }
+        for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) pending.outlineBatches += batches[i].outlined ? 1 : 0;
+        if (pending.outlineBatches > 0) commands.push_back({DrawPass::Edges, 0});
     }
     for (auto i = firstSeeThroughBatch; i < batches.size(); ++i) commands.push_back({DrawPass::Transparent, i});
     if (!trailVertices.empty()) commands.push_back({DrawPass::Trails, 0});

@@ -60,7 +60,7 @@ TEST_F(RenderRenderer, FiveThousandItemsOfOneMeshAndKindWithTheirOwnColoursAreOn
     EXPECT_EQ(renderer.Stats().batches, 1u);
     EXPECT_EQ(renderer.Stats().instances, 5000u);
     EXPECT_EQ(renderer.Stats().culled, 0u);
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Outline));
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Edges));
     EXPECT_EQ(renderer.Stats().drawCalls, 3u);
     EXPECT_EQ(renderer.Stats().triangles, 5000u * 12u);
     // Each instance keeps its own colour, in submission order.
@@ -103,16 +103,22 @@ TEST_F(RenderRenderer, BatchesSplitByMeshSubMeshAndShaderKindButNotByColour) {
     EXPECT_EQ(next, 6u);
 }
 
-TEST_F(RenderRenderer, OutlinesCostADrawOnlyForBatchesThatShowOne) {
+TEST_F(RenderRenderer, OutlinesOfEveryBatchCostOneEdgeDrawAndNoneWhenNothingShowsOne) {
     renderer.BeginFrame(LookingAtTheOrigin());
     DrawItem plain = ItemAt(box, {0, 0, 0});
     plain.colors.outline.a = 0.0f;
     renderer.Submit(plain);
-    renderer.Submit(ItemAt(sphere, {0, 0, 0}));
     renderer.EndFrame();
-    EXPECT_THAT(Passes(renderer),
-                ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Opaque, DrawPass::Outline));
-    EXPECT_EQ(renderer.Commands()[3].batch, 1u);  // the sphere's
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque));
+
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(plain);
+    renderer.Submit(ItemAt(sphere, {0, 0, 0}));
+    renderer.Submit(ItemAt(MeshLibrary::Builtin(MeshKind::Cone), {0, 0, 0}));
+    renderer.EndFrame();
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Opaque,
+                                              DrawPass::Opaque, DrawPass::Edges));
+    EXPECT_EQ(renderer.Stats().outlineBatches, 2u);
 
     renderer.Environment().outlinesEnabled = false;
     renderer.Environment().sky = nullptr;
@@ -132,7 +138,7 @@ TEST_F(RenderRenderer, SeeThroughItemsDrawAfterTheOpaqueOnesFarthestFirstWithout
     renderer.Submit(ItemAt(sphere, {2, 0, 10}, {0, 0, 1, 0.0f})); // fully faded: not drawn
     renderer.EndFrame();
 
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Outline,
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Edges,
                                               DrawPass::Transparent, DrawPass::Transparent));
     EXPECT_EQ(renderer.Stats().instances, 4u);
     EXPECT_EQ(renderer.Stats().transparentInstances, 3u);
