@@ -60,6 +60,27 @@ bool GlRenderBackend::Build(std::string& error) {
     glGenBuffers(1, &instanceBuffer);
     glGenVertexArrays(1, &emptyVao);
 
+    // Merged runs feed the mesh program per vertex what instances feed it otherwise; the rest of the
+    // instance inputs (pose, tint, phase) are constants set at each draw.
+    glGenVertexArrays(1, &mergedVao);
+    glGenBuffers(1, &mergedBuffer);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedBuffer);
+    const auto mergedStride = static_cast<GLsizei>(sizeof(MergedVertex));
+    glEnableVertexAttribArray(Src::Position);
+    glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(Src::Normal);
+    glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(Src::VertexColor);
+    glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, color)));
+    glEnableVertexAttribArray(Src::OutlineColor);
+    glVertexAttribPointer(Src::OutlineColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, outlineColor)));
+    glEnableVertexAttribArray(Src::FogColor);
+    glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, fogColor)));
+
     glGenVertexArrays(1, &trailVao);
     glGenBuffers(1, &trailBuffer);
     glBindVertexArray(trailVao);
@@ -99,10 +120,10 @@ GlRenderBackend::~GlRenderBackend() {
         if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
         if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
     }
-    const GLuint buffers[] = {instanceBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
-    glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {emptyVao, trailVao, particleVao};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {instanceBuffer, mergedBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {emptyVao, mergedVao, trailVao, particleVao};
+    glDeleteVertexArrays(4, arrays);
 }
 
 GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, MeshId id) {
@@ -234,6 +255,11 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(frame.instances.size_bytes()),
                         frame.instances.data());
     }
+    if (!frame.mergedVertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, mergedBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.mergedVertices.size_bytes()),
+                     frame.mergedVertices.data(), GL_STREAM_DRAW);
+    }
     SetFrameUniforms(frame);
 
     // Meshes are mirrored by the view, so their outward faces wind clockwise on screen.
@@ -247,6 +273,9 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
             case DrawPass::Opaque:
             case DrawPass::Transparent:
                 DrawBatch(frame, frame.batches[command.batch], command.pass);
+                break;
+            case DrawPass::Merged:
+                DrawMerged(frame, frame.mergedRuns[command.batch]);
                 break;
             case DrawPass::Edges:
                 if (offscreen) DrawEdges(frame);
@@ -287,9 +316,7 @@ void GlRenderBackend::DrawEdges(const RenderFrame& frame) {
     }
     const float width = frame.environment->outlineWidth * static_cast<float>(frame.camera.screenSize.y) /
                         kOutlineReferenceHeight;
-    const int outer = std::max(1, static_cast<int>(std::lround(width)));
-    const int inner = std::max(1, static_cast<int>(std::lround(width * 0.5f)));
-    glUniform2i(edgeProgram.Uniform("uReach"), inner, outer);
+    glUniform1i(edgeProgram.Uniform("uReach"), std::max(1, static_cast<int>(std::lround(width))));
     glUniform2f(edgeProgram.Uniform("uClip"), frame.camera.nearClip, frame.camera.farClip);
     glUniform2f(edgeProgram.Uniform("uMargin"), kEdgeMarginMetres, kEdgeMarginPerMetre);
     glBindVertexArray(emptyVao);
@@ -304,7 +331,9 @@ void GlRenderBackend::DrawEdges(const RenderFrame& frame) {
 
 void GlRenderBackend::DrawSky(const RenderFrame& frame) {
     const Material& sky = *frame.environment->sky;
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane, behind everything drawn before it.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram.Id());
@@ -366,6 +395,27 @@ void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, Dr
                           Offset(base + offsetof(InstanceData, animationPhase)));
     glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(range.firstVertex),
                           static_cast<GLsizei>(range.vertexCount), static_cast<GLsizei>(batch.instanceCount));
+    ++drawCalls;
+}
+
+void GlRenderBackend::DrawMerged(const RenderFrame&, const MergedRun& run) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glUseProgram(meshProgram.Id());
+    glUniform1i(meshKindUniform, KindUniform(run.kind));
+    glBindVertexArray(mergedVao);
+    glVertexAttrib2f(Src::Swing, 0.0f, 0.0f);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4f(Src::Model + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                         column == 2 ? 1.0f : 0.0f, column == 3 ? 1.0f : 0.0f);
+    }
+    glVertexAttrib4f(Src::BaseColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib1f(Src::Phase, 0.0f);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
     ++drawCalls;
 }
 

@@ -53,6 +53,8 @@ private:
     void DrawEdges(const RenderFrame& frame);
     /// One batch in the style of `pass` (Opaque, Outline or Transparent).
     void DrawBatch(const RenderFrame& frame, const Batch& batch, DrawPass pass);
+    /// One merged run: world-placed vertices with their colours, no instances.
+    void DrawMerged(const RenderFrame& frame, const MergedRun& run);
     void DrawTrails(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
 
@@ -67,6 +69,8 @@ private:
     bool drawingOffscreen = false;   // the scene target is bound (until the edge pass)
     GLuint instanceBuffer = 0;
     GLuint emptyVao = 0;
+    GLuint mergedVao = 0;
+    GLuint mergedBuffer = 0;
     GLuint trailVao = 0;
     GLuint trailBuffer = 0;
     GLuint particleVao = 0;

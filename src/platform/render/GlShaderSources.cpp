@@ -89,8 +89,8 @@ const char* const kMeshFragment =
     "}\n";
 
 // The outlines, drawn over the finished opaque scene in one full-screen pass: a pixel takes the
-// outline colour of a neighbour up to the outline width away that lies clearly in front of the
-// surface under the pixel (that surface's depth is carried on to the neighbour through the opposite
+// outline colour of a neighbour the outline width away (left, right, up or down) that lies clearly
+// in front of the surface under the pixel (that surface's depth is carried on to the neighbour through the opposite
 // neighbour, so a floor seen edge-on is not mistaken for an edge). Writes the scene's depth too,
 // so see-through surfaces, trails and particles drawn after it are hidden as before.
 const char* const kEdgeVertex =
@@ -105,35 +105,33 @@ const char* const kEdgeFragment =
     "uniform sampler2D uSceneColor;\n"
     "uniform sampler2D uSceneOutline;\n"
     "uniform highp sampler2D uSceneDepth;\n"
-    "uniform vec2 uClip;\n"     // near, far plane in metres
-    "uniform ivec2 uReach;\n"   // inner and outer sample distance in pixels
-    "uniform vec2 uMargin;\n"   // metres, and metres per metre of depth, a neighbour must be nearer
+    "uniform vec2 uClip;\n"    // near, far plane in metres
+    "uniform int uReach;\n"    // sample distance in pixels
+    "uniform vec2 uMargin;\n"  // metres, and metres per metre of depth, a neighbour must be nearer
     "out vec4 fragColor;\n"
-    "const ivec2 kDirections[6] = ivec2[6](ivec2(1, 0), ivec2(0, 1), ivec2(1, 1), ivec2(1, -1), ivec2(1, 0), ivec2(0, 1));\n"
     "float EyeDepth(float d) { return uClip.x * uClip.y / (uClip.y - clamp(d, 0.0, 1.0) * (uClip.y - uClip.x)); }\n"
-    "void Consider(ivec2 q, float dq, float surface, inout float best, inout vec3 color) {\n"
-    "    if (dq >= best) return;\n"
-    "    float eq = EyeDepth(dq);\n"
-    "    if (eq > EyeDepth(surface) - uMargin.x - uMargin.y * eq) return;\n"
-    "    vec4 outline = texelFetch(uSceneOutline, q, 0);\n"
-    "    if (outline.a < 0.5) return;\n"
-    "    best = dq;\n"
-    "    color = outline.rgb;\n"
-    "}\n"
     "void main() {\n"
     "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
     "    ivec2 last = textureSize(uSceneDepth, 0) - 1;\n"
+    "    ivec2 q[4] = ivec2[4](ivec2(min(p.x + uReach, last.x), p.y), ivec2(max(p.x - uReach, 0), p.y),\n"
+    "                          ivec2(p.x, min(p.y + uReach, last.y)), ivec2(p.x, max(p.y - uReach, 0)));\n"
     "    float dp = texelFetch(uSceneDepth, p, 0).r;\n"
-    "    float best = dp;\n"
+    "    vec4 d = vec4(texelFetch(uSceneDepth, q[0], 0).r, texelFetch(uSceneDepth, q[1], 0).r,\n"
+    "                  texelFetch(uSceneDepth, q[2], 0).r, texelFetch(uSceneDepth, q[3], 0).r);\n"
+    // The surface under this pixel, carried on to each neighbour from the opposite one.
+    "    vec4 surface = min(vec4(dp), 2.0 * dp - d.yxwz);\n"
+    "    float nearest = min(min(d.x, d.y), min(d.z, d.w));\n"
     "    vec3 color = texelFetch(uSceneColor, p, 0).rgb;\n"
-    "    for (int i = 0; i < 6; ++i) {\n"
-    "        ivec2 o = kDirections[i] * (i < 4 ? uReach.x : uReach.y);\n"
-    "        ivec2 a = clamp(p + o, ivec2(0), last);\n"
-    "        ivec2 b = clamp(p - o, ivec2(0), last);\n"
-    "        float da = texelFetch(uSceneDepth, a, 0).r;\n"
-    "        float db = texelFetch(uSceneDepth, b, 0).r;\n"
-    "        Consider(a, da, min(dp, 2.0 * dp - db), best, color);\n"
-    "        Consider(b, db, min(dp, 2.0 * dp - da), best, color);\n"
+    "    float best = dp;\n"
+    "    if (nearest < dp) {\n"
+    "        for (int i = 0; i < 4; ++i) {\n"
+    "            float eq = EyeDepth(d[i]);\n"
+    "            if (d[i] >= best || eq > EyeDepth(surface[i]) - uMargin.x - uMargin.y * eq) continue;\n"
+    "            vec4 outline = texelFetch(uSceneOutline, q[i], 0);\n"
+    "            if (outline.a < 0.5) continue;\n"
+    "            best = d[i];\n"
+    "            color = outline.rgb;\n"
+    "        }\n"
     "    }\n"
     "    fragColor = vec4(color, 1.0);\n"
     "    gl_FragDepth = best;\n"
