@@ -109,7 +109,6 @@ const char* const kEdgeFragment =
     "uniform int uReach;\n"    // sample distance in pixels
     "uniform vec2 uMargin;\n"  // metres, and metres per metre of depth, a neighbour must be nearer
     "out vec4 fragColor;\n"
-    "float EyeDepth(float d) { return uClip.x * uClip.y / (uClip.y - clamp(d, 0.0, 1.0) * (uClip.y - uClip.x)); }\n"
     "void main() {\n"
     "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
     "    ivec2 last = textureSize(uSceneDepth, 0) - 1;\n"
@@ -118,15 +117,18 @@ const char* const kEdgeFragment =
     "    float dp = texelFetch(uSceneDepth, p, 0).r;\n"
     "    vec4 d = vec4(texelFetch(uSceneDepth, q[0], 0).r, texelFetch(uSceneDepth, q[1], 0).r,\n"
     "                  texelFetch(uSceneDepth, q[2], 0).r, texelFetch(uSceneDepth, q[3], 0).r);\n"
+    // The margin in stored depth: stored depth changes by near * far / ((far - near) * e * e) a metre.
+    "    float n = uClip.x, f = uClip.y;\n"
+    "    float e = n * f / (f - dp * (f - n));\n"
+    "    float margin = (uMargin.x + uMargin.y * e) * n * f / ((f - n) * e * e);\n"
     // The surface under this pixel, carried on to each neighbour from the opposite one.
     "    vec4 surface = min(vec4(dp), 2.0 * dp - d.yxwz);\n"
-    "    float nearest = min(min(d.x, d.y), min(d.z, d.w));\n"
+    "    bvec4 nearer = lessThan(d, surface - margin);\n"
     "    vec3 color = texelFetch(uSceneColor, p, 0).rgb;\n"
     "    float best = dp;\n"
-    "    if (nearest < dp) {\n"
+    "    if (any(nearer)) {\n"
     "        for (int i = 0; i < 4; ++i) {\n"
-    "            float eq = EyeDepth(d[i]);\n"
-    "            if (d[i] >= best || eq > EyeDepth(surface[i]) - uMargin.x - uMargin.y * eq) continue;\n"
+    "            if (!nearer[i] || d[i] >= best) continue;\n"
     "            vec4 outline = texelFetch(uSceneOutline, q[i], 0);\n"
     "            if (outline.a < 0.5) continue;\n"
     "            best = d[i];\n"

@@ -115,14 +115,20 @@ void Renderer::Submit(const DrawItem& item) {
     }
     const float alpha = item.colors.base.a;
     if (alpha < kInvisibleAlpha) return;
+    MeshId drawn = item.mesh;
+    if (const MeshLibrary::FarDetail& far = meshes.FarDetailOf(item.mesh); far.mesh != kNoMesh) {
+        const glm::vec3 toCamera = center - camera.position;
+        if (glm::dot(toCamera, toCamera) > far.distanceSquared && item.subMesh < BoundsOf(far.mesh).subMeshCount)
+            drawn = far.mesh;
+    }
     const InstanceData instance{item.model, PackColor(item.colors.base), PackColor(item.colors.outline),
                                 PackColor(item.colors.fog), item.animationPhase};
     if (alpha < kOpaqueAlpha) {
         const glm::vec3 toCamera = center - camera.position;
-        seeThrough.push_back({KeyOf(item.mesh, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
+        seeThrough.push_back({KeyOf(drawn, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
         return;
     }
-    Bucket& bucket = BucketFor(KeyOf(item.mesh, item.subMesh, item.kind));
+    Bucket& bucket = BucketFor(KeyOf(drawn, item.subMesh, item.kind));
     bucket.instances.push_back(instance);
     bucket.outlined = bucket.outlined || item.colors.outline.a >= kMinOutlineAlpha;
 }

@@ -160,6 +160,25 @@ TEST_F(RenderRenderer, SmallOpaqueBatchesShareOneMergedDrawPerKindPlacedAndPaint
     EXPECT_EQ(batches[1].instanceCount, 401u);
 }
 
+TEST_F(RenderRenderer, AMeshWithAFarStandInDrawsItBeyondItsDistanceFromTheCamera) {
+    meshes.SetFarDetail(sphere, box, 50.0f);  // the camera stands at z = -40
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(sphere, {0, 0, 0}));     // 40 m away
+    renderer.Submit(ItemAt(sphere, {0, 0, 20}));    // 60 m away
+    renderer.Submit(ItemAt(sphere, {1, 0, 20}));
+    renderer.EndFrame();
+    std::vector<std::pair<MeshId, uint32_t>> drawn;
+    for (const Batch& batch : renderer.Batches()) drawn.emplace_back(batch.mesh, batch.instanceCount);
+    EXPECT_THAT(drawn, ElementsAre(std::pair(box, 2u), std::pair(sphere, 1u)));
+
+    meshes.SetFarDetail(sphere, kNoMesh, 0.0f);
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(sphere, {0, 0, 20}));
+    renderer.EndFrame();
+    ASSERT_EQ(renderer.Batches().size(), 1u);
+    EXPECT_EQ(renderer.Batches()[0].mesh, sphere);
+}
+
 // Camera at z = -40: larger z is farther.
 TEST_F(RenderRenderer, SeeThroughItemsDrawAfterTheOpaqueOnesFarthestFirstWithoutOutline) {
     renderer.BeginFrame(LookingAtTheOrigin());
