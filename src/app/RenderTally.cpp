@@ -39,8 +39,8 @@ std::string RenderTally::SummaryFields() const {
 std::string RenderTally::TimingLine() const {
     const auto [median, largest] = MedianAndMax(milliseconds);
     char line[96];
-    std::snprintf(line, sizeof(line), "frame time median %.1f ms, max %.1f ms over %zu frames", median, largest,
-                  milliseconds.size());
+    std::snprintf(line, sizeof(line), "frame time median %.1f ms, max %.1f ms over %zu frames", median,
+                  largest, milliseconds.size());
     return line;
 }
 

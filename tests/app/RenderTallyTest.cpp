@@ -16,8 +16,8 @@ TEST(RenderTallyTest, TheSummaryGivesTheMedianAndMaximumOfEveryFramesDrawCallsAn
     RenderTally tally;
     EXPECT_EQ(tally.SummaryFields(), " drawCalls=0/0 triangles=0/0");
     // Out of order, with one spike: the median ignores it, the maximum shows it.
-    for (const auto& [calls, triangles] : {std::pair{9u, 500ull}, {7u, 300ull}, {40u, 9000ull}, {8u, 400ull},
-                                            {10u, 600ull}})
+    for (const auto& [calls, triangles] :
+         {std::pair{9u, 500ull}, {7u, 300ull}, {40u, 9000ull}, {8u, 400ull}, {10u, 600ull}})
         tally.Add(Frame(calls, triangles), 0.016);
     EXPECT_EQ(tally.SummaryFields(), " drawCalls=9/40 triangles=500/9000");
     tally.Add(Frame(11, 700), 0.05);  // an even count takes the upper middle

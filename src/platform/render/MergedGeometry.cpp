@@ -32,8 +32,8 @@ void AppendMerged(const MeshData& mesh, const SubMesh& range, const InstanceData
     const glm::mat3 linear(instance.model);
     const glm::vec3 scale(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
     // Under an even scale the rotation alone turns normals, and they stay unit length.
-    const bool even = std::abs(scale.x - scale.y) <= kEvenScale * scale.x && std::abs(scale.x - scale.z) <= kEvenScale * scale.x &&
-                      scale.x > 0.0f;
+    const bool even = std::abs(scale.x - scale.y) <= kEvenScale * scale.x &&
+                      std::abs(scale.x - scale.z) <= kEvenScale * scale.x && scale.x > 0.0f;
     const glm::mat3 normalMatrix = even ? linear / scale.x : Cofactor(linear);
     const glm::vec3 base(UnpackColor(instance.baseColor));
     const float swing = std::sin(kTwoPi * instance.animationPhase);
@@ -54,7 +54,8 @@ void AppendMerged(const MeshData& mesh, const SubMesh& range, const InstanceData
         }
         if (!tintedAny || in.color != lastPart) {
             const glm::vec4 part = UnpackColor(in.color);
-            lastTinted = PackColor(glm::vec4(glm::mix(glm::vec3(part), glm::vec3(part) * base, part.a), 1.0f));
+            lastTinted =
+                PackColor(glm::vec4(glm::mix(glm::vec3(part), glm::vec3(part) * base, part.a), 1.0f));
             lastPart = in.color;
             tintedAny = true;
         }
