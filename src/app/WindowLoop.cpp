@@ -13,6 +13,7 @@
 #include "app/WindowIconPng.h"
 #include "app/QuitSignals.h"
 #include "app/VehicleFraming.h"
+#include "app/RenderTally.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -127,6 +128,7 @@ int WindowLoop::Run(const Settings& settings) {
     if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
     int status = 0;
+    RenderTally tally;
     int frame = 0;
     auto runFrame = [&]() -> bool {
         if (frames != 0 && frame >= frames) return false;
@@ -139,19 +141,23 @@ int WindowLoop::Run(const Settings& settings) {
         Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
         Engine::Get().RunFrame(deltaSeconds);
+        const RenderStats drawn = graphics.GetRenderer().Stats();
         DrawInterface(graphics, deltaSeconds, settings.drawTools);
         if (recording) recording->CaptureFrame(window.DrawableSize());
         if (!settings.screenshotPath.empty() && frame + 1 == frames &&
             !WriteScreenshot(settings.screenshotPath, window.DrawableSize()))
             status = 1;
         graphics.Present();
+        tally.Add(drawn, static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                             static_cast<double>(SDL_GetPerformanceFrequency()));
         ++frame;
         return true;
     };
     auto finish = [&] {
         if (recording && !recording->Finish()) status = 1;
         // The run report is for scripts; a player who closes the window gets no line of figures.
-        if (!playerWindow) std::printf("%s\n", HeadlessLoop::Summary().c_str());
+        if (capturing) std::printf("%s\n", tally.TimingLine().c_str());
+        if (!playerWindow) std::printf("%s%s\n", HeadlessLoop::Summary().c_str(), tally.SummaryFields().c_str());
         Engine::Get().QuitApplication();
         Engine::Reset();
         graphics.CloseWindow();

@@ -54,6 +54,29 @@ TEST_F(ZombieTemplatesTest, EachWardrobeAndLevelHasATemplateThatBuildsADormantTa
     EXPECT_EQ(ZombieTemplatePath(ZombieWardrobe::Plain, 2), ZombieTemplatePath(2));
 }
 
+TEST_F(ZombieTemplatesTest, EveryBodyHasAFarStandInOfFewerTrianglesWithTheSameReachAndSwing) {
+    const MeshLibrary& meshes = Graphics::Get().Meshes();
+    for (int set = 0; set < static_cast<int>(ZombieWardrobe::Count); ++set)
+        for (int level = 0; level < ZombieTuning::kZombieLevels; ++level) {
+            const auto wardrobe = static_cast<ZombieWardrobe>(set);
+            SCOPED_TRACE(ZombieTemplatePath(wardrobe, level));
+            GameObject* root = Engine::Get().Templates().Instantiate(ZombieTemplatePath(wardrobe, level));
+            for (const BakedClip& clip : *root->GetComponent<BakedMeshAnimator>()->clips) {
+                const MeshLibrary::FarDetail& far = meshes.FarDetailOf(clip.mesh);
+                ASSERT_NE(far.mesh, kNoMesh) << clip.name;
+                EXPECT_FLOAT_EQ(far.distanceSquared, ZombieTuning::kFarDetailDistance * ZombieTuning::kFarDetailDistance);
+                const MeshData& near = *meshes.Get(clip.mesh);
+                const MeshData& stand = *meshes.Get(far.mesh);
+                EXPECT_LT(stand.TriangleCount() * 3, near.TriangleCount() * 2);
+                EXPECT_NEAR(stand.boundsMax.y, near.boundsMax.y, 0.05f);
+                float nearSwing = 0.0f, farSwing = 0.0f;
+                for (const MeshVertex& v : near.vertices) nearSwing = std::max(nearSwing, std::abs(v.swingAngle));
+                for (const MeshVertex& v : stand.vertices) farSwing = std::max(farSwing, std::abs(v.swingAngle));
+                EXPECT_EQ(farSwing, nearSwing);
+            }
+        }
+}
+
 TEST_F(ZombieTemplatesTest, AWardrobeChangesTheClothesButKeepsTheLevelsBodyAndReach) {
     for (int set = 1; set < static_cast<int>(ZombieWardrobe::Count); ++set)
         for (int level = 0; level < ZombieTuning::kZombieLevels; ++level) {

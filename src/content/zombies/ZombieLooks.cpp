@@ -216,7 +216,7 @@ void AddLegs(MeshBuilder& mesh, const ZombieLook& look, float swing) {
     }
 }
 
-void AddArms(MeshBuilder& mesh, const ZombieLook& look, float swing, float pitch) {
+void AddArms(MeshBuilder& mesh, const ZombieLook& look, float swing, float pitch, bool far) {
     for (int side = -1; side <= 1; side += 2) {
         const float x = side * kArmSpacing;
         const float angle = -side * swing;
@@ -225,12 +225,12 @@ void AddArms(MeshBuilder& mesh, const ZombieLook& look, float swing, float pitch
                  Cloth({x, kShoulderHeight, 0.08f}, look.shirt, euler).Swing(angle, kShoulderHeight));
         mesh.Box(kArmSize, Skin({x, kShoulderHeight, kArmSize.z * 0.5f}, euler).Swing(angle, kShoulderHeight));
         if (look.shoulderPads)
-            mesh.RoundedBox({0.24f, 0.12f, 0.26f}, 0.05f, 1,
+            mesh.RoundedBox({0.24f, 0.12f, 0.26f}, far ? 0.0f : 0.05f, 1,
                             Fixed({x * 1.02f, kShoulderHeight + 0.1f, 0.0f}, look.armour).Swing(angle * 0.3f, kShoulderHeight));
     }
 }
 
-void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
+void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look, bool far) {
     const glm::vec3 lean{kTorsoLean, 0.0f, 0.0f};
     mesh.Box(kTorsoSize, Cloth({0.0f, kTorsoCentre, 0.0f}, look.shirt, lean));
     // A torn hem shows skin at the belly.
@@ -251,10 +251,13 @@ void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
     if (look.chestPlate)
         mesh.Box({kTorsoSize.x * 0.9f, kTorsoSize.y * 0.6f, 0.08f},
                  Fixed({0.0f, kTorsoCentre + 0.06f, kTorsoSize.z * 0.55f}, look.armour, lean));
-    mesh.RoundedBox(glm::vec3(kHeadSize), 0.07f, 1, Skin({0.0f, kHeadCentre, 0.05f}, {12.0f, 0.0f, 6.0f}));
-    for (int side = -1; side <= 1; side += 2)
-        mesh.Box({0.08f, 0.06f, 0.04f}, Fixed({side * 0.09f, kHeadCentre + 0.04f, 0.25f}, look.eyes));
-    mesh.Box({0.18f, 0.05f, 0.04f}, Fixed({0.0f, kHeadCentre - 0.1f, 0.24f}, glm::vec3(0.25f, 0.05f, 0.05f)));
+    // A rounded box of zero radius is a plain box.
+    mesh.RoundedBox(glm::vec3(kHeadSize), far ? 0.0f : 0.07f, 1, Skin({0.0f, kHeadCentre, 0.05f}, {12.0f, 0.0f, 6.0f}));
+    if (!far) {
+        for (int side = -1; side <= 1; side += 2)
+            mesh.Box({0.08f, 0.06f, 0.04f}, Fixed({side * 0.09f, kHeadCentre + 0.04f, 0.25f}, look.eyes));
+        mesh.Box({0.18f, 0.05f, 0.04f}, Fixed({0.0f, kHeadCentre - 0.1f, 0.24f}, glm::vec3(0.25f, 0.05f, 0.05f)));
+    }
     if (look.cap || look.peakedCap) {
         const float crown = look.peakedCap ? 0.16f : 0.1f;
         mesh.Box({kHeadSize * 1.05f, crown, kHeadSize * 1.05f},
@@ -262,13 +265,14 @@ void AddTorsoAndHead(MeshBuilder& mesh, const ZombieLook& look) {
         mesh.Box({kHeadSize * 0.9f, 0.03f, 0.16f}, Fixed({0.0f, kHeadCentre + 0.16f, 0.3f}, look.accent * 0.8f));
     }
     if (look.strawHat) {
-        mesh.Cylinder(kHeadSize * 0.9f, 0.04f, 10, Fixed({0.0f, kHeadCentre + 0.19f, 0.05f}, look.accent));
-        mesh.Cylinder(kHeadSize * 0.55f, 0.18f, 8, Fixed({0.0f, kHeadCentre + 0.28f, 0.05f}, look.accent * 0.92f));
+        mesh.Cylinder(kHeadSize * 0.9f, 0.04f, far ? 6 : 10, Fixed({0.0f, kHeadCentre + 0.19f, 0.05f}, look.accent));
+        mesh.Cylinder(kHeadSize * 0.55f, 0.18f, far ? 5 : 8,
+                      Fixed({0.0f, kHeadCentre + 0.28f, 0.05f}, look.accent * 0.92f));
     }
     if (look.hairTop)
         mesh.Box({kHeadSize * 1.06f, 0.1f, kHeadSize * 1.02f}, Fixed({0.0f, kHeadCentre + 0.2f, 0.02f}, look.hair));
     if (look.helmet)
-        mesh.Sphere(kHeadSize * 0.62f, 8, 4, Fixed({0.0f, kHeadCentre + 0.12f, 0.05f}, look.armour));
+        mesh.Sphere(kHeadSize * 0.62f, far ? 6 : 8, far ? 3 : 4, Fixed({0.0f, kHeadCentre + 0.12f, 0.05f}, look.armour));
 }
 
 }  // namespace
@@ -301,12 +305,13 @@ const ZombieLook& ZombieLookFor(ZombieWardrobe wardrobe, int level) {
     return kDressedLooks[static_cast<size_t>(set)][static_cast<size_t>(index)];
 }
 
-MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose) {
+MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose, ZombieDetail detail) {
     const bool attack = pose == ZombiePose::Attack;
+    const bool far = detail == ZombieDetail::Far;
     MeshBuilder body;
     AddLegs(body, look, attack ? kAttackLegSwing : kWalkLegSwing);
-    AddTorsoAndHead(body, look);
-    AddArms(body, look, attack ? kAttackArmSwing : kWalkArmSwing, attack ? kAttackArmPitch : kWalkArmPitch);
+    AddTorsoAndHead(body, look, far);
+    AddArms(body, look, attack ? kAttackArmSwing : kWalkArmSwing, attack ? kAttackArmPitch : kWalkArmPitch, far);
     MeshData built = body.Build();
     // Scale the finished mesh so the hinges of the swing scale with it.
     for (MeshVertex& vertex : built.vertices) {

@@ -63,7 +63,11 @@ const ZombieLook& ZombieLookFor(int level);
 /// The look of `level` dressed from `wardrobe`; a wardrobe past the list dresses as Plain.
 const ZombieLook& ZombieLookFor(ZombieWardrobe wardrobe, int level);
 
+/// How finely a body is built: Far is the stand-in drawn for a zombie far from the camera, with a
+/// plain box for a head and no face (a few pixels tall there), the same size, colours and swing.
+enum class ZombieDetail { Near, Far };
+
 /// One body mesh, feet at the origin, facing +Z; limbs carry the walk-cycle swing.
-MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose);
+MeshData BuildZombieBody(const ZombieLook& look, ZombiePose pose, ZombieDetail detail = ZombieDetail::Near);
 
 }  // namespace korvex

@@ -41,7 +41,11 @@ MeshId BodyMesh(ZombieWardrobe wardrobe, int level, ZombiePose pose) {
     const std::string name = KindName(wardrobe, level) + (pose == ZombiePose::Walk ? " walk" : " attack");
     // Meshes outlive engine resets: build each once per run.
     if (const MeshId known = meshes.Find(name); known != kNoMesh) return known;
-    return meshes.Register(name, BuildZombieBody(ZombieLookFor(wardrobe, level), pose));
+    const ZombieLook& look = ZombieLookFor(wardrobe, level);
+    const MeshId near = meshes.Register(name, BuildZombieBody(look, pose));
+    const MeshId far = meshes.Register(name + " far", BuildZombieBody(look, pose, ZombieDetail::Far));
+    meshes.SetFarDetail(near, far, ZombieTuning::kFarDetailDistance);
+    return near;
 }
 
 ZombieKind MakeKind(ZombieWardrobe wardrobe, int level) {

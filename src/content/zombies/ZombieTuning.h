@@ -38,6 +38,9 @@ inline constexpr float kAgentAngularSpeed = 240.0f;  // degrees per second
 // Crowd animation.
 inline constexpr float kWalkClipSeconds = 1.0f;
 inline constexpr float kAttackClipSeconds = 0.6f;
+/// Metres from the camera beyond which a zombie is drawn with its far-detail body (the play camera
+/// sits about 22 m from the vehicle, so about the farther half of the crowd in view).
+inline constexpr float kFarDetailDistance = 32.0f;
 /// Reference animators of the crowd: how far into the walk cycle each starts (0..1) and its speed.
 inline constexpr int kReferenceAnimators = 4;
 inline constexpr float kReferencePhases[kReferenceAnimators] = {0.0f, 0.27f, 0.52f, 0.78f};

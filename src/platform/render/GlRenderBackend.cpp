@@ -1,8 +1,11 @@
 #include "platform/render/GlRenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Log.h"
 #include "platform/render/GlShaderSources.h"
 
 namespace korvex {
@@ -15,6 +18,10 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 // Screen height at which the environment's outline width is given in pixels.
 constexpr float kOutlineReferenceHeight = 720.0f;
+// How much nearer than the surface behind it a neighbour must be to draw an outline over it: a
+// fixed part for depth noise and a part growing with distance, as one pixel covers more metres.
+constexpr float kEdgeMarginMetres = 0.03f;
+constexpr float kEdgeMarginPerMetre = 0.002f;
 
 glm::vec3 HorizonOf(const RenderEnvironment& environment) {
     if (!environment.sky) return glm::vec3(environment.clearColor);
@@ -43,7 +50,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
 
 bool GlRenderBackend::Build(std::string& error) {
     if (!meshProgram.Build(Src::kMeshVertex, Src::kMeshFragment, error) ||
-        !outlineProgram.Build(Src::kOutlineVertex, Src::kOutlineFragment, error) ||
+        !edgeProgram.Build(Src::kEdgeVertex, Src::kEdgeFragment, error) ||
         !skyProgram.Build(Src::kSkyVertex, Src::kSkyFragment, error) ||
         !trailProgram.Build(Src::kTrailVertex, Src::kTrailFragment, error) ||
         !particleProgram.Build(Src::kParticleVertex, Src::kParticleFragment, error)) {
@@ -52,6 +59,27 @@ bool GlRenderBackend::Build(std::string& error) {
     meshKindUniform = meshProgram.Uniform("uKind");
     glGenBuffers(1, &instanceBuffer);
     glGenVertexArrays(1, &emptyVao);
+
+    // Merged runs feed the mesh program per vertex what instances feed it otherwise; the rest of the
+    // instance inputs (pose, tint, phase) are constants set at each draw.
+    glGenVertexArrays(1, &mergedVao);
+    glGenBuffers(1, &mergedBuffer);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedBuffer);
+    const auto mergedStride = static_cast<GLsizei>(sizeof(MergedVertex));
+    glEnableVertexAttribArray(Src::Position);
+    glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(Src::Normal);
+    glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(Src::VertexColor);
+    glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, color)));
+    glEnableVertexAttribArray(Src::OutlineColor);
+    glVertexAttribPointer(Src::OutlineColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, outlineColor)));
+    glEnableVertexAttribArray(Src::FogColor);
+    glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, fogColor)));
 
     glGenVertexArrays(1, &trailVao);
     glGenBuffers(1, &trailBuffer);
@@ -87,14 +115,15 @@ bool GlRenderBackend::Build(std::string& error) {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    ReleaseSceneTarget();
     for (GpuMesh& mesh : gpuMeshes) {
         if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
         if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
     }
-    const GLuint buffers[] = {instanceBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
-    glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {emptyVao, trailVao, particleVao};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {instanceBuffer, mergedBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {emptyVao, mergedVao, trailVao, particleVao};
+    glDeleteVertexArrays(4, arrays);
 }
 
 GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, MeshId id) {
@@ -116,9 +145,6 @@ GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, Me
         glEnableVertexAttribArray(Src::Normal);
         glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, stride,
                               Offset(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(Src::OutlineNormal);
-        glVertexAttribPointer(Src::OutlineNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(MeshVertex, outlineNormal)));
         glEnableVertexAttribArray(Src::VertexColor);
         glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               Offset(offsetof(MeshVertex, color)));
@@ -156,23 +182,70 @@ void GlRenderBackend::SetFrameUniforms(const RenderFrame& frame) {
     glUniform4f(meshProgram.Uniform("uFogParams"), env.fogTopHeight, env.fogBottomHeight, env.hazeStart,
                 env.hazeEnd);
     glUniform1f(meshProgram.Uniform("uHazeStrength"), env.hazeStrength);
+}
 
-    glUseProgram(outlineProgram.Id());
-    const glm::vec2 viewport(frame.camera.screenSize);
-    glUniformMatrix4fv(outlineProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform2fv(outlineProgram.Uniform("uViewportSize"), 1, glm::value_ptr(viewport));
-    glUniform1f(outlineProgram.Uniform("uOutlineWidth"),
-                env.outlineWidth * viewport.y / kOutlineReferenceHeight);
+void GlRenderBackend::ReleaseSceneTarget() {
+    if (scene.framebuffer != 0) glDeleteFramebuffers(1, &scene.framebuffer);
+    const GLuint textures[] = {scene.color, scene.outline, scene.depth};
+    glDeleteTextures(3, textures);
+    scene = SceneTarget{};
+}
+
+bool GlRenderBackend::PrepareSceneTarget(const glm::ivec2& size) {
+    if (sceneTargetBroken) return false;
+    if (scene.framebuffer != 0 && scene.size == size) return true;
+    ReleaseSceneTarget();
+    auto makeTexture = [&](GLint format, GLenum layout, GLenum type) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, layout, type, nullptr);
+        // Read with texelFetch only, but a texture with mipmap filtering and no mipmaps reads as black.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        return texture;
+    };
+    scene.color = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    scene.outline = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    scene.depth = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &scene.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene.color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, scene.outline, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, scene.depth, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Write("GlRenderBackend: the off-screen scene target is not supported here; drawing without outlines");
+        ReleaseSceneTarget();
+        sceneTargetBroken = true;
+        return false;
+    }
+    scene.size = size;
+    return true;
 }
 
 void GlRenderBackend::Execute(const RenderFrame& frame) {
     drawCalls = 0;
     const RenderEnvironment& env = *frame.environment;
+    const bool edges = std::any_of(frame.commands.begin(), frame.commands.end(),
+                                   [](const DrawCommand& command) { return command.pass == DrawPass::Edges; });
+    const bool offscreen = edges && PrepareSceneTarget(frame.camera.screenSize);
     glViewport(0, 0, frame.camera.screenSize.x, frame.camera.screenSize.y);
     glDepthMask(GL_TRUE);
     glClearColor(env.clearColor.r, env.clearColor.g, env.clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawingOffscreen = offscreen;
+    if (offscreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+        const GLenum targets[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+        glDrawBuffers(2, targets);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const GLfloat noOutline[] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glClearBufferfv(GL_COLOR, 1, noOutline);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     // One upload of every instance of the frame; orphaning lets the driver keep last frame's copy busy.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -181,6 +254,11 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
     if (!frame.instances.empty()) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(frame.instances.size_bytes()),
                         frame.instances.data());
+    }
+    if (!frame.mergedVertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, mergedBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.mergedVertices.size_bytes()),
+                     frame.mergedVertices.data(), GL_STREAM_DRAW);
     }
     SetFrameUniforms(frame);
 
@@ -193,9 +271,14 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
                 DrawSky(frame);
                 break;
             case DrawPass::Opaque:
-            case DrawPass::Outline:
             case DrawPass::Transparent:
                 DrawBatch(frame, frame.batches[command.batch], command.pass);
+                break;
+            case DrawPass::Merged:
+                DrawMerged(frame, frame.mergedRuns[command.batch]);
+                break;
+            case DrawPass::Edges:
+                if (offscreen) DrawEdges(frame);
                 break;
             case DrawPass::Trails:
                 DrawTrails(frame);
@@ -205,17 +288,52 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
                 break;
         }
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
 
+void GlRenderBackend::DrawEdges(const RenderFrame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawingOffscreen = false;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);  // every pixel takes the scene's depth
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(edgeProgram.Id());
+    const GLuint textures[] = {scene.color, scene.outline, scene.depth};
+    const char* const names[] = {"uSceneColor", "uSceneOutline", "uSceneDepth"};
+    for (GLint unit = 0; unit < 3; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, textures[unit]);
+        glUniform1i(edgeProgram.Uniform(names[unit]), unit);
+    }
+    const float width = frame.environment->outlineWidth * static_cast<float>(frame.camera.screenSize.y) /
+                        kOutlineReferenceHeight;
+    glUniform1i(edgeProgram.Uniform("uReach"), std::max(1, static_cast<int>(std::lround(width))));
+    glUniform2f(edgeProgram.Uniform("uClip"), frame.camera.nearClip, frame.camera.farClip);
+    glUniform2f(edgeProgram.Uniform("uMargin"), kEdgeMarginMetres, kEdgeMarginPerMetre);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    for (GLint unit = 2; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glDepthFunc(GL_LEQUAL);
+}
+
 void GlRenderBackend::DrawSky(const RenderFrame& frame) {
     const Material& sky = *frame.environment->sky;
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane, behind everything drawn before it.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram.Id());
@@ -230,12 +348,16 @@ void GlRenderBackend::DrawSky(const RenderFrame& frame) {
                  glm::value_ptr(glm::vec3(sky.GetColor(MaterialProperty::GroundColor))));
     glUniform1f(skyProgram.Uniform("uExposure"), sky.GetFloat(MaterialProperty::Exposure));
     glBindVertexArray(emptyVao);
+    // The sky has no outline: it leaves the outline target as cleared.
+    const GLenum colorOnly[] = {GL_COLOR_ATTACHMENT0, GL_NONE};
+    const GLenum both[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    if (drawingOffscreen) glDrawBuffers(2, colorOnly);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (drawingOffscreen) glDrawBuffers(2, both);
     ++drawCalls;
 }
 
 void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, DrawPass pass) {
-    const bool outline = pass == DrawPass::Outline;
     const bool blended = pass == DrawPass::Transparent;
     GpuMesh* mesh = Prepare(*frame.meshes, batch.mesh);
     if (!mesh) return;
@@ -252,13 +374,9 @@ void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, Dr
         glDisable(GL_BLEND);
     }
     glEnable(GL_CULL_FACE);
-    glCullFace(outline ? GL_FRONT : GL_BACK);
-    if (outline) {
-        glUseProgram(outlineProgram.Id());
-    } else {
-        glUseProgram(meshProgram.Id());
-        glUniform1i(meshKindUniform, KindUniform(batch.kind));
-    }
+    glCullFace(GL_BACK);
+    glUseProgram(meshProgram.Id());
+    glUniform1i(meshKindUniform, KindUniform(batch.kind));
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(InstanceData);
@@ -277,6 +395,27 @@ void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, Dr
                           Offset(base + offsetof(InstanceData, animationPhase)));
     glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(range.firstVertex),
                           static_cast<GLsizei>(range.vertexCount), static_cast<GLsizei>(batch.instanceCount));
+    ++drawCalls;
+}
+
+void GlRenderBackend::DrawMerged(const RenderFrame&, const MergedRun& run) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glUseProgram(meshProgram.Id());
+    glUniform1i(meshKindUniform, KindUniform(run.kind));
+    glBindVertexArray(mergedVao);
+    glVertexAttrib2f(Src::Swing, 0.0f, 0.0f);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4f(Src::Model + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                         column == 2 ? 1.0f : 0.0f, column == 3 ? 1.0f : 0.0f);
+    }
+    glVertexAttrib4f(Src::BaseColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib1f(Src::Phase, 0.0f);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
     ++drawCalls;
 }
 

@@ -5,7 +5,6 @@ namespace korvex::GlShaderSources {
 #define KORVEX_MESH_INPUTS                           \
     "layout(location = 0) in vec3 aPosition;\n"      \
     "layout(location = 1) in vec3 aNormal;\n"        \
-    "layout(location = 2) in vec3 aOutlineNormal;\n" \
     "layout(location = 3) in vec4 aColor;\n"         \
     "layout(location = 4) in vec2 aSwing;\n"         \
     "layout(location = 5) in mat4 iModel;\n"         \
@@ -32,6 +31,7 @@ const char* const kMeshVertex =
     "flat out vec3 vNormal;\n"
     "out vec4 vColor;\n"
     "flat out vec4 vFogColor;\n"
+    "flat out vec4 vOutlineColor;\n"
     "void main() {\n"
     "    float angle = aSwing.x * sin(6.28318531 * iPhase);\n"
     "    vec3 position = SwingAboutX(aPosition, angle, aSwing.y, 1.0);\n"
@@ -41,6 +41,7 @@ const char* const kMeshVertex =
     "    vWorldPosition = world.xyz;\n"
     "    vColor = vec4(mix(aColor.rgb, aColor.rgb * iBaseColor.rgb, aColor.a), iBaseColor.a);\n"
     "    vFogColor = iFogColor;\n"
+    "    vOutlineColor = vec4(iOutlineColor.rgb, iOutlineColor.a < 0.004 ? 0.0 : 1.0);\n"
     "    gl_Position = uViewProjection * world;\n"
     "}\n";
 
@@ -50,6 +51,7 @@ const char* const kMeshFragment =
     "flat in vec3 vNormal;\n"
     "in vec4 vColor;\n"
     "flat in vec4 vFogColor;\n"
+    "flat in vec4 vOutlineColor;\n"
     "uniform int uKind;\n"  // 0 lit, 1 unlit, 2 water
     "uniform vec3 uLightDirection;\n"
     "uniform vec3 uLightColor;\n"
@@ -59,7 +61,9 @@ const char* const kMeshFragment =
     "uniform vec4 uVerticalFog;\n"
     "uniform vec4 uFogParams;\n"  // fog top, fog bottom, haze start, haze end
     "uniform float uHazeStrength;\n"
-    "out vec4 fragColor;\n"
+    // The second target feeds the edge pass: the outline colour, alpha 1 where one is drawn.
+    "layout(location = 0) out vec4 fragColor;\n"
+    "layout(location = 1) out vec4 outlineColor;\n"
     "void main() {\n"
     "    vec3 n = normalize(vNormal);\n"
     "    float sun = max(dot(n, -uLightDirection), 0.0);\n"
@@ -81,38 +85,59 @@ const char* const kMeshFragment =
     "    float d = distance(uCameraPosition, vWorldPosition);\n"
     "    color = mix(color, uHorizonColor, smoothstep(uFogParams.z, uFogParams.w, d) * uHazeStrength);\n"
     "    fragColor = vec4(color, vColor.a);\n"
+    "    outlineColor = vOutlineColor;\n"
     "}\n";
 
-const char* const kOutlineVertex =
-    "#version 330 core\n" KORVEX_MESH_INPUTS KORVEX_SWING
-    "uniform mat4 uViewProjection;\n"
-    "uniform vec2 uViewportSize;\n"
-    "uniform float uOutlineWidth;\n"  // pixels
-    "flat out vec3 vOutlineColor;\n"
-    "void main() {\n"
-    "    vOutlineColor = iOutlineColor.rgb;\n"
-    "    if (iOutlineColor.a < 0.004) {\n"
-    "        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);\n"  // outside the clip volume: no outline
-    "        return;\n"
-    "    }\n"
-    "    float angle = aSwing.x * sin(6.28318531 * iPhase);\n"
-    "    vec3 position = SwingAboutX(aPosition, angle, aSwing.y, 1.0);\n"
-    "    vec3 normal = SwingAboutX(aOutlineNormal, angle, aSwing.y, 0.0);\n"
-    "    vec4 world = iModel * vec4(position, 1.0);\n"
-    "    vec3 worldNormal = normalize(Cofactor(mat3(iModel)) * normal);\n"
-    "    vec4 clip = uViewProjection * world;\n"
-    "    vec2 push = (uViewProjection * vec4(worldNormal, 0.0)).xy;\n"
-    "    float len = length(push);\n"
-    "    if (len > 1e-6) push /= len;\n"
-    "    clip.xy += push * (2.0 * uOutlineWidth / uViewportSize) * clip.w;\n"
-    "    gl_Position = clip;\n"
-    "}\n";
-
-const char* const kOutlineFragment =
+// The outlines, drawn over the finished opaque scene in one full-screen pass: a pixel takes the
+// outline colour of a neighbour the outline width away (left, right, up or down) that lies clearly
+// in front of the surface under the pixel (that surface's depth is carried on to the neighbour through the opposite
+// neighbour, so a floor seen edge-on is not mistaken for an edge). Writes the scene's depth too,
+// so see-through surfaces, trails and particles drawn after it are hidden as before.
+const char* const kEdgeVertex =
     "#version 330 core\n"
-    "flat in vec3 vOutlineColor;\n"
+    "void main() {\n"
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "    gl_Position = vec4(p, 0.0, 1.0);\n"
+    "}\n";
+
+const char* const kEdgeFragment =
+    "#version 330 core\n"
+    "uniform sampler2D uSceneColor;\n"
+    "uniform sampler2D uSceneOutline;\n"
+    "uniform highp sampler2D uSceneDepth;\n"
+    "uniform vec2 uClip;\n"    // near, far plane in metres
+    "uniform int uReach;\n"    // sample distance in pixels
+    "uniform vec2 uMargin;\n"  // metres, and metres per metre of depth, a neighbour must be nearer
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(vOutlineColor, 1.0); }\n";
+    "void main() {\n"
+    "    ivec2 p = ivec2(gl_FragCoord.xy);\n"
+    "    ivec2 last = textureSize(uSceneDepth, 0) - 1;\n"
+    "    ivec2 q[4] = ivec2[4](ivec2(min(p.x + uReach, last.x), p.y), ivec2(max(p.x - uReach, 0), p.y),\n"
+    "                          ivec2(p.x, min(p.y + uReach, last.y)), ivec2(p.x, max(p.y - uReach, 0)));\n"
+    "    float dp = texelFetch(uSceneDepth, p, 0).r;\n"
+    "    vec4 d = vec4(texelFetch(uSceneDepth, q[0], 0).r, texelFetch(uSceneDepth, q[1], 0).r,\n"
+    "                  texelFetch(uSceneDepth, q[2], 0).r, texelFetch(uSceneDepth, q[3], 0).r);\n"
+    // The margin in stored depth: stored depth changes by near * far / ((far - near) * e * e) a metre.
+    "    float n = uClip.x, f = uClip.y;\n"
+    "    float e = n * f / (f - dp * (f - n));\n"
+    "    float margin = (uMargin.x + uMargin.y * e) * n * f / ((f - n) * e * e);\n"
+    // The surface under this pixel, carried on to each neighbour from the opposite one.
+    "    vec4 surface = min(vec4(dp), 2.0 * dp - d.yxwz);\n"
+    "    bvec4 nearer = lessThan(d, surface - margin);\n"
+    "    vec3 color = texelFetch(uSceneColor, p, 0).rgb;\n"
+    "    float best = dp;\n"
+    "    if (any(nearer)) {\n"
+    "        for (int i = 0; i < 4; ++i) {\n"
+    "            if (!nearer[i] || d[i] >= best) continue;\n"
+    "            vec4 outline = texelFetch(uSceneOutline, q[i], 0);\n"
+    "            if (outline.a < 0.5) continue;\n"
+    "            best = d[i];\n"
+    "            color = outline.rgb;\n"
+    "        }\n"
+    "    }\n"
+    "    fragColor = vec4(color, 1.0);\n"
+    "    gl_FragDepth = best;\n"
+    "}\n";
 
 const char* const kSkyVertex =
     "#version 330 core\n"

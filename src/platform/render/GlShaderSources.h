@@ -2,11 +2,10 @@
 
 namespace korvex::GlShaderSources {
 
-// Attribute locations shared by the mesh and outline programs and the vertex array set-up.
+// Attribute locations shared by the mesh program and the vertex array set-up.
 enum MeshAttribute : unsigned {
     Position = 0,
     Normal = 1,
-    OutlineNormal = 2,
     VertexColor = 3,
     Swing = 4,
     Model = 5,  // a mat4: locations 5..8
@@ -18,8 +17,8 @@ enum MeshAttribute : unsigned {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-extern const char* const kOutlineVertex;
-extern const char* const kOutlineFragment;
+extern const char* const kEdgeVertex;
+extern const char* const kEdgeFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTrailVertex;

@@ -3,38 +3,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <unordered_map>
 
 #include "platform/render/PackedColor.h"
 
 namespace korvex {
-
-namespace {
-
-// Positions closer than this share one outline normal.
-constexpr float kWeldGrid = 1e-4f;
-// Face normals this close count once when averaging, so a box corner gets the diagonal.
-constexpr float kSameNormalDot = 0.999f;
-
-struct GridKey {
-    int64_t x, y, z;
-    bool operator==(const GridKey&) const = default;
-};
-
-struct GridKeyHash {
-    size_t operator()(const GridKey& key) const {
-        uint64_t h = static_cast<uint64_t>(key.x) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(key.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-        h ^= static_cast<uint64_t>(key.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
-        return static_cast<size_t>(h);
-    }
-};
-
-GridKey KeyOf(const glm::vec3& p) {
-    return {std::llround(p.x / kWeldGrid), std::llround(p.y / kWeldGrid), std::llround(p.z / kWeldGrid)};
-}
-
-}  // namespace
 
 MeshPart MeshPart::At(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
     const glm::vec3 r = glm::radians(eulerDegrees);
@@ -74,7 +46,6 @@ MeshBuilder& MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const
         MeshVertex vertex;
         vertex.position = position;
         vertex.normal = normal;
-        vertex.outlineNormal = normal;
         vertex.color = color;
         vertex.swingAngle = part.swingAngle;
         vertex.swingPivotY = part.swingPivotY;
@@ -97,7 +68,6 @@ MeshBuilder& MeshBuilder::Append(const MeshData& source, const MeshPart& part) {
         MeshVertex out = in;
         out.position = glm::vec3(part.transform * glm::vec4(in.position, 1.0f));
         out.normal = glm::normalize(normalMatrix * in.normal);
-        out.outlineNormal = glm::normalize(normalMatrix * in.outlineNormal);
         out.color = PackColor(UnpackColor(in.color) * part.color);
         if (part.swingAngle != 0.0f) {
             out.swingAngle = part.swingAngle;
@@ -124,22 +94,6 @@ MeshBuilder& MeshBuilder::BeginSubMesh() {
 MeshData MeshBuilder::Build() {
     BeginSubMesh();
     if (mesh.subMeshes.empty()) mesh.subMeshes.push_back({0, 0});
-
-    // Outline normals: the distinct face normals meeting at each position, averaged.
-    std::unordered_map<GridKey, std::vector<glm::vec3>, GridKeyHash> normalsAt;
-    normalsAt.reserve(mesh.vertices.size());
-    for (const MeshVertex& vertex : mesh.vertices) {
-        std::vector<glm::vec3>& normals = normalsAt[KeyOf(vertex.position)];
-        bool known = false;
-        for (const glm::vec3& n : normals) known = known || glm::dot(n, vertex.normal) > kSameNormalDot;
-        if (!known) normals.push_back(vertex.normal);
-    }
-    for (MeshVertex& vertex : mesh.vertices) {
-        glm::vec3 sum(0.0f);
-        for (const glm::vec3& n : normalsAt[KeyOf(vertex.position)]) sum += n;
-        const float length = glm::length(sum);
-        vertex.outlineNormal = length > 1e-6f ? sum / length : vertex.normal;
-    }
 
     if (mesh.vertices.empty()) {
         mesh.boundsMin = mesh.boundsMax = glm::vec3(0.0f);

@@ -10,9 +10,6 @@ namespace korvex {
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    /// Average of the face normals meeting at this position: the outline hull is pushed out along it
-    /// so that it stays closed at hard edges.
-    glm::vec3 outlineNormal{0.0f, 1.0f, 0.0f};
     /// Part colour, RGBA8 (see PackColor). Alpha is the tint weight: 1 takes the instance's base
     /// colour fully (rgb multiplied by it), 0 keeps the part's own colour (tyres, eyes).
     uint32_t color = 0xFFFFFFFFu;

@@ -70,6 +70,7 @@ const char* BuiltinName(MeshKind kind) {
 }
 
 const std::string kNoName;
+const MeshLibrary::FarDetail kNoFarDetail;
 
 }  // namespace
 
@@ -96,7 +97,7 @@ MeshId MeshLibrary::Register(const std::string& name, MeshData mesh) {
         return found->second;
     }
     const auto id = static_cast<MeshId>(entries.size());
-    entries.push_back({name, std::move(mesh), ++lastRevision});
+    entries.push_back({name, std::move(mesh), ++lastRevision, FarDetail{}});
     byName.emplace(name, id);
     return id;
 }
@@ -116,6 +117,15 @@ void MeshLibrary::ClearRegistered() {
     const auto builtinEnd = static_cast<size_t>(MeshKind::Count);
     for (size_t id = builtinEnd; id < entries.size(); ++id) byName.erase(entries[id].name);
     entries.resize(builtinEnd);
+}
+
+void MeshLibrary::SetFarDetail(MeshId mesh, MeshId far, float distance) {
+    if (!Contains(mesh)) return;
+    entries[mesh].farDetail = Contains(far) ? FarDetail{far, distance * distance} : FarDetail{};
+}
+
+const MeshLibrary::FarDetail& MeshLibrary::FarDetailOf(MeshId id) const {
+    return Contains(id) ? entries[id].farDetail : kNoFarDetail;
 }
 
 }  // namespace korvex

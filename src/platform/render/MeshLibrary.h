@@ -53,11 +53,22 @@ public:
     /// Forgets every registered model, keeping the built-in shapes.
     void ClearRegistered();
 
+    /// A cheaper stand-in for `mesh`, drawn instead wherever the object is more than `distance`
+    /// metres from the camera. `far` should have as many sub-meshes; kNoMesh removes the stand-in.
+    void SetFarDetail(MeshId mesh, MeshId far, float distance);
+    struct FarDetail {
+        MeshId mesh = kNoMesh;        // kNoMesh: none
+        float distanceSquared = 0.0f;  // square metres
+    };
+    /// The stand-in of `id` (mesh kNoMesh when it has none or `id` is unknown).
+    const FarDetail& FarDetailOf(MeshId id) const;
+
 private:
     struct Entry {
         std::string name;
         MeshData mesh;
         uint32_t revision = 0;
+        FarDetail farDetail;
     };
     void AddBuiltins();
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RendererComponent.h"
 
@@ -14,6 +17,20 @@ public:
     explicit MeshRenderer(MeshId mesh, MaterialPtr material = nullptr);
 
     void Submit(Renderer& renderer) override;
+
+private:
+    /// The world bounding sphere of the mesh, worked out again only when the transform, the mesh or
+    /// its geometry changed, so an object out of view costs a version check and a sphere test.
+    struct WorldBounds {
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+        uint64_t transformVersion = 0;
+        MeshId mesh = kNoMesh;
+        uint32_t meshRevision = 0;
+    };
+    const WorldBounds& BoundsOf(const MeshData& data, uint32_t revision);
+
+    WorldBounds bounds;
 };
 
 }  // namespace korvex

@@ -5,6 +5,7 @@
 
 #include "platform/render/CameraView.h"
 #include "platform/render/Material.h"
+#include "platform/render/MergedGeometry.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderEnvironment.h"
 
@@ -14,7 +15,7 @@ namespace korvex {
 struct InstanceData {
     glm::mat4 model;
     uint32_t baseColor;     // RGBA8
-    uint32_t outlineColor;  // RGBA8; alpha 0 skips this instance in the outline pass
+    uint32_t outlineColor;  // RGBA8; alpha 0 draws no outline round this instance
     uint32_t fogColor;      // RGBA8
     float animationPhase;   // cycles
 };
@@ -34,7 +35,7 @@ struct ParticleInstance {
 };
 static_assert(sizeof(ParticleInstance) == 32, "particle layout is shared with the shaders");
 
-/// Instances of one mesh, sub-mesh and shader kind: one instanced draw (two with outlines).
+/// Instances of one mesh, sub-mesh and shader kind: one instanced draw.
 struct Batch {
     MeshId mesh = kNoMesh;
     uint16_t subMesh = 0;
@@ -42,13 +43,16 @@ struct Batch {
     uint32_t firstInstance = 0;  // into RenderFrame::instances
     uint32_t instanceCount = 0;
     bool outlined = false;  // some instance has a visible outline colour
+    bool merged = false;    // small enough to be drawn inside a merged run instead of on its own
 };
 
-/// Sky, then opaque batches and their outlines, then see-through batches blended back to front
-/// without writing depth, then trails and particles.
-enum class DrawPass : uint8_t { Sky, Opaque, Outline, Transparent, Trails, Particles };
+/// Opaque batches and the merged runs of the small ones, then the sky where they left the view
+/// open, then one edge pass that draws the outlines of every outlined opaque
+/// instance over the finished opaque scene, then see-through batches blended back to front without
+/// writing depth, then trails and particles.
+enum class DrawPass : uint8_t { Sky, Opaque, Merged, Edges, Transparent, Trails, Particles };
 
-/// One draw call: a pass, and for Opaque, Outline and Transparent the batch it draws.
+/// One draw call: a pass, and for Opaque and Transparent the batch it draws, for Merged the run.
 struct DrawCommand {
     DrawPass pass;
     uint32_t batch;
@@ -62,6 +66,8 @@ struct RenderFrame {
     std::span<const InstanceData> instances;
     std::span<const Batch> batches;
     std::span<const DrawCommand> commands;       // in drawing order, one draw call each
+    std::span<const MergedVertex> mergedVertices;
+    std::span<const MergedRun> mergedRuns;
     std::span<const TrailVertex> trailVertices;  // triangle list
     std::span<const ParticleInstance> particles;
 };
@@ -70,7 +76,8 @@ struct RenderFrame {
 struct RenderStats {
     uint32_t drawCalls = 0;
     uint32_t batches = 0;
-    uint32_t outlineBatches = 0;
+    uint32_t mergedBatches = 0;  // of those, drawn inside merged runs
+    uint32_t outlineBatches = 0;  // opaque batches with a visible outline (all drawn by one edge pass)
     uint32_t instances = 0;  // drawn in the opaque and transparent passes
     uint32_t transparentInstances = 0;  // of those, blended (base colour alpha below 1)
     uint32_t submitted = 0;  // items handed to Submit

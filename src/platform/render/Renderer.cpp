@@ -18,6 +18,9 @@ constexpr float kMinOutlineAlpha = 1.0f / 255.0f;
 constexpr float kOpaqueAlpha = 254.5f / 255.0f;
 // Base colours fainter than this pack to alpha 0: nothing to draw.
 constexpr float kInvisibleAlpha = 0.5f / 255.0f;
+// An opaque batch of at most this many vertices in all is merged rather than drawn on its own: the
+// CPU places a few thousand vertices in less time than a draw call costs a small GPU.
+constexpr size_t kMergedBatchVertices = 6144;
 
 uint64_t KeyOf(MeshId mesh, uint16_t subMesh, ShaderKind kind) {
     // Kind first so batches of one shader draw together; then mesh, then sub-mesh.
@@ -87,6 +90,15 @@ void Renderer::ReportOnce(MeshId mesh, uint16_t subMesh) {
     }
 }
 
+bool Renderer::MayBeVisible(const glm::vec3& center, float radius) const {
+    return !culling || frustum.MayContain(center, radius);
+}
+
+void Renderer::CountCulled(uint32_t items) {
+    pending.submitted += items;
+    pending.culled += items;
+}
+
 void Renderer::Submit(const DrawItem& item) {
     KORVEX_ASSERT(frameOpen, "Renderer::Submit outside BeginFrame/EndFrame");
     ++pending.submitted;
@@ -103,14 +115,20 @@ void Renderer::Submit(const DrawItem& item) {
     }
     const float alpha = item.colors.base.a;
     if (alpha < kInvisibleAlpha) return;
+    MeshId drawn = item.mesh;
+    if (const MeshLibrary::FarDetail& far = meshes.FarDetailOf(item.mesh); far.mesh != kNoMesh) {
+        const glm::vec3 toCamera = center - camera.position;
+        if (glm::dot(toCamera, toCamera) > far.distanceSquared && item.subMesh < BoundsOf(far.mesh).subMeshCount)
+            drawn = far.mesh;
+    }
     const InstanceData instance{item.model, PackColor(item.colors.base), PackColor(item.colors.outline),
                                 PackColor(item.colors.fog), item.animationPhase};
     if (alpha < kOpaqueAlpha) {
         const glm::vec3 toCamera = center - camera.position;
-        seeThrough.push_back({KeyOf(item.mesh, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
+        seeThrough.push_back({KeyOf(drawn, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
         return;
     }
-    Bucket& bucket = BucketFor(KeyOf(item.mesh, item.subMesh, item.kind));
+    Bucket& bucket = BucketFor(KeyOf(drawn, item.subMesh, item.kind));
     bucket.instances.push_back(instance);
     bucket.outlined = bucket.outlined || item.colors.outline.a >= kMinOutlineAlpha;
 }
@@ -196,6 +214,26 @@ uint32_t Renderer::BatchSeeThroughItems(uint32_t first) {
     return first;
 }
 
+void Renderer::MergeSmallBatches(uint32_t opaqueBatches) {
+    mergedVertices.clear();
+    mergedRuns.clear();
+    for (uint32_t i = 0; i < opaqueBatches; ++i) {
+        Batch& batch = batches[i];
+        // Water reads its surface as a whole; leave it to its own draw.
+        if (batch.kind == ShaderKind::Water) continue;
+        const MeshData& mesh = *meshes.Get(batch.mesh);
+        const SubMesh& range = mesh.subMeshes[batch.subMesh];
+        if (static_cast<size_t>(range.vertexCount) * batch.instanceCount > kMergedBatchVertices) continue;
+        batch.merged = true;
+        ++pending.mergedBatches;
+        if (mergedRuns.empty() || mergedRuns.back().kind != batch.kind)
+            mergedRuns.push_back({batch.kind, static_cast<uint32_t>(mergedVertices.size()), 0});
+        for (uint32_t k = 0; k < batch.instanceCount; ++k)
+            AppendMerged(mesh, range, instances[batch.firstInstance + k], mergedVertices);
+        mergedRuns.back().vertexCount = static_cast<uint32_t>(mergedVertices.size()) - mergedRuns.back().firstVertex;
+    }
+}
+
 void Renderer::EndFrame() {
     KORVEX_ASSERT(frameOpen, "Renderer::EndFrame without BeginFrame");
     frameOpen = false;
@@ -227,16 +265,17 @@ void Renderer::EndFrame() {
     firstSeeThroughBatch = static_cast<uint32_t>(batches.size());
     first = BatchSeeThroughItems(first);
 
+    MergeSmallBatches(firstSeeThroughBatch);
+
     commands.clear();
+    for (uint32_t i = 0; i < firstSeeThroughBatch; ++i)
+        if (!batches[i].merged) commands.push_back({DrawPass::Opaque, i});
+    for (uint32_t i = 0; i < mergedRuns.size(); ++i) commands.push_back({DrawPass::Merged, i});
+    // After the opaque scene, so it shades only the pixels nothing covers.
     if (environment.sky) commands.push_back({DrawPass::Sky, 0});
-    for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) commands.push_back({DrawPass::Opaque, i});
     if (environment.outlinesEnabled) {
-        for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) {
-            if (batches[i].outlined) {
-                commands.push_back({DrawPass::Outline, i});
-                ++pending.outlineBatches;
-            }
-        }
+        for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) pending.outlineBatches += batches[i].outlined ? 1 : 0;
+        if (pending.outlineBatches > 0) commands.push_back({DrawPass::Edges, 0});
     }
     for (auto i = firstSeeThroughBatch; i < batches.size(); ++i) commands.push_back({DrawPass::Transparent, i});
     if (!trailVertices.empty()) commands.push_back({DrawPass::Trails, 0});
@@ -259,6 +298,8 @@ void Renderer::EndFrame() {
         frame.instances = instances;
         frame.batches = batches;
         frame.commands = commands;
+        frame.mergedVertices = mergedVertices;
+        frame.mergedRuns = mergedRuns;
         frame.trailVertices = trailVertices;
         frame.particles = particles;
         backend->Execute(frame);

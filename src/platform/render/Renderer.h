@@ -20,7 +20,9 @@ namespace korvex {
 /// trail ribbons and particle list, and hands the result to its backend. An item whose base colour
 /// alpha is below 1 is see-through: it is drawn after every opaque batch, farthest first, blended and
 /// without outline; neighbours in that order that share mesh, sub-mesh and kind share a draw. An item
-/// with alpha 0 is not drawn. Without a backend it is
+/// with alpha 0 is not drawn. Opaque batches of few vertices (a lone prop, the vehicle's parts) are
+/// placed and painted on the CPU into one merged run per shader kind, one draw call for them all;
+/// crowds stay instanced. Without a backend it is
 /// headless: it does all of that and counts draw calls, but draws nothing.
 /// Per frame: BeginFrame, any number of Submit / SubmitTrail / SubmitParticle, EndFrame.
 class Renderer {
@@ -37,6 +39,11 @@ public:
     void SetCulling(bool enabled) { culling = enabled; }
 
     void BeginFrame(const CameraView& camera);
+    /// True when a world-space sphere may lie in this frame's view (always, with culling off): lets a
+    /// renderer skip building the draw items of what is out of view.
+    bool MayBeVisible(const glm::vec3& center, float radius) const;
+    /// Counts `items` draw items that their renderer left out as out of view, as Submit would have.
+    void CountCulled(uint32_t items);
     void Submit(const DrawItem& item);
     void SubmitTrail(const TrailStrip& trail);
     void SubmitParticle(const ParticleQuad& particle);
@@ -50,6 +57,8 @@ public:
     std::span<const DrawCommand> Commands() const { return commands; }
     std::span<const InstanceData> Instances() const { return instances; }
     std::span<const TrailVertex> TrailVertices() const { return trailVertices; }
+    std::span<const MergedVertex> MergedVertices() const { return mergedVertices; }
+    std::span<const MergedRun> MergedRuns() const { return mergedRuns; }
     std::span<const ParticleInstance> Particles() const { return particles; }
     const CameraView& Camera() const { return camera; }
     bool InFrame() const { return frameOpen; }
@@ -79,6 +88,8 @@ private:
     bool AddBatch(uint64_t key, uint32_t first, uint32_t count, bool outlined);
     /// Sorts this frame's see-through items and batches them from instance `first`; returns the end.
     uint32_t BatchSeeThroughItems(uint32_t first);
+    /// Moves the small opaque batches of the frame into merged runs.
+    void MergeSmallBatches(uint32_t opaqueBatches);
 
     MeshLibrary& meshes;
     std::unique_ptr<RenderBackend> backend;
@@ -102,6 +113,8 @@ private:
     std::vector<Batch> batches;
     std::vector<DrawCommand> commands;
     std::vector<TrailVertex> trailVertices;
+    std::vector<MergedVertex> mergedVertices;
+    std::vector<MergedRun> mergedRuns;
     std::vector<ParticleInstance> particles;
     std::vector<uint32_t> order;
     RenderStats pending;

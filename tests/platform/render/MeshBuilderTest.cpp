@@ -74,7 +74,6 @@ TEST_P(ClosedShapes, AreWatertightWoundOutwardWithUnitNormals) {
     for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
         const MeshVertex& v = mesh.vertices[i];
         EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-        EXPECT_NEAR(glm::length(v.outlineNormal), 1.0f, 1e-4f);
         // Flat shading: the three corners of a face share its normal.
         EXPECT_EQ(v.normal, mesh.vertices[i + 1].normal);
         EXPECT_EQ(v.normal, mesh.vertices[i + 2].normal);
@@ -132,15 +131,6 @@ TEST(RenderMeshBuilder, AClosedBoxHasTwelveTrianglesWithinItsBounds) {
     EXPECT_EQ(box.TriangleCount(), 12u);
     EXPECT_EQ(box.boundsMin, glm::vec3(-1, -0.5f, -2));
     EXPECT_EQ(box.boundsMax, glm::vec3(1, 0.5f, 2));
-}
-
-TEST(RenderMeshBuilder, OutlineNormalsAtABoxCornerPointAlongTheDiagonal) {
-    MeshBuilder builder;
-    const MeshData box = builder.Box({1, 1, 1}).Build();
-    for (const MeshVertex& v : box.vertices) {
-        const glm::vec3 expected = glm::normalize(glm::sign(v.position));
-        EXPECT_NEAR(glm::dot(v.outlineNormal, expected), 1.0f, 1e-4f);
-    }
 }
 
 TEST(RenderMeshBuilder, APlaneFacesUp) {

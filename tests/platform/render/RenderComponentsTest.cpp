@@ -72,6 +72,27 @@ TEST_F(RenderComponents, OnlyActiveAndEnabledRenderersDraw) {
     EXPECT_EQ(Frame().Stats().instances, 2u);
 }
 
+TEST_F(RenderComponents, AMeshRendererOutOfViewIsCulledUntilItOrItsParentMovesIntoView) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform.SetPosition({0, 0, -200});  // behind the camera
+    GameObject* child = GameObject::Create("child", &parent->transform);
+    child->AddComponent<MeshRenderer>(kBox);
+    Frames(2);
+    EXPECT_EQ(Frame().Stats().instances, 0u);
+    EXPECT_EQ(Frame().Stats().culled, 1u);
+    EXPECT_EQ(Frame().Stats().submitted, 1u);
+
+    parent->transform.SetPosition({0, 0, 0});
+    Frames(1);
+    ASSERT_EQ(Frame().Stats().instances, 1u);
+    EXPECT_EQ(glm::vec3(Frame().Instances()[0].model[3]), glm::vec3(0, 0, 0));
+
+    child->transform.SetLocalScale(glm::vec3(1.0f));
+    child->transform.SetLocalPosition({0, 0, -200});
+    Frames(1);
+    EXPECT_EQ(Frame().Stats().instances, 0u);
+}
+
 TEST_F(RenderComponents, OwnMaterialsRecolourOneRendererAndSharedOnesRecolourAll) {
     auto shared = Material::Make();
     shared->SetColor({0, 0, 1, 1});

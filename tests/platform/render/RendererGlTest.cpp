@@ -128,6 +128,59 @@ TEST(RenderRendererGl, ASeeThroughBoxBlendsOverWhatLiesBehindIt) {
     EXPECT_GT(overSky.b, overSky.r);
 }
 
+// A red box standing on a wide grey floor that the camera sees at a grazing angle: the box is rimmed
+// where it stands in front of the floor, but the floor, whose depth changes fast from row to row,
+// draws no outline across itself.
+TEST(RenderRendererGl, OutlinesRimWhatStandsInFrontButNotAFloorSeenEdgeOn) {
+    std::string error;
+    WindowSettings settings;
+    settings.title = "render test";
+    settings.width = 640;
+    settings.height = 480;
+    settings.vsync = false;
+    std::unique_ptr<Window> window = Window::Create(settings, error);
+    if (!window) GTEST_SKIP() << error;
+    std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create(error);
+    ASSERT_NE(backend, nullptr) << error;
+    MeshLibrary meshes;
+    Renderer renderer(meshes, std::move(backend));
+    renderer.Environment().hazeStrength = 0.0f;
+
+    CameraView camera;
+    camera.position = {0, 1.5f, -8};
+    camera.rotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));
+    camera.screenSize = window->DrawableSize();
+    DrawItem floor;
+    floor.mesh = MeshLibrary::Builtin(MeshKind::Plane);
+    floor.kind = ShaderKind::Unlit;
+    floor.colors.base = {0.5f, 0.5f, 0.5f, 1};
+    floor.model = glm::scale(glm::mat4(1.0f), glm::vec3(400.0f, 1.0f, 400.0f));
+    DrawItem box = floor;
+    box.mesh = MeshLibrary::Builtin(MeshKind::Box);
+    box.colors.base = {1, 0, 0, 1};
+    box.model = glm::translate(glm::mat4(1.0f), {0.0f, 0.5f, 0.0f});
+    window->PumpEvents();
+    renderer.BeginFrame(camera);
+    renderer.Submit(floor);
+    renderer.Submit(box);
+    renderer.EndFrame();
+    const Image image = Screenshot::ReadBackBuffer(camera.screenSize);
+    window->SwapBuffers();
+
+    const glm::vec3 top = camera.WorldToScreen({0.0f, 1.0f, -0.5f});
+    bool rimmed = false;
+    for (int step = 1; step < 6; ++step) rimmed = rimmed || IsDark(image.At(image.width / 2, static_cast<int>(top.y) + step));
+    EXPECT_TRUE(rimmed);
+    // The floor between the box and the bottom of the screen, and beside the box, is plain grey.
+    const glm::vec3 foot = camera.WorldToScreen({0.0f, 0.0f, -0.5f});
+    int dark = 0;
+    for (int y = 4; y < static_cast<int>(foot.y) - 6; ++y)
+        for (int x = 4; x < image.width - 4; x += 3) dark += IsDark(image.At(x, y)) ? 1 : 0;
+    for (int y = static_cast<int>(foot.y) + 8; y < static_cast<int>(foot.y) + 40; ++y)
+        for (int x = 4; x < image.width / 4; x += 3) dark += IsDark(image.At(x, y)) ? 1 : 0;
+    EXPECT_EQ(dark, 0);
+}
+
 class RenderGraphicsWindow : public EngineFixture {
 protected:
     void TearDown() override {

@@ -60,7 +60,7 @@ TEST_F(RenderRenderer, FiveThousandItemsOfOneMeshAndKindWithTheirOwnColoursAreOn
     EXPECT_EQ(renderer.Stats().batches, 1u);
     EXPECT_EQ(renderer.Stats().instances, 5000u);
     EXPECT_EQ(renderer.Stats().culled, 0u);
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Outline));
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Opaque, DrawPass::Sky, DrawPass::Edges));
     EXPECT_EQ(renderer.Stats().drawCalls, 3u);
     EXPECT_EQ(renderer.Stats().triangles, 5000u * 12u);
     // Each instance keeps its own colour, in submission order.
@@ -103,23 +103,80 @@ TEST_F(RenderRenderer, BatchesSplitByMeshSubMeshAndShaderKindButNotByColour) {
     EXPECT_EQ(next, 6u);
 }
 
-TEST_F(RenderRenderer, OutlinesCostADrawOnlyForBatchesThatShowOne) {
+TEST_F(RenderRenderer, OutlinesOfEveryBatchCostOneEdgeDrawAndNoneWhenNothingShowsOne) {
     renderer.BeginFrame(LookingAtTheOrigin());
     DrawItem plain = ItemAt(box, {0, 0, 0});
     plain.colors.outline.a = 0.0f;
     renderer.Submit(plain);
-    renderer.Submit(ItemAt(sphere, {0, 0, 0}));
     renderer.EndFrame();
-    EXPECT_THAT(Passes(renderer),
-                ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Opaque, DrawPass::Outline));
-    EXPECT_EQ(renderer.Commands()[3].batch, 1u);  // the sphere's
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Merged, DrawPass::Sky));
+
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(plain);
+    renderer.Submit(ItemAt(sphere, {0, 0, 0}));
+    renderer.Submit(ItemAt(MeshLibrary::Builtin(MeshKind::Cone), {0, 0, 0}));
+    renderer.EndFrame();
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Merged, DrawPass::Sky, DrawPass::Edges));
+    EXPECT_EQ(renderer.Stats().outlineBatches, 2u);
 
     renderer.Environment().outlinesEnabled = false;
     renderer.Environment().sky = nullptr;
     renderer.BeginFrame(LookingAtTheOrigin());
     renderer.Submit(ItemAt(sphere, {0, 0, 0}));
     renderer.EndFrame();
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Opaque));
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Merged));
+}
+
+TEST_F(RenderRenderer, SmallOpaqueBatchesShareOneMergedDrawPerKindPlacedAndPaintedLikeTheirInstances) {
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(box, {2, 0, 0}, {1, 0, 0, 1}));
+    renderer.Submit(ItemAt(sphere, {-2, 0, 0}, {0, 0, 1, 1}));
+    DrawItem unlit = ItemAt(box, {0, 3, 0}, {0, 1, 0, 1});
+    unlit.kind = ShaderKind::Unlit;
+    renderer.Submit(unlit);
+    for (int i = 0; i < 400; ++i) renderer.Submit(ItemAt(sphere, {i * 0.05f - 10.0f, -3, 0}));  // a crowd
+    renderer.EndFrame();
+
+    EXPECT_EQ(renderer.Stats().mergedBatches, 2u);  // the lit box, the unlit box
+    const auto runs = renderer.MergedRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].kind, ShaderKind::Lit);
+    EXPECT_EQ(runs[0].vertexCount, 36u);
+    EXPECT_EQ(runs[1].kind, ShaderKind::Unlit);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1u + 1u + 2u + 1u);  // sky, the spheres, two runs, edges
+    // The lit box's corners sit round its position, red, with the outline colour of its instance.
+    for (uint32_t i = 0; i < runs[0].vertexCount; ++i) {
+        const MergedVertex& v = renderer.MergedVertices()[runs[0].firstVertex + i];
+        EXPECT_NEAR(std::abs(v.position.x - 2.0f), 0.5f, 1e-5f);
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-5f);
+        EXPECT_EQ(v.color, PackColor({1, 0, 0, 1}));
+        EXPECT_EQ(v.outlineColor, PackColor({0, 0, 0, 1}));
+    }
+    // The lone sphere joins the crowd's batch, which is too big to merge.
+    const auto batches = renderer.Batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[1].mesh, sphere);
+    EXPECT_FALSE(batches[1].merged);
+    EXPECT_EQ(batches[1].instanceCount, 401u);
+}
+
+TEST_F(RenderRenderer, AMeshWithAFarStandInDrawsItBeyondItsDistanceFromTheCamera) {
+    meshes.SetFarDetail(sphere, box, 50.0f);  // the camera stands at z = -40
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(sphere, {0, 0, 0}));     // 40 m away
+    renderer.Submit(ItemAt(sphere, {0, 0, 20}));    // 60 m away
+    renderer.Submit(ItemAt(sphere, {1, 0, 20}));
+    renderer.EndFrame();
+    std::vector<std::pair<MeshId, uint32_t>> drawn;
+    for (const Batch& batch : renderer.Batches()) drawn.emplace_back(batch.mesh, batch.instanceCount);
+    EXPECT_THAT(drawn, ElementsAre(std::pair(box, 2u), std::pair(sphere, 1u)));
+
+    meshes.SetFarDetail(sphere, kNoMesh, 0.0f);
+    renderer.BeginFrame(LookingAtTheOrigin());
+    renderer.Submit(ItemAt(sphere, {0, 0, 20}));
+    renderer.EndFrame();
+    ASSERT_EQ(renderer.Batches().size(), 1u);
+    EXPECT_EQ(renderer.Batches()[0].mesh, sphere);
 }
 
 // Camera at z = -40: larger z is farther.
@@ -132,7 +189,7 @@ TEST_F(RenderRenderer, SeeThroughItemsDrawAfterTheOpaqueOnesFarthestFirstWithout
     renderer.Submit(ItemAt(sphere, {2, 0, 10}, {0, 0, 1, 0.0f})); // fully faded: not drawn
     renderer.EndFrame();
 
-    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Sky, DrawPass::Opaque, DrawPass::Outline,
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Merged, DrawPass::Sky, DrawPass::Edges,
                                               DrawPass::Transparent, DrawPass::Transparent));
     EXPECT_EQ(renderer.Stats().instances, 4u);
     EXPECT_EQ(renderer.Stats().transparentInstances, 3u);
