@@ -180,6 +180,7 @@ void BossController::DestroyedBoss() {
     if (WorldIndex() >= unlocked && destroyedBossEvent) destroyedBossEvent->Invoke();
     else if (rematchBossDestroyedEvent && ZombieManager::instance && ZombieManager::instance->IsRematch())
         rematchBossDestroyedEvent->Invoke();
+    if (bossDiedEvent) bossDiedEvent->Invoke();
     StartSequence(DeathRoutine());
 }
 

@@ -58,6 +58,8 @@ public:
     ScriptableEvent* destroyedBossEvent = nullptr;  // only for the boss of the newest unlocked world
     /// Optional: raised instead when the boss of a rematch round dies.
     ScriptableEvent* rematchBossDestroyedEvent = nullptr;
+    /// Optional: raised at every boss death, whichever world it belongs to.
+    ScriptableEvent* bossDiedEvent = nullptr;
     ScriptableEvent* destroyedLimb = nullptr;
 
     // Run-time state

@@ -236,6 +236,27 @@ TEST_F(BossInPlay, KillingTheBossCountsTheBossMissionAndReportsTheKilledBossLeve
     EXPECT_EQ(analytics.LinesWith({"\"name\":\"Killed Boss Level1\""}).size(), 1u);
 }
 
+// The bar goes a few seconds after the boss dies, whether that boss was the newest world's (which
+// unlocks the next world) or an older world's.
+TEST_F(BossInPlay, TheBossBarHidesAfterTheDeathOfTheNewestWorldsBossAndOfAnOlderWorldsBoss) {
+    for (const int unlocked : {0, 1}) {
+        SCOPED_TRACE(unlocked);
+        KeyValueStore::Instance().SetInt(SaveKeys::kCurrentLevel, 0);
+        KeyValueStore::Instance().SetInt(SaveKeys::kLevelsUnlocked, unlocked);
+        Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
+        Frames(2);
+        GameCells::Get().spawnBoss.Invoke();
+        Seconds(0.5);
+        BossController* boss = Boss();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(GameObject::Find("Boss Health Bar"), nullptr);
+        SawOffEveryLimb(*boss);
+        ASSERT_TRUE(boss->Dead());
+        Seconds(3.5);
+        EXPECT_EQ(GameObject::Find("Boss Health Bar"), nullptr);
+    }
+}
+
 }  // namespace
 
 }  // namespace korvex::test

@@ -67,13 +67,11 @@ BossHealthBarHud BuildBossHealthBar(Transform& hud, GameCells& cells) {
         show->m_event = call;
         show->OnInvoked.Add(bar.root, &GameObject::SetActive, true);
     }
-    for (ScriptableEvent* death : {static_cast<ScriptableEvent*>(&cells.destroyedBossEvent),
-                                   static_cast<ScriptableEvent*>(&cells.rematchBossDestroyedEvent)}) {
-        auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
-        hide->m_event = death;
-        hide->delay = kHideAfterDeath;
-        hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
-    }
+    // Any boss's death, an older world's too.
+    auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
+    hide->m_event = &cells.bossDiedEvent;
+    hide->delay = kHideAfterDeath;
+    hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
     bar.root->SetActive(false);
     return bar;
 }
