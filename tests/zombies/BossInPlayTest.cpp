@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "EngineFixture.h"
 #include "GameSceneOnMemorySave.h"
@@ -14,6 +17,9 @@
 #include "content/GameCells.h"
 #include "levels/BossArena.h"
 #include "platform/GameObject.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/Collider.h"
@@ -255,6 +261,50 @@ TEST_F(BossInPlay, TheBossBarHidesAfterTheDeathOfTheNewestWorldsBossAndOfAnOlder
         Seconds(3.5);
         EXPECT_EQ(GameObject::Find("Boss Health Bar"), nullptr);
     }
+}
+
+// Under the display: the boss winding up a second slam at the vehicle that came back, every limb on.
+TEST_F(BossInPlay, ScreenshotOfTheBossWindingUpASecondSlamBeforeAnyLimbFell) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test script provides Xvfb)";
+    Graphics& graphics = Graphics::Get();
+    WindowSettings window;
+    window.width = 1280;
+    window.height = 720;
+    window.vsync = false;
+    std::string error;
+    if (!graphics.OpenWindow(window, error)) GTEST_SKIP() << error;
+    const glm::ivec2 size = graphics.GetWindow()->DrawableSize();
+    UiSystem::Get().SetScreenSize(glm::vec2(size));
+    LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
+    Frames(2);
+    BossController* boss = BossAfterItsIntro(BossTuning::kDistanceFromPlayerToAttack - 1.0f);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(SlamsBegun(*boss, 1.0), 1);
+    ParkBehind(*boss, BossTuning::kDistanceFromPlayerToAttack + 2.0f);  // just out of reach: the camera settles
+    ASSERT_EQ(SlamsBegun(*boss, 5.5), 0);
+    ParkBehind(*boss, BossTuning::kDistanceFromPlayerToAttack - 1.0f);
+    const BossBodyPose* pose = boss->gameObject().GetComponent<BossBodyPose>();
+    bool shot = false;
+    for (int frame = 0; frame < 120 && !shot; ++frame) {
+        Engine::Get().RunFrame(kFrame);
+        graphics.Gui().NewFrame(kFrame);
+        UiSystem::Get().Draw();
+        graphics.Gui().Render();
+        if (pose->WindingUp() && pose->SlamTime() > 0.8f) {  // the arms high over its head
+            const char* folder = std::getenv("KORVEX_SCREENSHOT_DIR");
+            const std::filesystem::path png =
+                std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string()) /
+                "boss_second_slam.png";
+            EXPECT_TRUE(Screenshot::WritePng(png.string(), Screenshot::ReadBackBuffer(size))) << png;
+            std::printf("screenshot %s\n", png.string().c_str());
+            shot = true;
+        }
+        graphics.Present();
+    }
+    EXPECT_TRUE(shot) << "no second slam";
+    EXPECT_EQ(boss->attackPhase, 0);
+    Engine::Reset();
+    graphics.CloseWindow();
 }
 
 }  // namespace
