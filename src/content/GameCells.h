@@ -196,6 +196,8 @@ public:
     ScriptableEvent destroyedBossEvent{"destroyedBossEvent"};
     /// The boss of a rematch round died: the round is won.
     ScriptableEvent rematchBossDestroyedEvent{"rematchBossDestroyedEvent"};
+    /// any boss died, of whichever world or round
+    ScriptableEvent bossDiedEvent{"bossDiedEvent"};
     ScriptableEvent levelSpawnEvent{"levelSpawnEvent"};
     ScriptableEvent transitionUI{"transitionUI"};
     ScriptableEvent triggerUITransition{"triggerUITransition"};

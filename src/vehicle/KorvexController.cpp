@@ -74,8 +74,9 @@ float KorvexController::ComputeTargetSpeed() const {
     const int speedLevel = currentLevelSpeedUpgrade ? currentLevelSpeedUpgrade->Value() : 0;
     float speed = driveSpeed + frontSlowdown + boostPerSpeedLevel * static_cast<float>(speedLevel);
     if (speedBoostEnabled) speed *= kSpeedBoostFactor;
-    // A wall of zombies must slow the vehicle, never pin it in place.
-    if (speed < 0.0f) speed = 1.0f;
+    // A wall of zombies must slow the vehicle, never pin it in place; every speed under the floor
+    // becomes the floor, so a higher speed level is never the slower one.
+    if (speed < kMinimumDriveSpeed) speed = kMinimumDriveSpeed;
     return speed;
 }
 

@@ -149,6 +149,8 @@ public:
     static constexpr float kMagnetBoostSeconds = 120.0f;
     static constexpr float kMagnetRadiusFactor = 3.0f;
     static constexpr float kSpeedBoostFactor = 2.0f;
+    /// m/s: the slowest a wall of zombies leaves the vehicle, whatever its speed level.
+    static constexpr float kMinimumDriveSpeed = 1.0f;
     static constexpr float kEmptyTankLevel = 0.1f;  // a tank at or below this runs dry
     static constexpr float kStashJumpHeight = 7.0f;   // metres
     static constexpr float kStashJumpSeconds = 0.5f;

@@ -11,7 +11,9 @@ namespace korvex {
 
 void UpdateMaterialBasedOnSpeed::Awake() { renderer = gameObject().GetComponent<MeshRenderer>(); }
 
-void UpdateMaterialBasedOnSpeed::Start() {
+void UpdateMaterialBasedOnSpeed::Start() { SetSpeedMaterial(); }
+
+void UpdateMaterialBasedOnSpeed::SetSpeedMaterial() {
     const KorvexController* vehicle = KorvexController::instance;
     MeshRenderer* body = renderer.Get();
     if (!vehicle || !body) return;

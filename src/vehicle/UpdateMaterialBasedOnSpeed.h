@@ -26,6 +26,8 @@ public:
     /// Stores the colour in `carColor` and paints the body with it (this body only).
     void SetVehicleColor(const glm::vec4& color);
     void UpdateCarColorUA();
+    /// Paints the body with the material of the current speed level.
+    void SetSpeedMaterial();
 
     void Awake() override;
     void Start() override;

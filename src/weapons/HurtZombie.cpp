@@ -1,5 +1,7 @@
 #include "weapons/HurtZombie.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "zombies/BossLimb.h"
@@ -18,11 +20,24 @@ void HurtZombie::OnTriggerEnter(Collider& other) {
         if (BossLimb* limb = touched.GetComponent<BossLimb>()) limb->StartHittingBossLimb();
         return;
     }
-    if (ZombieController* zombie = LiveZombieOf(touched)) zombie->StartHittingZombie();
+    ZombieController* zombie = LiveZombieOf(touched);
+    if (!zombie) return;
+    zombie->StartHittingZombie();
+    if (std::find(touching.begin(), touching.end(), zombie) == touching.end()) touching.emplace_back(zombie);
 }
 
 void HurtZombie::OnTriggerExit(Collider& other) {
-    if (ZombieController* zombie = LiveZombieOf(other.gameObject())) zombie->StopHittingZombie();
+    ZombieController* zombie = LiveZombieOf(other.gameObject());
+    if (!zombie) return;
+    zombie->StopHittingZombie();
+    touching.erase(std::remove(touching.begin(), touching.end(), zombie), touching.end());
+}
+
+void HurtZombie::OnDisable() {
+    std::vector<Ref<ZombieController>> left;
+    left.swap(touching);
+    for (const Ref<ZombieController>& zombie : left)
+        if (ZombieController* live = zombie.Get()) live->StopHittingZombie();
 }
 
 }  // namespace korvex

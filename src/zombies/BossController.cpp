@@ -93,11 +93,13 @@ Sequence BossController::IntroEndRoutine() {
 void BossController::StartChasingPlayer() {
     if (!agent || !agent->gameObject().ActiveInHierarchy()) return;
     chasingPlayer = !(inHubArea && inHubArea->Value());
+    if (chasingPlayer) standingAfterSlam = false;
 }
 
 void BossController::PlayerWentIntoHub() {
     if (!agent || !agent->gameObject().ActiveInHierarchy()) return;
     chasingPlayer = false;
+    standingAfterSlam = false;
     agent->isStopped = true;
     SetRandomWanderPosition();
 }
@@ -105,25 +107,29 @@ void BossController::PlayerWentIntoHub() {
 void BossController::Update() {
     if (!agent || !agent->gameObject().ActiveInHierarchy()) return;
     if (!currentlyAttacking && bossAnim) bossAnim->SetBool("Walking", glm::length(agent->Velocity()) > kWalkingSpeed);
-    if (!chasingPlayer) return;
+    // A boss standing where it slammed still watches for the vehicle; only a chase moves it.
+    if (!chasingPlayer && !standingAfterSlam) return;
     timerToChasePlayer += Time::DeltaTime();
     if (timerToChasePlayer < ticToChasePlayer) return;
     timerToChasePlayer = 0.0f;
     if (!target) return;
     const glm::vec3 at = target->Position();
-    agent->SetDestination(at);
+    if (chasingPlayer) agent->SetDestination(at);
     if (currentlyAttacking || losingArm) return;
     if (glm::distance(agent->transform().Position(), at) < distanceFromPlayerToAttack) AttackPlayer();
 }
 
 void BossController::AttackPlayer() {
     currentlyAttacking = true;
+    standingAfterSlam = true;
     agent->isStopped = true;
     if (bossAnim) {
         bossAnim->SetBool("Walking", false);
         bossAnim->SetTrigger("Attack");
     }
-    StartSequence(AttackRoutine());
+    // A slam's hold must not end the next slam's early.
+    attackHold.Stop();
+    attackHold = StartSequence(AttackRoutine());
 }
 
 Sequence BossController::AttackRoutine() {
@@ -148,6 +154,7 @@ void BossController::DestroyedLimb() {
         bossAnim->SetInteger("AttackPhase", attackPhase);
     }
     losingArm = true;
+    standingAfterSlam = false;
     if (attackPhase == lastAttackPhase) {
         DestroyedBoss();
         return;
@@ -173,6 +180,7 @@ void BossController::DestroyedBoss() {
     if (WorldIndex() >= unlocked && destroyedBossEvent) destroyedBossEvent->Invoke();
     else if (rematchBossDestroyedEvent && ZombieManager::instance && ZombieManager::instance->IsRematch())
         rematchBossDestroyedEvent->Invoke();
+    if (bossDiedEvent) bossDiedEvent->Invoke();
     StartSequence(DeathRoutine());
 }
 

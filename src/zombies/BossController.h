@@ -58,6 +58,8 @@ public:
     ScriptableEvent* destroyedBossEvent = nullptr;  // only for the boss of the newest unlocked world
     /// Optional: raised instead when the boss of a rematch round dies.
     ScriptableEvent* rematchBossDestroyedEvent = nullptr;
+    /// Optional: raised at every boss death, whichever world it belongs to.
+    ScriptableEvent* bossDiedEvent = nullptr;
     ScriptableEvent* destroyedLimb = nullptr;
 
     // Run-time state
@@ -65,6 +67,9 @@ public:
     bool chasingPlayer = false;
     float timerToChasePlayer = 0.0f;
     bool currentlyAttacking = false;
+    /// From a slam until it chases or wanders again: it stands where it slammed and slams again
+    /// once the vehicle is within `distanceFromPlayerToAttack`.
+    bool standingAfterSlam = false;
     /// From a limb's destruction until the recovery ends; stays set once the boss is dead.
     bool losingArm = false;
     int triesToGetRandomPos = 0;
@@ -80,7 +85,7 @@ public:
     void SetRandomWanderPosition();
     /// A limb was destroyed (BossLimb calls it once per limb).
     void DestroyedLimb();
-    /// End of the slam animation.
+    /// End of the slam animation: no longer attacking nor chasing, but still standing guard.
     void ResetFromFlop();
     /// A uniformly random point of `box`, world space.
     static glm::vec3 GetRandomPointInsideCollider(const BoxCollider& box);
@@ -106,6 +111,7 @@ private:
 
     bool started = false;
     bool dead = false;
+    SequenceHandle attackHold;  // the running slam's hold, ended by the next slam
 };
 
 }  // namespace korvex

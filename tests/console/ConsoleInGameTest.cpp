@@ -26,6 +26,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/store/KeyValueStore.h"
 #include "vehicle/KorvexController.h"
+#include "vehicle/SetSawMat.h"
 #include "zombies/ZombieController.h"
 #include "zombies/ZombieManager.h"
 
@@ -201,13 +202,38 @@ TEST_F(ConsoleInGame, AStagedSkyTintIsRestoredWhenTheSceneReloadsAndWhenTheWindo
 }
 
 TEST_F(ConsoleInGame, UpgradeLevelsRaisedPastTheirListsPlayOnClampedWhereTheListsAreRead) {
-    for (const ConsoleEntry& entry : ConsoleEntries())
-        if (entry.path.rfind("Gameplay/Upgrades", 0) == 0) entry.write(Console(), static_cast<int>(entry.max));
-    Frames(120);
-    for (const ConsoleEntry& entry : ConsoleEntries())
-        if (entry.path.rfind("Gameplay/Upgrades", 0) == 0) entry.write(Console(), -3);  // the keys have no bound
-    Frames(120);
-    EXPECT_NE(KorvexController::instance, nullptr);
+    // What the saws and the body show, read from the lists at the written levels.
+    auto shownArrangement = [] {
+        std::string shown;
+        for (Transform* arrangement : GameObject::Find("Saw Rack")->transform.Children())
+            if (arrangement->gameObject().ActiveSelf() && arrangement->gameObject().Name().rfind("Saws Level", 0) == 0)
+                shown += arrangement->gameObject().Name();
+        return shown;
+    };
+    auto blade = [] { return GameObject::Find("Blade")->GetComponent<MeshRenderer>()->SharedMaterial(); };
+    auto paint = [] {
+        Transform* body = KorvexController::instance->currentVehicleInstance->transform.Find("Body");
+        return body->gameObject().GetComponent<MeshRenderer>()->SharedMaterial()->Color();
+    };
+    const std::vector<MaterialPtr>& paints = KorvexController::instance->matsForSpeedChange;
+    struct Case {
+        int written;
+        const char* arrangement;
+        size_t entry;  // of the blade materials and the speed paints: 0 the first, 1 the last
+    };
+    for (const Case& c : {Case{99, "Saws Level 4", 1}, Case{-3, "Saws Level 0", 0}}) {  // the keys have no bound
+        SCOPED_TRACE(c.written);
+        Log::Clear();
+        for (const ConsoleEntry& entry : ConsoleEntries())
+            if (entry.path.rfind("Gameplay/Upgrades", 0) == 0) entry.write(Console(), c.written);
+        Frames(120);
+        ASSERT_NE(KorvexController::instance, nullptr);
+        EXPECT_EQ(shownArrangement(), c.arrangement);
+        const std::vector<MaterialPtr>& blades = GameObject::Find("Saw")->GetComponent<SetSawMat>()->sawMaterials;
+        EXPECT_EQ(blade(), c.entry ? blades.back() : blades.front());
+        EXPECT_EQ(paint(), (c.entry ? paints.back() : paints.front())->Color());
+        EXPECT_TRUE(Log::Contains("is outside 0.."));
+    }
 }
 
 TEST_F(ConsoleInGame, TurnOffUIHidesTheHudButNotTheSteeringAndStaysHiddenAfterAReload) {

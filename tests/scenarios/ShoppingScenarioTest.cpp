@@ -85,7 +85,9 @@ TEST_F(ShoppingScenario, AfterBuyingTheBikeTheAutopilotGoesBackToTheUpgradesAndL
         store.SetInt(SaveKeys::kCashInBank, 1000);
     }
     Launch();
+    // It drives on past a world change: a quick boss win must not end the look for the bike.
     GameObject* driver = GameObject::Create("Autopilot");
+    Engine::Get().Scenes().MoveGameObjectToScene(driver, Engine::Get().Scenes().PersistentScene());
     driver->AddComponent<Autopilot>();
     KeyValueStore& store = KeyValueStore::Instance();
     auto bikeLevels = [&] {

@@ -74,7 +74,7 @@ struct SpeedCase {
 
 class TargetSpeed : public VehicleRun, public testing::WithParamInterface<SpeedCase> {};
 
-TEST_P(TargetSpeed, IsBasePlusFrontPlusLevelDoubledByTheBoostAndNeverBelowZero) {
+TEST_P(TargetSpeed, IsBasePlusFrontPlusLevelDoubledByTheBoostAndNeverBelowOneMetrePerSecond) {
     const SpeedCase& c = GetParam();
     DetectZombiesTouchingFront front;
     DetectZombiesTouchingFront::instance = &front;
@@ -91,7 +91,8 @@ TEST_P(TargetSpeed, IsBasePlusFrontPlusLevelDoubledByTheBoostAndNeverBelowZero) 
 INSTANTIATE_TEST_SUITE_P(Cases, TargetSpeed,
                          testing::Values(SpeedCase{0.0f, 0, false, 8.0f}, SpeedCase{-3.0f, 2, false, 7.0f},
                                          SpeedCase{-3.0f, 2, true, 14.0f}, SpeedCase{-20.0f, 0, false, 1.0f},
-                                         SpeedCase{-20.0f, 0, true, 1.0f}, SpeedCase{-8.0f, 0, false, 0.0f}));
+                                         SpeedCase{-20.0f, 0, true, 1.0f}, SpeedCase{-8.0f, 0, false, 1.0f},
+                                         SpeedCase{-7.5f, 0, false, 1.0f}, SpeedCase{-6.5f, 0, false, 1.5f}));
 
 // ---- Death and revival
 

@@ -17,9 +17,10 @@ namespace korvex {
 
 namespace {
 
-// Reference pixels of the 1080 x 1920 canvas: under the level progress bar and its kill count.
-constexpr glm::vec2 kPosition{0.0f, -350.0f};
-constexpr glm::vec2 kPositionPortrait{0.0f, -480.0f};
+// Reference pixels of the 1080 x 1920 canvas: under the level progress bar, its kill count and the
+// section counts below them.
+constexpr glm::vec2 kPosition{0.0f, -450.0f};
+constexpr glm::vec2 kPositionPortrait{0.0f, -580.0f};
 constexpr glm::vec2 kSize{680.0f, 64.0f};
 constexpr float kCorner = 32.0f;
 constexpr float kSkullSize = 110.0f;
@@ -67,13 +68,11 @@ BossHealthBarHud BuildBossHealthBar(Transform& hud, GameCells& cells) {
         show->m_event = call;
         show->OnInvoked.Add(bar.root, &GameObject::SetActive, true);
     }
-    for (ScriptableEvent* death : {static_cast<ScriptableEvent*>(&cells.destroyedBossEvent),
-                                   static_cast<ScriptableEvent*>(&cells.rematchBossDestroyedEvent)}) {
-        auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
-        hide->m_event = death;
-        hide->delay = kHideAfterDeath;
-        hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
-    }
+    // Any boss's death, an older world's too.
+    auto* hide = switches->AddComponent<ScriptableEventListenerInvokeWithDelay>();
+    hide->m_event = &cells.bossDiedEvent;
+    hide->delay = kHideAfterDeath;
+    hide->OnInvoked.Add(bar.root, &GameObject::SetActive, false);
     bar.root->SetActive(false);
     return bar;
 }

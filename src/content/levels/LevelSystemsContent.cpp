@@ -52,6 +52,10 @@ LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent) {
     registry->sawQualityLevel = &cells.sawQualityLevel;
     registry->sawDamageAmountPerLevel = &cells.sawDamageAmountPerLevel;
     registry->totalAmountOfZombiesInLevel = &cells.totalAmountOfZombiesInLevel;
+    // A hit reads the cached level: a saw-quality purchase must reach the very next hit.
+    auto* sharper = zombies->AddComponent<IntScriptableDataListener>();
+    sharper->m_data = &cells.sawQualityLevel;
+    sharper->OnChanged.Add(registry, &ZombieManager::UpdateSawQualityValue);
     registry->zombieScale = &cells.zombieScale;
     // The console resizes the zombies already standing, not only those set up after the change.
     auto* rescale = zombies->AddComponent<FloatScriptableDataListener>();

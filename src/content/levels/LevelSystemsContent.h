@@ -33,8 +33,8 @@ struct LevelSystems {
 /// - `LevelManager::UnlockedNewWorld` to `destroyedBossEvent` (raised only for the newest world's boss);
 /// - `LevelManager::GoToLatestWorld` to the go-to-new-world button, `GoToWorld(i)` to the map's islands;
 /// - `LevelManager::SaveCashInBank` to whatever should save the bank (the vehicle saves each stash);
-/// - `ZombieManager::UpdateSawQualityValue` to the saw-quality cell's change, `UpdateFireDamageValue`
-///   to the gun-damage cell's change, `ChangeZombieScale` to the `zombieScale` cell's change;
+/// - `ZombieManager::UpdateFireDamageValue` to the gun-damage cell's change (the manager follows the
+///   saw-quality cell and the `zombieScale` cell itself);
 /// - `activateBossEvent` (raised by the progress bar) to the boss's appearance.
 LevelSystems BuildLevelSystems(GameCells& cells, Transform* parent = nullptr);
 

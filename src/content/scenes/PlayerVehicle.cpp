@@ -17,7 +17,6 @@
 #include "weapons/DetectTriggerWithZombies.h"
 #include "weapons/DetectZombiesTouchingFront.h"
 #include "weapons/GunController.h"
-#include "weapons/HurtZombie.h"
 #include "weapons/RocketLauncherController.h"
 
 namespace korvex {
@@ -25,11 +24,11 @@ namespace korvex {
 namespace {
 
 constexpr float kVehicleMass = 900.0f;  // kilograms
-constexpr float kFrontRadius = 1.7f;    // metres: what the saws reach, from the leading blade
+constexpr float kFrontRadius = 1.7f;    // metres: the front's contact reach, from the leading blade
 
-// The trigger at the blades that lists the zombies in contact, hurts them with the saws and sets their
-// pace. It rides on its own kinematic body, following a point on the saw rack (so it is wherever the
-// blades are, on every model), since two bodiless colliders never meet.
+// The trigger at the blades that lists the zombies in contact (their slowdown) and sets their pace;
+// each saw hurts through its own volume. It rides on its own kinematic body, following a point on the
+// saw rack (so it is wherever the blades are, on every model), since two bodiless colliders never meet.
 void BuildFront(GameObject& sawRack, GameCells& cells) {
     GameObject* point = GameObject::Create("Front Point", &sawRack.transform);
     point->transform.SetLocalPosition({0.0f, 0.0f, SawTuning::kForwardReach});
@@ -45,7 +44,6 @@ void BuildFront(GameObject& sawRack, GameCells& cells) {
     detector->hittingToughZombie = &cells.hittingToughZombie;
     detector->amountForSawQualityToAffectSpeed = ZombieTuning::kAmountForSawQualityToAffectSpeed;
     detector->speedToHitToughZombie = ZombieTuning::kSpeedToHitToughZombie;
-    front->AddComponent<HurtZombie>();
     // Zombies at the blades slow to the attacking pace, and take the other pace once they are out.
     auto* pace = front->AddComponent<DetectTriggerWithZombies>();
     pace->speedWhileAttacking = &cells.speedWhileAttacking;

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/TemplateRegistry.h"
 #include "platform/TweenShortcuts.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,6 +20,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "vehicle/SawsController.h"
 #include "vehicle/SetSawMat.h"
+#include "weapons/HurtZombie.h"
 
 namespace korvex {
 
@@ -66,6 +68,11 @@ SetSawMat* BuildSaw(Transform& arrangement, const glm::vec3& position, const std
     saw->transform.SetLocalPosition(position);
     auto* outline = saw->AddComponent<OutlineEffect>();
     outline->frontColor = SawTuning::kOutlineColor;
+    // The saw's own hurting volume rides on the vehicle's body.
+    auto* hurting = saw->AddComponent<SphereCollider>();
+    hurting->SetTrigger(true);
+    hurting->SetRadius(SawTuning::kHurtRadius);
+    saw->AddComponent<HurtZombie>();
 
     // The arm reaches back from the blade to the rack bar, however far ahead of it the blade sits.
     const float reach = std::max(position.z, SawTuning::kArmSize.x);

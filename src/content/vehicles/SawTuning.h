@@ -38,6 +38,9 @@ inline constexpr glm::vec2 kArmSize{0.12f, 0.08f};   // width and height; each a
 inline constexpr float kBarHeight = 0.12f;
 inline constexpr float kBarDepth = 0.14f;
 inline constexpr glm::vec4 kMountColor{0.30f, 0.31f, 0.34f, 1.0f};
+/// Metres from a blade's centre that its saw hurts (each saw carries its own volume, so more saws
+/// cut a wider swath; one saw reaches as far as the vehicle's front does).
+inline constexpr float kHurtRadius = 1.7f;
 
 /// Seconds per blade revolution.
 inline constexpr float kSpinSeconds = 0.22f;

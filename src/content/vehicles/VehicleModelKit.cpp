@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cells/components/DataListeners.h"
 #include "content/GameCells.h"
 #include "content/vehicles/DrivingContent.h"
 #include "platform/GameObject.h"
@@ -62,7 +63,12 @@ GameObject* BuildVehicleModel(const VehicleModelRecipe& recipe, const VehicleMod
     model->AddComponent<OutlineEffect>()->frontColor = VehicleColors::kOutline;
 
     GameObject* body = MeshPartObject("Body", model->transform, recipe.body, materials.body, glm::vec3(0.0f));
-    body->AddComponent<UpdateMaterialBasedOnSpeed>()->carSpeedLevel = &GameCells::Get().currentLevelSpeedUpgrade;
+    auto* paint = body->AddComponent<UpdateMaterialBasedOnSpeed>();
+    paint->carSpeedLevel = &GameCells::Get().currentLevelSpeedUpgrade;
+    // A speed purchase repaints the body at once, not at the next model rebuild.
+    auto* repaint = body->AddComponent<IntScriptableDataListener>();
+    repaint->m_data = paint->carSpeedLevel;
+    repaint->OnChanged.Add(paint, &UpdateMaterialBasedOnSpeed::SetSpeedMaterial);
     MeshPartObject("Details", model->transform, recipe.details, materials.details, glm::vec3(0.0f));
 
     std::vector<GameObject*> steering;

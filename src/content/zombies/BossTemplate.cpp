@@ -141,6 +141,7 @@ void BindBoss(BossController& boss, GameCells& cells) {
     boss.bossHealth = &cells.bossHealth;
     boss.destroyedBossEvent = &cells.destroyedBossEvent;
     boss.rematchBossDestroyedEvent = &cells.rematchBossDestroyedEvent;
+    boss.bossDiedEvent = &cells.bossDiedEvent;
     boss.destroyedLimb = &cells.destroyedLimb;
 }
 
