@@ -31,7 +31,7 @@ protected:
         if (stage) stage(KeyValueStore::Instance());
         AdService::Instance().Reset({});
         LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        Random::Seed(5);
+        Random::Seed(6);
         GameServices::InstallHooks();
         GameContent::Install();
         SceneManager& scenes = Engine::Get().Scenes();

@@ -8,6 +8,7 @@
 
 #include "content/GameCells.h"
 #include "levels/NearestCrowdPointer.h"
+#include "levels/VehicleRoutes.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -150,7 +151,8 @@ private:
         if (auto gateStep = GateWaypoint(car, goal)) {
             next = *gateStep;
         } else if (NavSurface* surface = NavigationService::Get().Surface()) {
-            NavPath path = surface->FindPath(car, goal);
+            // The car-width routes, as a person keeps the car off gaps only a zombie fits through.
+            NavPath path = VehicleRoutes::instance ? VehicleRoutes::instance->Route(car, goal) : surface->FindPath(car, goal);
             for (const glm::vec3& corner : path.corners)
                 if (Flat(corner, car) > 1.5f) {
                     next = corner;
