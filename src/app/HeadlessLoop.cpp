@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
 #include "app/PlayerBot.h"
 #include "app/RunStats.h"
 #include "app/StateHash.h"
@@ -42,8 +44,12 @@ std::string SecondsText(float seconds) {
 
 std::string HeadlessLoop::Run(int frames, SoundCapture* capture) {
     Engine& engine = Engine::Get();
+    InputReplay* replay = InputReplay::Active();
+    if (replay) frames = replay->FrameCount();
     for (int i = 0; i < frames; ++i) {
-        engine.RunFrame(kFrameTime);
+        const float delta = replay ? replay->BeginFrame(i) : kFrameTime;
+        if (InputRecorder* recorder = InputRecorder::Active()) recorder->BeginFrame(delta, false);
+        engine.RunFrame(delta);
         if (capture) capture->CaptureFrame();
     }
     return Summary();

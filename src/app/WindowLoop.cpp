@@ -8,6 +8,8 @@
 
 #include "app/AdvertRecording.h"
 #include "app/HeadlessLoop.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
 #include "content/GameCells.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -25,10 +27,10 @@ namespace {
 
 constexpr glm::ivec2 kCaptureSize{1280, 720};
 
-void ConnectInput(Window& window) {
+void ConnectInput(Window& window, bool live) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     HapticsService::Instance().ConnectController();
-    window.AddEventListener([](const SDL_Event& event) { Input::Get().HandleEvent(event); });
+    if (live) window.AddEventListener([](const SDL_Event& event) { Input::Get().HandleEvent(event); });
     UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
         Camera* camera = Camera::Main();
         if (!camera) return std::nullopt;
@@ -48,7 +50,11 @@ void DrawInterface(Graphics& graphics, float deltaSeconds, const std::function<v
 
 bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
     Image image = Screenshot::ReadBackBuffer(size);
-    if (!Screenshot::WritePng(path, image)) return false;
+    std::string error;
+    if (!Screenshot::WritePng(path, image, &error)) {
+        std::fprintf(stderr, "korvex: the screenshot was not written: %s\n", error.c_str());
+        return false;
+    }
     std::printf("screenshot %s (%dx%d) at frame %llu\n", path.c_str(), size.x, size.y,
                 static_cast<unsigned long long>(Time::FrameCount()));
     return true;
@@ -75,18 +81,33 @@ int WindowLoop::Run(const Settings& settings) {
         windowSettings.width = kCaptureSize.x;
         windowSettings.height = kCaptureSize.y;
     }
-    windowSettings.vsync = !capturing;
+    // A replay of a recorded session opens at the size the session's cameras had.
+    if (InputReplay* replayed = InputReplay::Active(); replayed && replayed->FrameCount() > 0) {
+        const glm::ivec2 recorded = replayed->Tape().frames.front().screenSize;
+        windowSettings.width = recorded.x;
+        windowSettings.height = recorded.y;
+    }
+    windowSettings.vsync = !capturing && !InputReplay::Active();
     if (!graphics.OpenWindow(windowSettings, error)) {
         std::fprintf(stderr, "korvex: %s. Without a display, run with --headless.\n", error.c_str());
         return 1;
     }
     Window& window = *graphics.GetWindow();
-    ConnectInput(window);
+    InputReplay* replay = InputReplay::Active();
+    // A replay owns the input: the window's own would only disturb it.
+    ConnectInput(window, !replay);
     // A capture is a recording, not a player: it plays on when another window (a parallel run on the
     // same display) takes the focus.
-    if (!capturing) window.AddEventListener(&WindowLoop::ForwardFocusLoss);
+    bool focusLost = false;
+    if (!capturing && !replay) {
+        window.AddEventListener(&WindowLoop::ForwardFocusLoss);
+        window.AddEventListener([&focusLost](const SDL_Event& event) {
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
+        });
+    }
 
-    const int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    if (replay) frames = replay->FrameCount();
     std::unique_ptr<AdvertRecording> recording;
     if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -100,6 +121,9 @@ int WindowLoop::Run(const Settings& settings) {
 
         Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
+        if (replay) deltaSeconds = replay->BeginFrame(frame);
+        if (InputRecorder* recorder = InputRecorder::Active()) recorder->BeginFrame(deltaSeconds, focusLost);
+        focusLost = false;
         Engine::Get().RunFrame(deltaSeconds);
         DrawInterface(graphics, deltaSeconds, settings.drawTools);
         if (recording) recording->CaptureFrame(window.DrawableSize());

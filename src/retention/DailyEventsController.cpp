@@ -10,7 +10,7 @@
 #include "economy/SavedNumbers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
@@ -121,9 +121,14 @@ void DailyEventsController::LoadInDailyEvents() {
     if (static_cast<int>(positions.size()) < SlotCount())
         Log::Write("Daily events: " + std::to_string(positions.size()) + " missions configured for " +
                    std::to_string(SlotCount()) + " rows; the rows past them stay empty");
+    // A source of their own, seeded from the date: a draw after midnight leaves the game's shared
+    // source where it was, so a run plays the same at any hour, and a day's draw is the same everywhere.
+    const LocalDateTime today = LocalClock::Get().Now();
+    RandomStream draw(static_cast<uint64_t>(today.year) * 10000 + static_cast<uint64_t>(today.month) * 100 +
+                      static_cast<uint64_t>(today.day));
     // Fisher-Yates: every order equally likely.
     for (int k = static_cast<int>(positions.size()) - 1; k > 0; --k)
-        std::swap(positions[static_cast<size_t>(k)], positions[static_cast<size_t>(Random::Range(0, k + 1))]);
+        std::swap(positions[static_cast<size_t>(k)], positions[static_cast<size_t>(draw.Range(0, k + 1))]);
 
     for (int i = 0; i < SlotCount(); ++i) {
         DailyEventSlot* row = SlotAt(i);
@@ -140,7 +145,7 @@ void DailyEventsController::LoadInDailyEvents() {
         store.SetInt(SaveKeys::DailyEventKey(i), position);
         store.SetInt(SaveKeys::DailyEventAmountToCompleteKey(i), mission->amountToCompleteRuntime);
     }
-    store.SetString(SaveKeys::kLastDate, LocalClock::Get().Now().DateText());
+    store.SetString(SaveKeys::kLastDate, today.DateText());
     LoadDataIntoUI();
 }
 

@@ -6,6 +6,7 @@
 
 #include "DailyEventsTestScene.h"
 #include "economy/SavedFlags.h"
+#include "platform/Random.h"
 #include "platform/StoreTempFolder.h"
 
 namespace korvex::test {
@@ -104,16 +105,29 @@ TEST_F(DailyEventsDraw, CrossingMidnightDrawsNewMissionsAtTheNextCreationAndNotB
     EXPECT_EQ(Log::Count("new daily events"), 2);
 }
 
-TEST_F(DailyEventsDraw, EveryMissionCanLandInEveryRow) {
+TEST_F(DailyEventsDraw, EveryMissionCanLandInEveryRowOverTheDays) {
     std::set<std::pair<int, int>> seen;  // (row, position)
     for (int draw = 0; draw < 200; ++draw) {
-        Store().SetString(SaveKeys::kLastDate, "");
-        Restart();
+        const LocalDateTime day = kMorning.Plus(draw * LocalDateTime::kMillisecondsPerDay);
+        Restart(&day);
         const std::vector<int> positions = SavedPositions();
         for (int i = 0; i < SaveKeys::kDailyEventSlots; ++i)
             seen.insert({i, positions[static_cast<size_t>(i)]});
     }
     EXPECT_EQ(seen.size(), 3u * TestMissions().size());
+}
+
+TEST_F(DailyEventsDraw, ADrawTakesNothingFromTheGamesRandomSourceAndADateAlwaysDrawsTheSame) {
+    Random::Seed(5);
+    const auto untouched = Random::State();
+    Build();
+    EXPECT_EQ(Random::State(), untouched) << "a draw after midnight would shift every later draw of the game";
+    const std::vector<int> drawn = SavedPositions();
+
+    Random::Seed(99);
+    Store().SetString(SaveKeys::kLastDate, "");
+    Restart();
+    EXPECT_EQ(SavedPositions(), drawn) << "the date alone chooses the day's missions";
 }
 
 TEST_F(DailyEventsDraw, SavedPositionsThatDoNotFitTheListDrawNewMissionsWithOneLogLine) {
