@@ -1,35 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "GameProcess.h"
 #include "platform/PrivateMount.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/render/FrameRecorder.h"
 
 namespace korvex {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-Outcome RunGame(const std::filesystem::path& dataFolder, const std::string& arguments) {
-    const std::string command = "KORVEX_LOG_QUIET=1 KORVEX_DATA_DIR='" + dataFolder.string() +
-                                "' '" KORVEX_EXECUTABLE "' " + arguments + " 2>&1";
-    Outcome outcome;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
-        const int status = pclose(pipe);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return outcome;
-}
 
 class LaunchWriteFailure : public ::testing::Test {
 protected:
@@ -40,7 +22,7 @@ protected:
 };
 
 TEST_F(LaunchWriteFailure, AScreenshotOntoADeviceThatTakesNothingFailsWithALine) {
-    const Outcome outcome = RunGame(root / "data", "--screenshot /dev/full --frames 2");
+    const GameProcess outcome = GameProcess::Run(root / "data", "--screenshot /dev/full --frames 2");
     EXPECT_EQ(outcome.status, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("korvex: the screenshot was not written: cannot write /dev/full: No space left"),
               std::string::npos)
@@ -55,7 +37,7 @@ TEST_F(LaunchWriteFailure, ARecordingOnADiskTooSmallForItsFramesFailsWithALine) 
     EXPECT_EXIT(
         {
             if (!PrivateMount::SmallDisk(take, 1 << 20)) std::_Exit(2);
-            const Outcome outcome = RunGame(root / "data", "--record '" + take.string() + "' --frames 30");
+            const GameProcess outcome = GameProcess::Run(root / "data", "--record '" + take.string() + "' --frames 30");
             std::fprintf(stderr, "%s", outcome.output.c_str());
             std::_Exit(outcome.status == 1 ? 0 : 1);
         },
@@ -67,7 +49,7 @@ TEST_F(LaunchWriteFailure, ARecordingRemovesTheFramesOfAnEarlierLongerTakeFirst)
     std::filesystem::create_directories(take);
     for (int frame : {1, 4, 5, 120}) StoreTempFolder::WriteBytes(take / FrameRecorder::FrameName(frame), "old");
     StoreTempFolder::WriteBytes(take / "frame_notes.png", "not a frame");
-    const Outcome outcome = RunGame(root / "data", "--record '" + take.string() + "' --frames 3");
+    const GameProcess outcome = GameProcess::Run(root / "data", "--record '" + take.string() + "' --frames 3");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     for (int frame : {1, 2, 3}) EXPECT_GT(std::filesystem::file_size(take / FrameRecorder::FrameName(frame)), 100u);
     for (int frame : {4, 5, 120}) EXPECT_FALSE(std::filesystem::exists(take / FrameRecorder::FrameName(frame))) << frame;
