@@ -1,21 +1,31 @@
 #include "app/DriverRandom.h"
 
-#include "platform/Engine.h"
+#include "app/InputRecorder.h"
+#include "platform/Random.h"
 
 namespace korvex {
 namespace {
 
-constexpr uint64_t kFirstSeed = 1;
+// Each of Random's draws takes exactly one value from the source: one note stands for it.
+void Note() {
+    if (InputRecorder* recorder = InputRecorder::Active()) recorder->DriverDraw();
+}
 
 }  // namespace
 
-RandomStream& DriverRandom::Get() {
-    static RandomStream stream(kFirstSeed);
-    static const bool hooked = (Engine::Get().AddResetHook([] { stream.Seed(kFirstSeed); }), true);
-    (void)hooked;
-    return stream;
+int DriverRandom::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive > minInclusive) Note();  // an empty range draws nothing
+    return Random::Range(minInclusive, maxExclusive);
 }
 
-void DriverRandom::Seed(uint64_t seed) { Get().Seed(seed); }
+float DriverRandom::Range(float minInclusive, float maxInclusive) {
+    Note();
+    return Random::Range(minInclusive, maxInclusive);
+}
+
+float DriverRandom::Value() {
+    Note();
+    return Random::Value();
+}
 
 }  // namespace korvex

@@ -1,18 +1,15 @@
 #pragma once
-#include <cstdint>
-
-#include "platform/RandomStream.h"
 
 namespace korvex {
 
-/// The built-in drivers' own random source. What a driver draws is the player's choice, not the
-/// game's: kept apart from the game's shared source, a run replayed from its inputs without its
-/// driver draws exactly what the game drew. Seeded with the run's seed; an engine reset puts it back
-/// to its first seed, so in-process runs repeat.
+/// The built-in drivers draw from the game's shared random source through here: a recording of the
+/// session notes each draw, so that a replay without the driver makes the same draws at the same
+/// moments and the game's own draws stay in step. Ranges as Random's.
 class DriverRandom {
 public:
-    static RandomStream& Get();
-    static void Seed(uint64_t seed);
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    static float Value();
 };
 
 }  // namespace korvex

@@ -13,7 +13,6 @@
 
 #include "app/Autopilot.h"
 #include "app/CrashNotes.h"
-#include "app/DriverRandom.h"
 #include "app/GameServices.h"
 #include "app/InputSession.h"
 #include "app/LaunchSeries.h"
@@ -157,7 +156,6 @@ int RunGame(const LaunchOptions& given) {
     else if (!OpenStore(options, lock)) return 1;
     std::unique_ptr<InputRecorder> recorder = InputSession::Start(options, replay != nullptr);
     Random::Seed(options.seed);
-    DriverRandom::Seed(options.seed);
     const bool windowed = !options.headless;
     GameServices::Start(SoundFor(options));
     GameContent::Install();

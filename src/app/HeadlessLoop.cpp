@@ -5,6 +5,7 @@
 
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
+#include "app/InputSession.h"
 #include "app/PlayerBot.h"
 #include "app/RunStats.h"
 #include "app/StateHash.h"
@@ -77,6 +78,11 @@ int HighestRematchRound(const GameCells& cells) {
     return highest;
 }
 
+bool ReplayOfPlayerBot() {
+    const InputReplay* replay = InputReplay::Active();
+    return replay && replay->Tape().header.driver == InputSession::kPlayerBotName;
+}
+
 std::string Flag(std::string_view key) {
     return SavedFlags::IsTrue(KeyValueStore::Instance(), key) ? "1" : "0";
 }
@@ -110,8 +116,8 @@ std::string HeadlessLoop::Summary() {
            " rematchRound=" + std::to_string(HighestRematchRound(cells)) +
            " rematchBosses=" + std::to_string(RunStats::Get().RematchBossesBeaten()) +
            " sawPower=" + std::to_string(RematchRound::SawPowerLevel()) +
-           // Only the player-like driver says so: every other line stays as it always was.
-           (PlayerBot::instance ? " driver=player" : "");
+           // Only the player-like driver says so (or a replay in its seat): every other line stays as it always was.
+           (PlayerBot::instance || ReplayOfPlayerBot() ? " driver=player" : "");
 }
 
 }  // namespace korvex

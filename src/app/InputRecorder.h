@@ -28,6 +28,8 @@ public:
     /// whether the window lost the focus since the frame before.
     void BeginFrame(float deltaSeconds, bool focusLost);
     void Press(const UiButton& button);
+    /// A driver drew one value from the game's shared random source.
+    void DriverDraw() { writer.DriverDraw(); }
     /// Ends the tape cleanly; false, with Error(), when a write failed.
     bool Finish();
     /// From a crash handler: what the tape holds in memory goes to the file.

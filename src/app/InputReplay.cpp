@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/render/Graphics.h"
 #include "platform/store/KeyValueStore.h"
@@ -66,6 +67,10 @@ void InputReplay::PressDue() {
     for (; nextPress < tape.presses.size() && tape.presses[nextPress].frame <= frame; ++nextPress) {
         const InputTape::Press& press = tape.presses[nextPress];
         if (press.frame < frame) continue;  // a press the replay's driver seat was not there for
+        if (press.draw) {
+            Random::NextBits();
+            continue;
+        }
         GameObject* object = press.objectIndex < objects.size() ? objects[press.objectIndex] : nullptr;
         UiButton* button = object && object->Name() == press.name ? object->GetComponent<UiButton>() : nullptr;
         if (!button) {

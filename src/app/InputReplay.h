@@ -26,7 +26,7 @@ public:
     void LoadSave() const;
     /// Before frame `index` (0-based) runs: puts its screen sizes and focus in place; returns its length.
     float BeginFrame(int index);
-    /// The presses recorded for the frame running now, made in the driver's place.
+    /// The presses and draws recorded for the frame running now, made in the driver's place.
     void PressDue();
 
 private:
@@ -40,7 +40,7 @@ private:
 };
 
 /// Sits where the recorded session's driver sat (on an object of the same name, at the same place
-/// in the update order) and makes its presses.
+/// in the update order) and makes its presses and random draws.
 class ReplayDriver : public Component {
 public:
     void Update() override;

@@ -81,7 +81,8 @@ std::unique_ptr<InputRecorder> InputSession::Start(const LaunchOptions& options,
     if (!folder.empty()) CrashNotes::ReportEarlierCrash(folder);
     const bool asked = !options.recordInputsPath.empty();
     std::unique_ptr<InputRecorder> recorder;
-    if (asked || !folder.empty()) {
+    // A series of launches resets the engine between them, and with it the recording's taps.
+    if (asked || (!folder.empty() && options.launches == 1)) {
         const std::filesystem::path file = asked ? std::filesystem::path(options.recordInputsPath)
                                                  : folder / std::string(CrashNotes::kSessionTapeName);
         recorder = std::make_unique<InputRecorder>(file, HeaderFor(options));

@@ -18,7 +18,7 @@ public:
     /// `given` asks for it; false, with one line on stderr, when it cannot be replayed.
     static bool LoadReplay(const LaunchOptions& given, LaunchOptions& options, std::unique_ptr<InputReplay>& replay);
     /// After the store is open: records into --record-inputs, else into the data folder's session
-    /// recording (none without a folder), and installs the crash notes. A replay records nothing; its
+    /// recording (none without a folder or over a series of launches), and installs the crash notes. A replay records nothing; its
     /// crash note goes to stderr.
     static std::unique_ptr<InputRecorder> Start(const LaunchOptions& options, bool replaying);
     /// The session ended without a crash: the recording is finished (the session's own removed) and

@@ -17,7 +17,7 @@ constexpr size_t kMagicBytes = sizeof kMagic - 1;
 constexpr size_t kFlushBytes = 1 << 16;
 constexpr size_t kMaxTextBytes = size_t{1} << 20;  // a key or text of the save at most
 
-enum Tag : uint8_t { kFrame = 'F', kInput = 'I', kClock = 'C', kPress = 'P', kEnd = 'E' };
+enum Tag : uint8_t { kFrame = 'F', kInput = 'I', kClock = 'C', kPress = 'P', kDraw = 'D', kEnd = 'E' };
 enum FrameBits : uint8_t { kDelta = 1, kInterface = 2, kScreen = 4, kFocusLost = 8 };
 enum InputBits : uint8_t {
     kPointerFlags = 1, kPointerAt = 2, kPressAt = 4, kStick = 8, kWheel = 16, kKeys = 32, kButtons = 64
@@ -243,6 +243,13 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& file, std:
                 if (in.Ok()) tape.presses.push_back(std::move(press));
                 break;
             }
+            case kDraw: {
+                Press draw;
+                draw.frame = static_cast<int>(tape.frames.size()) - 1;
+                draw.draw = true;
+                tape.presses.push_back(std::move(draw));
+                break;
+            }
             case kEnd: tape.endedCleanly = true; break;
             default: in.Fail();
         }
@@ -318,6 +325,8 @@ void InputTapeWriter::Press(uint32_t objectIndex, const std::string& name) {
     PutText(record, name);
     Put(record);
 }
+
+void InputTapeWriter::DriverDraw() { Put({kDraw}); }
 
 void InputTapeWriter::Put(const std::vector<uint8_t>& bytes) { pending.insert(pending.end(), bytes.begin(), bytes.end()); }
 

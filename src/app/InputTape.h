@@ -38,8 +38,11 @@ struct InputTape {
         bool focusLost = false;         // the window lost the focus before the frame
         Input::Latched input;
     };
+    /// What a driver did in a frame, in order: pressed a button, or drew one value from the game's
+    /// shared random source.
     struct Press {
         int frame = 0;              // index into `frames`
+        bool draw = false;          // a draw; the fields below are then unused
         uint32_t objectIndex = 0;   // the button's object in the engine's object list
         std::string name;           // the object's name, to notice a replay that went its own way
     };
@@ -47,7 +50,7 @@ struct InputTape {
     Header header;
     std::vector<Frame> frames;
     std::vector<int64_t> clockReadings;  // local wall-clock milliseconds, in reading order
-    std::vector<Press> presses;
+    std::vector<Press> presses;  // and draws
     bool endedCleanly = false;  // false: the session stopped mid-way (a crash)
 
     /// Reads a whole tape; nullopt with `error` set when the file is missing, is not a tape or is cut
@@ -68,6 +71,7 @@ public:
     void Latch(const Input::Latched& input);
     void ClockReading(int64_t wallMilliseconds);
     void Press(uint32_t objectIndex, const std::string& name);
+    void DriverDraw();
     /// Hands what is pending to the file.
     void Flush();
     /// From a crash handler: writes what is pending with no allocation and no lock.

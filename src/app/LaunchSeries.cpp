@@ -5,7 +5,6 @@
 #include <optional>
 #include <cstdio>
 
-#include "app/DriverRandom.h"
 #include "app/GameServices.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunStats.h"
@@ -71,7 +70,6 @@ void Relaunch(const LaunchOptions& options, int launch) {
     GameCells::Get().Reload();
     GameServices::Relaunch();
     Random::Seed(options.seed + static_cast<uint64_t>(launch));
-    DriverRandom::Seed(options.seed + static_cast<uint64_t>(launch));
     GameContent::Install();
     RunStats::Get().BeginNextLaunch();
 }

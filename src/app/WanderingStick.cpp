@@ -10,7 +10,7 @@ namespace korvex {
 namespace {
 
 // About a standard normal draw: three uniform draws on -1..1 add to a variance of one.
-float RoughNormal() { return DriverRandom::Get().Range(-1.0f, 1.0f) + DriverRandom::Get().Range(-1.0f, 1.0f) + DriverRandom::Get().Range(-1.0f, 1.0f); }
+float RoughNormal() { return DriverRandom::Range(-1.0f, 1.0f) + DriverRandom::Range(-1.0f, 1.0f) + DriverRandom::Range(-1.0f, 1.0f); }
 
 }  // namespace
 

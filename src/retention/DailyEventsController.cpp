@@ -10,6 +10,7 @@
 #include "economy/SavedNumbers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/RandomStream.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/clock/LocalClock.h"
@@ -28,6 +29,7 @@ void DailyEventsController::Awake() {
         Log::Write("DailyEventsController: " + std::to_string(slots.size()) + " mission rows authored, " +
                    std::to_string(SaveKeys::kDailyEventSlots) + " expected; only the first ones are used");
 
+    KeepSharedSourceInStep();
     const std::string lastDate = KeyValueStore::Instance().GetString(SaveKeys::kLastDate);
     const std::string today = LocalClock::Get().Now().DateText();
     if (lastDate != today || !SavedPositionsAreUsable()) {
@@ -35,6 +37,15 @@ void DailyEventsController::Awake() {
         return;
     }
     RestoreSavedMissions();
+}
+
+void DailyEventsController::KeepSharedSourceInStep() const {
+    // As many values as a shuffle of the list once took from the shared source, whether this
+    // creation draws or restores: the game's later draws never depend on the date or the hour, and a
+    // seed plays as it always did from a fresh save. The missions themselves come from the date.
+    const auto missions = std::count_if(allDailyEventTypes.begin(), allDailyEventTypes.end(),
+                                        [](const std::shared_ptr<DailyEvent>& mission) { return mission != nullptr; });
+    for (int k = static_cast<int>(missions) - 1; k > 0; --k) Random::Range(0, k + 1);
 }
 
 void DailyEventsController::OnDisable() {

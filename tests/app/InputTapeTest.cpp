@@ -47,6 +47,7 @@ TEST(InputTape, ReadsBackWhatWasWrittenFrameByFrame) {
         writer.Latch(Pressed({10.5f, 20.25f}));
         writer.ClockReading(1'800'000'000'020);
         writer.Press(4321, "Go On");
+        writer.DriverDraw();
         writer.BeginFrame(0.02f, {720.0f, 1280.0f}, {720, 1280}, false);  // the same input again
         writer.Latch(Pressed({10.5f, 20.25f}));
         writer.ClockReading(1'799'999'999'000);  // a clock put back
@@ -78,7 +79,10 @@ TEST(InputTape, ReadsBackWhatWasWrittenFrameByFrame) {
     EXPECT_EQ(tape->frames[2].input, Pressed({10.5f, 20.25f})) << "an unchanged frame keeps the input before it";
     EXPECT_EQ(tape->clockReadings,
               (std::vector<int64_t>{1'800'000'000'000, 1'800'000'000'020, 1'799'999'999'000}));
-    ASSERT_EQ(tape->presses.size(), 1u);
+    ASSERT_EQ(tape->presses.size(), 2u);
+    EXPECT_FALSE(tape->presses[0].draw);
+    EXPECT_TRUE(tape->presses[1].draw) << "a driver's draw, in its place after the press";
+    EXPECT_EQ(tape->presses[1].frame, 1);
     EXPECT_EQ(tape->presses[0].frame, 1);
     EXPECT_EQ(tape->presses[0].objectIndex, 4321u);
     EXPECT_EQ(tape->presses[0].name, "Go On");

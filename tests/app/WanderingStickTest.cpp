@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/WanderingStick.h"
-#include "app/DriverRandom.h"
+#include "platform/Random.h"
 
 namespace korvex {
 namespace {
@@ -14,7 +14,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The stick's angle off +x, radians, over a minute of dragging straight along +x.
 std::vector<float> MinuteOfDragging(uint64_t seed) {
-    DriverRandom::Seed(seed);
+    Random::Seed(seed);
     WanderingStick stick;
     std::vector<float> angles;
     for (int frame = 0; frame < 3600; ++frame) {
@@ -46,7 +46,7 @@ TEST(WanderingStick, TheSameSeedDragsTheSameAndAnotherSeedOtherwise) {
 }
 
 TEST(WanderingStick, ALiftedFingerCentresTheStickAndASmallStrayShareAimsClose) {
-    DriverRandom::Seed(2);
+    Random::Seed(2);
     WanderingStick stick;
     for (int frame = 0; frame < 600; ++frame) stick.Drag({0.0f, 1.0f}, kFrame, 0.0f);
     const glm::vec2 careful = stick.Drag({0.0f, 1.0f}, kFrame, 0.0f);

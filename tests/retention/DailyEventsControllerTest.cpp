@@ -117,12 +117,15 @@ TEST_F(DailyEventsDraw, EveryMissionCanLandInEveryRowOverTheDays) {
     EXPECT_EQ(seen.size(), 3u * TestMissions().size());
 }
 
-TEST_F(DailyEventsDraw, ADrawTakesNothingFromTheGamesRandomSourceAndADateAlwaysDrawsTheSame) {
+TEST_F(DailyEventsDraw, TheGamesRandomSourceMovesAlikeWhetherADrawHappensAndTheDateAlonePicksTheMissions) {
     Random::Seed(5);
-    const auto untouched = Random::State();
-    Build();
-    EXPECT_EQ(Random::State(), untouched) << "a draw after midnight would shift every later draw of the game";
+    Build();  // the first start draws
+    const auto afterADraw = Random::State();
     const std::vector<int> drawn = SavedPositions();
+
+    Random::Seed(5);
+    Restart();  // the same date: restores
+    EXPECT_EQ(Random::State(), afterADraw) << "a draw after midnight would shift every later draw of the game";
 
     Random::Seed(99);
     Store().SetString(SaveKeys::kLastDate, "");

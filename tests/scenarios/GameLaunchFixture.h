@@ -5,7 +5,6 @@
 
 #include "EngineFixture.h"
 #include "app/Autopilot.h"
-#include "app/DriverRandom.h"
 #include "app/GameServices.h"
 #include "app/RunStats.h"
 #include "cells/CellStores.h"
@@ -38,10 +37,7 @@ protected:
         if (how.save) how.save(KeyValueStore::Instance());
         AdService::Instance().Reset({});
         LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
-        if (how.seed) {
-            Random::Seed(*how.seed);
-            DriverRandom::Seed(*how.seed);
-        }
+        if (how.seed) Random::Seed(*how.seed);
         GameServices::InstallHooks();
         GameContent::Install();
         if (how.countRun) RunStats::Get().Begin();

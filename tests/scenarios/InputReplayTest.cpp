@@ -12,15 +12,17 @@ namespace {
 
 constexpr int kTenMinutes = 36000;  // frames
 
-// The replay check of the build: an autopilot session on a fresh save, recorded, then played back
-// with no driver at the wheel. The save, the daily draw's date, every press and stick move come
+// The replay check of the build: an autopilot session on a save with progress, recorded, then played
+// back with no driver at the wheel. The save, the daily draw's date, every press and stick move come
 // from the recording alone.
 TEST(InputReplay, TenMinutesOfAutopilotReplayWithoutTheDriverToTheSameSummaryLine) {
     const StoreTempFolder root;
     const std::filesystem::path tape = root / "ten.inputs";
+    // A save with progress on it, and a clock on another day than the replay's.
+    ASSERT_EQ(GameProcess::Run(root / "data", "--headless --autopilot --seed 9 --frames 1800").status, 0);
     const GameProcess recorded = GameProcess::Run(
-        root / "data", "--headless --autopilot --seed 3 --frames " + std::to_string(kTenMinutes) +
-                           " --record-inputs '" + tape.string() + "'");
+        root / "data", "--headless --autopilot --seed 3 --clock 2027-03-07T10:00:00 --frames " +
+                           std::to_string(kTenMinutes) + " --record-inputs '" + tape.string() + "'");
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     ASSERT_NE(recorded.Summary().find("upgrades="), std::string::npos) << recorded.output;
     EXPECT_EQ(recorded.Summary().find("upgrades=0 "), std::string::npos) << "no shop press to replay";
@@ -32,6 +34,19 @@ TEST(InputReplay, TenMinutesOfAutopilotReplayWithoutTheDriverToTheSameSummaryLin
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(replayed.Summary(), recorded.Summary());
     EXPECT_FALSE(std::filesystem::exists(root / "elsewhere" / "save.db"));
+}
+
+TEST(InputReplay, EveryDriversSessionReplaysToItsSummaryLine) {
+    for (const std::string driver : {"--player-bot", ""}) {
+        SCOPED_TRACE(driver);
+        const StoreTempFolder root;
+        const std::filesystem::path tape = root / "session.inputs";
+        const GameProcess recorded = GameProcess::Run(
+            root / "data", "--headless " + driver + " --seed 6 --frames 3600 --record-inputs '" + tape.string() + "'");
+        ASSERT_EQ(recorded.status, 0) << recorded.output;
+        const GameProcess replayed = GameProcess::Run(root / "data", "--headless --replay '" + tape.string() + "'");
+        EXPECT_EQ(replayed.Summary(), recorded.Summary());
+    }
 }
 
 TEST(InputReplay, AReplayInAWindowEndsWithTheRecordedSummaryLine) {

@@ -4,7 +4,6 @@
 
 #include "GameSceneOnMemorySave.h"
 #include "SavedGameFixture.h"
-#include "app/DriverRandom.h"
 #include "app/HeadlessLoop.h"
 #include "app/PlayerBot.h"
 #include "app/RunStats.h"
@@ -30,7 +29,6 @@ protected:
         Engine::Reset();
         LocalClock::Get().Freeze(LocalDateTime::At(2026, 12, 22, 10, 0, 0));
         Random::Seed(seed);
-        DriverRandom::Seed(seed);
         LoadGameSceneOnMemorySave(pastTutorial);
         RunStats::Get().Begin();
         SceneManager& scenes = Engine::Get().Scenes();
