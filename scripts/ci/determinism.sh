@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The same seed twice must give the same game: runs the headless autopilot twice per seed, each in a
 # fresh data folder, and compares the whole summary lines; once more with the local clock faked to
-# cross midnight between two launches.
+# cross midnight between two launches, which must play as the same launches from a morning.
 #   determinism.sh [BUILD_FOLDER] [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -39,3 +39,16 @@ for case in "${cases[@]}"; do
   fi
   echo "determinism seed $case: $first"
 done
+
+# Crossing midnight changes the day's missions, not the game: in the first world, where no mission
+# counts, the same launches from a morning play the same game.
+midnight="$(run 1 --frames $((frames / 2)) --launches 2 --clock 2027-01-05T23:58:00)"
+morning="$(run 1 --frames $((frames / 2)) --launches 2 --clock 2027-01-05T10:00:00)"
+if [[ "$midnight" != "$morning" ]]; then
+  echo "determinism: seed 1 played another game across midnight than in the morning:" >&2
+  echo "  $midnight" >&2
+  echo "  $morning" >&2
+  exit 1
+fi
+echo "determinism seed 1 across midnight and in the morning: the same game"
+
