@@ -68,7 +68,7 @@ void PutNumber(int fd, uint64_t value) {
 
 void PutNote(int fd, const char* reason) {
     Put(fd, "korvex crash note\nversion: ");
-    Put(fd, std::string(kVersion).c_str());
+    Put(fd, kVersion.data());  // from a literal: ends in a zero
     Put(fd, "\nseed: ");
     PutNumber(fd, session.seed);
     Put(fd, "\nframe: ");
