@@ -258,7 +258,8 @@ std::optional<InputTape> InputTape::Read(const std::filesystem::path& file, std:
 }
 
 InputTapeWriter::InputTapeWriter(const std::filesystem::path& path, const InputTape::Header& header) : file(path) {
-    descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link: a planted one would have the game truncate a file elsewhere.
+    descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (descriptor < 0) {
         error = "cannot create " + file.string() + ": " + std::strerror(errno);
         return;

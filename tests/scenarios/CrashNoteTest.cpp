@@ -79,5 +79,16 @@ TEST(CrashNote, ASessionThatEndsWellLeavesNoRecordingAndNoNote) {
     EXPECT_FALSE(std::filesystem::exists(data / "crash-unreported"));
 }
 
+TEST(CrashNote, ALinkPlantedAsTheSessionsRecordingIsNotFollowed) {
+    const StoreTempFolder data;
+    const StoreTempFolder outside;
+    StoreTempFolder::WriteBytes(outside / "precious.txt", "keep me");
+    std::filesystem::create_symlink(outside / "precious.txt", data / "session.inputs");
+    const GameProcess run = GameProcess::Run(data.Path(), "--headless --frames 30");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the session's inputs are not recorded"), std::string::npos) << run.output;
+    EXPECT_EQ(StoreTempFolder::ReadBytes(outside / "precious.txt"), "keep me");
+}
+
 }  // namespace
 }  // namespace korvex
