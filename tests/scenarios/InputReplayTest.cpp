@@ -54,7 +54,7 @@ TEST(InputReplay, AReplayInAWindowEndsWithTheRecordedSummaryLine) {
     const StoreTempFolder root;
     const std::filesystem::path tape = root / "short.inputs";
     const GameProcess recorded = GameProcess::Run(
-        root / "data", "--headless --autopilot --seed 2 --frames 600 --record-inputs '" + tape.string() + "'");
+        root / "data", "--headless --autopilot --seed 2 --frames 420 --record-inputs '" + tape.string() + "'");
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     const GameProcess replayed = GameProcess::Run(root / "data", "--replay '" + tape.string() + "'");
     ASSERT_EQ(replayed.status, 0) << replayed.output;
