@@ -59,6 +59,11 @@ bool AdvertRecording::Finish() {
         WriteWaveFile(audioPath, sound, AudioDevice::kLoopbackChannels, AudioDevice::kLoopbackRate);
     std::printf("record: %d frames and %s in %s\n", written, soundWritten ? "audio.wav" : "no sound",
                 folder.string().c_str());
+    if (written != captured)
+        std::fprintf(stderr, "korvex: the recording is incomplete: %d of %d frames could not be written (%s)\n",
+                     captured - written, captured, recorder.FirstError().c_str());
+    if (!soundWritten) std::fprintf(stderr, "korvex: the recording's sound could not be written to %s\n", audioPath.c_str());
+    // A clip of missing frames would only hide the failure.
     return written == captured && soundWritten && JoinClip();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "app/DriverPress.h"
 #include "content/GameCells.h"
 #include "levels/BankBuilding.h"
 #include "levels/NearestCrowdPointer.h"
@@ -194,7 +195,7 @@ void Autopilot::PressOfferedButton() {
         const std::string& name = object->Name();
         if (name != "Go On" && name != "Collect" && name != "Watch Video") continue;
         if (UiButton* button = object->GetComponent<UiButton>(); button && button->Interactable()) {
-            button->Click();
+            DriverPress(*button);
             return;
         }
     }

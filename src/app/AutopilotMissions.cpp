@@ -1,5 +1,6 @@
 #include "app/AutopilotMissions.h"
 
+#include "app/DriverPress.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/UiButton.h"
@@ -31,13 +32,13 @@ void AutopilotMissions::Update() {
     const double now = Time::TimeSinceStart();
     if (step == Step::Waiting && now >= lookAfterSeconds) {
         if (UiButton* open = PressableButton(kOpenButton)) {
-            open->Click();
+            DriverPress(*open);
             openedAt = now;
             step = Step::Reading;
         }
     } else if (step == Step::Reading && now - openedAt >= readSeconds) {
         GameObject* panel = GameObject::Find(kPanel);
-        if (UiButton* close = panel ? PressableButton(kCloseButton, panel) : nullptr) close->Click();
+        if (UiButton* close = panel ? PressableButton(kCloseButton, panel) : nullptr) DriverPress(*close);
         step = Step::Done;
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "app/DriverPress.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/TextLabel.h"
@@ -107,18 +108,18 @@ bool AutopilotShopping::PressInOpenShop(int bank) {
         }
     }
     if (unlock) {
-        unlock->Click();
+        DriverPress(*unlock);
         // A new weapon or vehicle brings new things to buy (a vehicle's own levels start from
         // nothing): every shop is worth another look.
         for (Seen& other : seen) other = Seen{};
         return true;
     }
     if (upgrade && upgradePrice <= Spare(bank)) {
-        upgrade->Click();
+        DriverPress(*upgrade);
         ++levelsBought;
         return true;
     }
-    if (close) close->Click();
+    if (close) DriverPress(*close);
     closedAt = Time::TimeSinceStart();
     return true;
 }

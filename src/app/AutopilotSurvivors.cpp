@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DriverPress.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -52,7 +53,7 @@ bool AutopilotSurvivors::PressSave() const {
     if (!screen || !screen->IsInteractable() || screen->IsTransitioning()) return false;
     for (UiButton* button : panel->gameObject().GetComponentsInChildren<UiButton>())
         if (button->gameObject().Name() == "Save" && button->Interactable()) {
-            button->Click();
+            DriverPress(*button);
             return true;
         }
     return false;

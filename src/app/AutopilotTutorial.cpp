@@ -1,5 +1,6 @@
 #include "app/AutopilotTutorial.h"
 
+#include "app/DriverPress.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -45,7 +46,7 @@ bool AutopilotTutorial::Update() {
     readFor = 0.0f;
     lookTimer = 0.0f;  // look again at once: the tap may have opened the next step
     if (UiButton* collect = OfflineEarningsCollect()) {
-        collect->Click();
+        DriverPress(*collect);
         return true;
     }
     if (UiRect* panel = ShownTutorialPanel()) {
@@ -53,7 +54,7 @@ bool AutopilotTutorial::Update() {
         if (panel->gameObject().Name() == "Home Button Tutorial")
             if (GameObject* home = GameObject::Find("Home Button"))
                 if (UiButton* button = home->GetComponent<UiButton>(); button && button->Interactable()) {
-                    button->Click();
+                    DriverPress(*button);
                     return true;
                 }
         // Down and up before the next frame: it still reads as one tap.

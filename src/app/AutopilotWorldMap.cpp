@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DriverPress.h"
 #include "content/GameCells.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelMapController.h"
@@ -87,7 +88,7 @@ bool AutopilotWorldMap::Step() {
         return false;
     }
     if (!Read() || !Reachable(*mapButton)) return false;
-    mapButton->Click();
+    DriverPress(*mapButton);
     return true;
 }
 
@@ -96,14 +97,14 @@ bool AutopilotWorldMap::StepOnMap(int newest, int current) {
     if (map->presenting || GameCells::Get().levelJustUnlocked.Value() || !Read()) return true;
     // Sharper saws first, while the bank holds their price: the rounds ahead are tougher.
     if (sawPowerButton && Reachable(*sawPowerButton)) {
-        sawPowerButton->Click();
+        DriverPress(*sawPowerButton);
         return true;
     }
     LevelMapController* island = newest >= 0 && newest < static_cast<int>(islands.size())
                                      ? islands[static_cast<size_t>(newest)].Get()
                                      : nullptr;
     if (newest == current || !island || !island->IsUnlocked() || !island->islandButton) {
-        closeButton->Click();
+        DriverPress(*closeButton);
         return true;
     }
     TapOrScrollTo(*island->islandButton);
@@ -117,7 +118,7 @@ bool AutopilotWorldMap::Reachable(UiButton& button) {
 
 bool AutopilotWorldMap::TapOrScrollTo(UiButton& button) {
     if (Reachable(button)) {
-        button.Click();
+        DriverPress(button);
         return true;
     }
     const UiRect* rect = button.gameObject().GetComponent<UiRect>();

@@ -36,12 +36,47 @@ constexpr int kMaxAwayMinutes = 525600;  // a year
 const std::string kLaunchesRange = "--launches needs a whole number from 1 to " + std::to_string(kMaxLaunches);
 const std::string kAwayRange = "--away-minutes needs a whole number from 0 to " + std::to_string(kMaxAwayMinutes);
 
+// "YYYY-MM-DDTHH:MM:SS", a valid local date and time.
+bool ParseClock(const std::string& text, LocalDateTime& time) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return false;
+    int* fields[] = {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second};
+    const size_t starts[] = {0, 5, 8, 11, 14, 17};
+    const size_t lengths[] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 6; ++i)
+        if (!ParseNumber(text.substr(starts[i], lengths[i]), *fields[i])) return false;
+    time.millisecond = 0;
+    return time.IsValid();
+}
+
+// "KIND:FRAME" with a known kind and a frame from 1.
+bool ParseTestCrash(const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = text.substr(0, colon);
+    int frame = 0;
+    return (kind == "assert" || kind == "signal" || kind == "exception") && ParseNumber(text.substr(colon + 1), frame) &&
+           frame >= 1;
+}
+
 // Combinations that cannot run are refused here, before anything is created on disk.
 std::string CombinationError(const LaunchOptions& options) {
     if (options.showHelp || options.showVersion) return {};
+    if (!options.replayPath.empty()) {
+        // Everything but the choice of a window comes from the recording.
+        if (options.frames != 0 || options.autopilot || options.playerBot || options.creative || !options.sets.empty() ||
+            !options.actions.empty() || !options.screenshotPath.empty() || !options.recordFolder.empty() ||
+            options.launches != 1 || options.clockStart || !options.recordInputsPath.empty() || !options.testCrash.empty() ||
+            options.seed != 1 || options.noSave || !options.soundCapturePath.empty() || options.windowWidth != 0)
+            return "--replay plays what the recording holds; give it alone, or with --headless";
+        return {};
+    }
+    if (!options.recordInputsPath.empty() && options.launches != 1)
+        return "--record-inputs records one launch; drop --launches";
+    if (options.clockStart && !options.headless) return "--clock is for --headless runs";
     if (options.headless && !options.screenshotPath.empty())
         return "--screenshot draws a window; drop --headless (use xvfb-run without a display)";
-    if (options.headless && options.frames == 0) return "--headless needs --frames N";
+    if (options.headless && options.frames == 0 && options.replayPath.empty()) return "--headless needs --frames N";
     if (!options.recordFolder.empty()) {
         if (options.headless) return "--record draws a window; drop --headless (use xvfb-run without a display)";
         if (!options.screenshotPath.empty()) return "give --record or --screenshot, not both";
@@ -85,6 +120,13 @@ std::string UsageText() {
            "                       earnings are paid\n"
            "  --sound-capture FILE with --headless: mix the sound into FILE (stereo .wav) and log the\n"
            "                       vehicle's speed and saw contacts per frame in FILE.frames.csv\n"
+           "  --record-inputs FILE write everything the session reads (input, clock, save at start) into\n"
+           "                       FILE, for --replay\n"
+           "  --replay FILE        play the session recorded in FILE, in a window, or without one with\n"
+           "                       --headless; it ends with the recorded session's summary line\n"
+           "  --clock TIME         with --headless: the local clock starts at TIME (YYYY-MM-DDTHH:MM:SS)\n"
+           "                       and follows game time, e.g. to play across midnight\n"
+           "  --test-crash K:N     for tests: crash on purpose at frame N (K: assert, signal, exception)\n"
            "  --version            print the version\n"
            "  --help               show this text\n";
 }
@@ -178,6 +220,25 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value();
             if (!text || text->empty()) return {std::nullopt, "--sound-capture needs a file name"};
             options.soundCapturePath = *text;
+        } else if (flag == "--record-inputs") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--record-inputs needs a file name"};
+            options.recordInputsPath = *text;
+        } else if (flag == "--replay") {
+            const std::string* text = value();
+            if (!text || text->empty()) return {std::nullopt, "--replay needs a recording made with --record-inputs"};
+            options.replayPath = *text;
+        } else if (flag == "--clock") {
+            const std::string* text = value();
+            LocalDateTime start;
+            if (!text || !ParseClock(*text, start))
+                return {std::nullopt, "--clock needs a local time YYYY-MM-DDTHH:MM:SS, e.g. 2027-01-05T23:59:00"};
+            options.clockStart = start;
+        } else if (flag == "--test-crash") {
+            const std::string* text = value();
+            if (!text || !ParseTestCrash(*text))
+                return {std::nullopt, "--test-crash needs KIND:FRAME, KIND assert, signal or exception, e.g. signal:300"};
+            options.testCrash = *text;
         } else if (flag == "--window") {
             const std::string* text = value();
             if (!text || !ParseWindowSize(*text, options.windowWidth, options.windowHeight))

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock/LocalDateTime.h"
+
 namespace korvex {
 
 /// What the player or a script asked for on the command line.
@@ -44,6 +46,16 @@ struct LaunchOptions {
     /// Window size in points from --window WxH; 0 x 0 lets the window fit the screen.
     int windowWidth = 0;
     int windowHeight = 0;
+    /// Write everything the session reads from outside into this file (an input tape).
+    std::string recordInputsPath;
+    /// Play the session recorded in this input tape instead of live input; headless with --headless.
+    std::string replayPath;
+    /// Headless only: the local clock starts at this moment and follows game time; unset, the
+    /// system's clock (or 09:00 today with --away-minutes).
+    std::optional<LocalDateTime> clockStart;
+    /// For tests of the crash notes: "KIND:FRAME" crashes on purpose at that frame, KIND one of
+    /// assert, signal, exception.
+    std::string testCrash;
 };
 
 /// Parses argv; an unknown or repeated flag, a bad number or a combination that cannot run gives an

@@ -2,13 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/Autopilot.h"
+#include "app/CrashNotes.h"
 #include "app/GameServices.h"
+#include "app/InputSession.h"
 #include "app/LaunchSeries.h"
 #include "app/PlayerBot.h"
 #include "app/QuitSignals.h"
@@ -71,27 +77,64 @@ bool OpenStore(const LaunchOptions& options, std::unique_ptr<DataFolderLock>& lo
     return true;
 }
 
-// The recording folder is made if missing; a file in its place or an unwritable one is refused
-// before anything runs.
+// A frame file of an earlier take: "frame_" + its number + ".png".
+bool IsFrameFile(const std::string& name) {
+    constexpr std::string_view kPrefix = "frame_", kSuffix = ".png";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+        return false;
+    const std::string_view number(name.data() + kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An earlier, longer take's frames past this one's end (and its clip) would pass for part of it.
+bool RemoveEarlierTake(const std::filesystem::path& folder) {
+    std::error_code code;
+    int removed = 0;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code))
+        if (IsFrameFile(entry.path().filename().string()) || entry.path().filename() == "clip.mp4")
+            stale.push_back(entry.path());
+    if (code) return false;
+    for (const std::filesystem::path& file : stale) {
+        if (!std::filesystem::remove(file, code)) {
+            std::fprintf(stderr, "korvex: cannot remove %s of an earlier take: %s\n", file.c_str(),
+                         code.message().c_str());
+            return false;
+        }
+        ++removed;
+    }
+    if (removed > 0) std::printf("record: removed %d files of an earlier take from %s\n", removed, folder.c_str());
+    return true;
+}
+
+// The recording folder is made if missing and emptied of an earlier take; a file in its place or an
+// unwritable one is refused before anything runs.
 bool PrepareRecordFolder(const std::filesystem::path& folder) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
-    return std::filesystem::is_directory(folder, code) && access(folder.c_str(), W_OK | X_OK) == 0;
+    return std::filesystem::is_directory(folder, code) && access(folder.c_str(), W_OK | X_OK) == 0 &&
+           RemoveEarlierTake(folder);
 }
 
 // The loading scene, which brings the game scene in, and what the options put beside the scenes.
 CreativeMode* StartScenes(const LaunchOptions& options) {
     SceneManager& scenes = Engine::Get().Scenes();
     scenes.LoadScene(GameContent::kLoadingScene);
+    if (InputReplay* replay = InputReplay::Active(); replay && !replay->Tape().header.driver.empty()) {
+        // The recorded driver's seat, at its place in the update order, makes the driver's presses.
+        GameObject* seat = GameObject::Create(replay->Tape().header.driver);
+        scenes.MoveGameObjectToScene(seat, scenes.PersistentScene());
+        seat->AddComponent<ReplayDriver>();
+    }
     if (options.autopilot) {
         // Outside the scenes, so it drives on across level reloads.
-        GameObject* driver = GameObject::Create("Autopilot");
+        GameObject* driver = GameObject::Create(InputSession::kAutopilotName);
         scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
         driver->AddComponent<Autopilot>();
     }
     if (options.playerBot) {
         // Outside the scenes too; what it knows starts afresh with each game scene it meets.
-        GameObject* driver = GameObject::Create("Player Bot");
+        GameObject* driver = GameObject::Create(InputSession::kPlayerBotName);
         scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
         driver->AddComponent<PlayerBot>();
     }
@@ -99,13 +142,18 @@ CreativeMode* StartScenes(const LaunchOptions& options) {
 }
 
 SoundOutput SoundFor(const LaunchOptions& options) {
+    // A replay of a session without sound keeps it so: the mixer's voice counts are in the summary.
+    if (InputReplay* replay = InputReplay::Active(); replay && replay->Tape().header.headless) return SoundOutput::Silent;
     if (options.headless) return options.soundCapturePath.empty() ? SoundOutput::Silent : SoundOutput::Mix;
     return options.recordFolder.empty() ? SoundOutput::Speakers : SoundOutput::Mix;
 }
 
 }  // namespace
 
-int RunGame(const LaunchOptions& options) {
+int RunGame(const LaunchOptions& given) {
+    LaunchOptions options = given;
+    std::unique_ptr<InputReplay> replay;
+    if (!given.replayPath.empty() && !InputSession::LoadReplay(given, options, replay)) return 2;
     GameContent::PrepareSounds();  // meanwhile the window opens and the first scenes load
     if (!options.screenshotPath.empty() && !CanWriteScreenshot(options.screenshotPath)) {
         std::fprintf(stderr, "korvex: cannot write the screenshot to %s\n", options.screenshotPath.c_str());
@@ -126,11 +174,15 @@ int RunGame(const LaunchOptions& options) {
     }
     QuitSignals::Install();
     std::unique_ptr<DataFolderLock> lock;
-    if (!OpenStore(options, lock)) return 1;
+    // A replay plays on the recorded save, in memory: the player's own is not touched.
+    if (replay) replay->LoadSave();
+    else if (!OpenStore(options, lock)) return 1;
+    std::unique_ptr<InputRecorder> recorder = InputSession::Start(options, replay != nullptr);
     Random::Seed(options.seed);
     GameServices::Start(SoundFor(options));
     GameContent::Install();
     RunStats::Get().Begin();
+    if (!options.testCrash.empty()) CrashNotes::ArmTestCrash(options.testCrash);
 
     int status = 0;
     if (windowed) {
@@ -154,6 +206,7 @@ int RunGame(const LaunchOptions& options) {
         std::printf("%s\n", LaunchSeries::Run(options, [&options] { StartScenes(options); }, capture.get()).c_str());
         if (capture && !capture->Finish()) status = 1;
     }
+    if (!InputSession::Finish(recorder, options) && status == 0) status = 1;
     GameServices::Stop();
     if (QuitSignals::Requested())
         std::fprintf(stderr, "korvex: quit on signal %d, the game saved\n", QuitSignals::Received());

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
+#include "app/InputSession.h"
 #include "app/PlayerBot.h"
 #include "app/QuitSignals.h"
 #include "app/RunStats.h"
@@ -46,8 +49,12 @@ std::string HeadlessLoop::Run(int frames, SoundCapture* capture) {
     Engine& engine = Engine::Get();
     // No one looks at a headless frame: nothing is drawn.
     engine.SetPhaseSkipped(FramePhase::Render, true);
+    InputReplay* replay = InputReplay::Active();
+    if (replay) frames = replay->FrameCount();
     for (int i = 0; i < frames && !QuitSignals::Requested(); ++i) {
-        engine.RunFrame(kFrameTime);
+        const float delta = replay ? replay->BeginFrame(i) : kFrameTime;
+        if (InputRecorder* recorder = InputRecorder::Active()) recorder->BeginFrame(delta, false);
+        engine.RunFrame(delta);
         if (capture) capture->CaptureFrame();
     }
     engine.SetPhaseSkipped(FramePhase::Render, false);
@@ -74,6 +81,11 @@ int HighestRematchRound(const GameCells& cells) {
     int highest = 0;
     for (int world = 0; world < maxLevels; ++world) highest = std::max(highest, RematchRound::Saved(world));
     return highest;
+}
+
+bool ReplayOfPlayerBot() {
+    const InputReplay* replay = InputReplay::Active();
+    return replay && replay->Tape().header.driver == InputSession::kPlayerBotName;
 }
 
 std::string Flag(std::string_view key) {
@@ -119,8 +131,8 @@ std::string HeadlessLoop::Summary() {
            " rematchBosses=" + std::to_string(RunStats::Get().RematchBossesBeaten()) +
            " sawPower=" + std::to_string(RematchRound::SawPowerLevel()) +
            " tiles=" + std::to_string(HubTilesBought()) +
-           // Only the player-like driver says so: every other line stays as it always was.
-           (PlayerBot::instance ? " driver=player" : "");
+           // Only the player-like driver says so (or a replay in its seat): every other line stays as it always was.
+           (PlayerBot::instance || ReplayOfPlayerBot() ? " driver=player" : "");
 }
 
 }  // namespace korvex

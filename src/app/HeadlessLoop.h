@@ -12,7 +12,8 @@ class HeadlessLoop {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     /// Runs `frames` frames; returns the summary line ("summary frames=... ...").
-    /// With `capture`, each frame's sound goes into it.
+    /// With `capture`, each frame's sound goes into it. A replay runs its recorded frames instead, each
+    /// of its recorded length; a recording is told each frame.
     static std::string Run(int frames, SoundCapture* capture = nullptr);
     /// The summary line of the state now.
     static std::string Summary();

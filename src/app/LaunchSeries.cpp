@@ -1,6 +1,8 @@
 #include "app/LaunchSeries.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 
 #include "app/GameServices.h"
@@ -22,12 +24,14 @@ namespace {
 constexpr int64_t kMillisecondsPerMinute = 60'000;
 constexpr int kStartHour = 9;  // a run with time away starts at 09:00 today, whenever it is run
 
-/// The local clock of a run with time away: set to 09:00 of today's date at the run's start, so the
-/// same seed plays the same run at any hour (a day's launches stay clear of midnight), moved on by
-/// each frame's game time, and by the time away between launches.
+/// The local clock of a run with time away or a given start: set at the run's start to the given
+/// moment, else to 09:00 of today's date, so the same seed plays the same run at any hour (a day's
+/// launches stay clear of midnight); moved on by each frame's game time, and by the time away
+/// between launches.
 class AwayClock {
 public:
-    explicit AwayClock(int awayMinutes) : away(awayMinutes), now(StartOfRun()) {}
+    AwayClock(int awayMinutes, const std::optional<LocalDateTime>& start)
+        : away(awayMinutes), now(start ? *start : StartOfRun()) {}
     /// Puts the clock in place for a launch (after Engine::Reset, which frees it).
     void StartLaunch() {
         LocalClock::Get().Freeze(now);
@@ -75,8 +79,8 @@ void Relaunch(const LaunchOptions& options, int launch) {
 
 std::string LaunchSeries::Run(const LaunchOptions& options, const StartScenes& startScenes,
                              SoundCapture* capture) {
-    const bool away = options.awayMinutes >= 0;
-    AwayClock clock(away ? options.awayMinutes : 0);
+    const bool away = options.awayMinutes >= 0 || options.clockStart.has_value();
+    AwayClock clock(std::max(options.awayMinutes, 0), options.clockStart);
     std::string summary;
     for (int launch = 0; launch < options.launches; ++launch) {
         if (launch > 0) Relaunch(options, launch);

@@ -10,7 +10,7 @@
 #include "levels/NearestCrowdPointer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "app/DriverRandom.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "vehicle/FuelDepot.h"
@@ -116,8 +116,8 @@ void PlayerBot::SetGoal(Goal next, std::optional<glm::vec3> where) {
 
 void PlayerBot::StartTrip() {
     SetGoal(Goal::Hunt, std::nullopt);
-    play->tripLeft = Random::Range(tripMinSeconds, tripMaxSeconds);
-    play->refuelBelow = Random::Range(refuelBelowMin, refuelBelowMax);
+    play->tripLeft = DriverRandom::Range(tripMinSeconds, tripMaxSeconds);
+    play->refuelBelow = DriverRandom::Range(refuelBelowMin, refuelBelowMax);
 }
 
 void PlayerBot::Choose(const glm::vec3& car) {
@@ -154,10 +154,10 @@ void PlayerBot::Choose(const glm::vec3& car) {
     }
     // The gauge is looked at now and then, against a threshold of the trip: no margin for the way back.
     if (p.glanceLeft <= 0.0f) {
-        p.glanceLeft = Random::Range(glanceMinSeconds, glanceMaxSeconds);
+        p.glanceLeft = DriverRandom::Range(glanceMinSeconds, glanceMaxSeconds);
         if (tank < p.refuelBelow)
             if (auto depot = NearestDepot(car)) {
-                p.refuelTo = Random::Range(refuelToMin, refuelToMax);
+                p.refuelTo = DriverRandom::Range(refuelToMin, refuelToMax);
                 return SetGoal(Goal::Refuel, depot);
             }
     }
@@ -171,7 +171,7 @@ void PlayerBot::AfterBanking(float tank) {
     const glm::vec3 car = KorvexController::instance->transform().Position();
     if (tank < topUpAtHomeBelow)
         if (auto depot = NearestDepot(car)) {
-            play->refuelTo = Random::Range(refuelToMin, refuelToMax);
+            play->refuelTo = DriverRandom::Range(refuelToMin, refuelToMax);
             play->toppingUpAtHome = true;
             return SetGoal(Goal::Refuel, depot);
         }
@@ -179,7 +179,7 @@ void PlayerBot::AfterBanking(float tank) {
 }
 
 void PlayerBot::LookIntoAShop() {
-    if (Random::Value() < shopChance)
+    if (DriverRandom::Value() < shopChance)
         if (auto pad = play->shopping.PadToVisit(GameCells::Get().cashInBank.Value())) {
             play->shopVisitsBefore = play->screens.ShopVisits();
             return SetGoal(Goal::Shop, pad);

@@ -6,7 +6,7 @@
 #include "app/AutopilotSurvivors.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "app/DriverRandom.h"
 #include "platform/Time.h"
 #include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
@@ -36,7 +36,7 @@ void Tap(const UiButton& button) {
 
 }  // namespace
 
-float PlayerBotScreens::DrawReadSeconds() const { return Random::Range(readMinSeconds, readMaxSeconds); }
+float PlayerBotScreens::DrawReadSeconds() const { return DriverRandom::Range(readMinSeconds, readMaxSeconds); }
 
 void PlayerBotScreens::Answer(AutopilotShopping& shopping, AutopilotSurvivors& survivors, int bank) {
     if (readNeeded < 0.0f) readNeeded = DrawReadSeconds();
@@ -60,7 +60,7 @@ void PlayerBotScreens::TapOfferedButton() const {
         }
     UiButton* video = ShownButton("Watch Video");
     UiButton* decline = ShownButton("No Thanks");
-    if (video && (!decline || Random::Value() < videoChance)) {
+    if (video && (!decline || DriverRandom::Value() < videoChance)) {
         Tap(*video);
     } else if (decline) {
         Tap(*decline);

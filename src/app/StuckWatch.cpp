@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Random.h"
+#include "app/DriverRandom.h"
 #include "platform/Time.h"
 
 namespace korvex {
@@ -26,7 +26,7 @@ std::optional<glm::vec2> StuckWatch::Update(const glm::vec3& car, const glm::vec
     Reset(car);
     unstickLeft = unstickSeconds;
     // Back the way it came, swung to one side so the car turns off whatever holds it.
-    const float swing = Random::Range(-unstickSwingRadians, unstickSwingRadians);
+    const float swing = DriverRandom::Range(-unstickSwingRadians, unstickSwingRadians);
     const glm::vec2 back = -glm::normalize(glm::vec2(facing.x, facing.z) + glm::vec2(1e-6f, 0.0f));
     unstickDirection = {back.x * std::cos(swing) - back.y * std::sin(swing),
                         back.x * std::sin(swing) + back.y * std::cos(swing)};

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Random.h"
+#include "app/DriverRandom.h"
 
 namespace korvex {
 
 namespace {
 
 // About a standard normal draw: three uniform draws on -1..1 add to a variance of one.
-float RoughNormal() { return Random::Range(-1.0f, 1.0f) + Random::Range(-1.0f, 1.0f) + Random::Range(-1.0f, 1.0f); }
+float RoughNormal() { return DriverRandom::Range(-1.0f, 1.0f) + DriverRandom::Range(-1.0f, 1.0f) + DriverRandom::Range(-1.0f, 1.0f); }
 
 }  // namespace
 

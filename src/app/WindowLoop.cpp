@@ -14,6 +14,8 @@
 #include "app/QuitSignals.h"
 #include "app/VehicleFraming.h"
 #include "app/RenderTally.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
@@ -37,10 +39,10 @@ namespace {
 
 constexpr glm::ivec2 kCaptureSize{1280, 720};
 
-void ConnectInput(Window& window) {
+void ConnectInput(Window& window, bool live) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     HapticsService::Instance().ConnectController();
-    window.AddEventListener([](const SDL_Event& event) { Input::Get().HandleEvent(event); });
+    if (live) window.AddEventListener([](const SDL_Event& event) { Input::Get().HandleEvent(event); });
     UiSystem::Get().SetWorldToScreen([](const glm::vec3& world) -> std::optional<glm::vec2> {
         Camera* camera = Camera::Main();
         if (!camera) return std::nullopt;
@@ -78,7 +80,11 @@ bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 bool WriteScreenshot(const std::string& path, const glm::ivec2& size) {
     Image image = Screenshot::ReadBackBuffer(size);
-    if (!Screenshot::WritePng(path, image)) return false;
+    std::string error;
+    if (!Screenshot::WritePng(path, image, &error)) {
+        std::fprintf(stderr, "korvex: the screenshot was not written: %s\n", error.c_str());
+        return false;
+    }
     std::printf("screenshot %s (%dx%d) at frame %llu\n", path.c_str(), size.x, size.y,
                 static_cast<unsigned long long>(Time::FrameCount()));
     return true;
@@ -106,9 +112,15 @@ int WindowLoop::Run(const Settings& settings) {
         windowSettings.width = kCaptureSize.x;
         windowSettings.height = kCaptureSize.y;
     }
-    windowSettings.vsync = !capturing;
-    // A player's window: not a capture and no frame count, so it runs until the player closes it.
-    const bool playerWindow = !capturing && settings.frames <= 0;
+    // A replay of a recorded session opens at the size the session's cameras had.
+    if (InputReplay* replayed = InputReplay::Active(); replayed && replayed->FrameCount() > 0) {
+        const glm::ivec2 recorded = replayed->Tape().frames.front().screenSize;
+        windowSettings.width = recorded.x;
+        windowSettings.height = recorded.y;
+    }
+    windowSettings.vsync = !capturing && !InputReplay::Active();
+    // A player's window: not a capture, a replay or a frame count, so it runs until the player closes it.
+    const bool playerWindow = !capturing && settings.frames <= 0 && !InputReplay::Active();
     if (!graphics.OpenWindow(windowSettings, error)) {
         // Only a missing display is mended by --headless; the other failures name their own fix.
         const bool noDisplay = !IsSet(std::getenv("DISPLAY")) && !IsSet(std::getenv("WAYLAND_DISPLAY"));
@@ -117,13 +129,22 @@ int WindowLoop::Run(const Settings& settings) {
     }
     Window& window = *graphics.GetWindow();
     window.SetIconPng(kWindowIconPng, sizeof kWindowIconPng);
-    ConnectInput(window);
+    InputReplay* replay = InputReplay::Active();
+    // A replay owns the input: the window's own would only disturb it.
+    ConnectInput(window, !replay);
     ProbeVehicle();
     // A capture is a recording, not a player: it plays on when another window (a parallel run on the
     // same display) takes the focus.
-    if (!capturing) window.AddEventListener(&WindowLoop::ForwardFocusLoss);
+    bool focusLost = false;
+    if (!capturing && !replay) {
+        window.AddEventListener(&WindowLoop::ForwardFocusLoss);
+        window.AddEventListener([&focusLost](const SDL_Event& event) {
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
+        });
+    }
 
-    const int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    int frames = capturing && settings.frames <= 0 ? 1 : settings.frames;
+    if (replay) frames = replay->FrameCount();
     std::unique_ptr<AdvertRecording> recording;
     if (!settings.recordFolder.empty()) recording = std::make_unique<AdvertRecording>(settings.recordFolder, frames);
     Uint64 last = SDL_GetPerformanceCounter();
@@ -140,6 +161,9 @@ int WindowLoop::Run(const Settings& settings) {
 
         Input::Get().SetDisplayMetrics(window.Size(), window.DrawableSize());
         UiSystem::Get().SetScreenSize(glm::vec2(window.DrawableSize()));
+        if (replay) deltaSeconds = replay->BeginFrame(frame);
+        if (InputRecorder* recorder = InputRecorder::Active()) recorder->BeginFrame(deltaSeconds, focusLost);
+        focusLost = false;
         Engine::Get().RunFrame(deltaSeconds);
         const RenderStats drawn = graphics.GetRenderer().Stats();
         DrawInterface(graphics, deltaSeconds, settings.drawTools);

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/ReferenceCheck.h"
 #include "platform/clock/LocalClock.h"
 #include "platform/store/KeyValueStore.h"
@@ -28,6 +29,7 @@ void DailyEventsController::Awake() {
         Log::Write("DailyEventsController: " + std::to_string(slots.size()) + " mission rows authored, " +
                    std::to_string(SaveKeys::kDailyEventSlots) + " expected; only the first ones are used");
 
+    KeepSharedSourceInStep();
     const std::string lastDate = KeyValueStore::Instance().GetString(SaveKeys::kLastDate);
     const std::string today = LocalClock::Get().Now().DateText();
     if (lastDate != today || !SavedPositionsAreUsable()) {
@@ -35,6 +37,15 @@ void DailyEventsController::Awake() {
         return;
     }
     RestoreSavedMissions();
+}
+
+void DailyEventsController::KeepSharedSourceInStep() const {
+    // As many values as a shuffle of the list once took from the shared source, whether this
+    // creation draws or restores: the game's later draws never depend on the date or the hour, and a
+    // seed plays as it always did from a fresh save. The missions themselves come from the date.
+    const auto missions = std::count_if(allDailyEventTypes.begin(), allDailyEventTypes.end(),
+                                        [](const std::shared_ptr<DailyEvent>& mission) { return mission != nullptr; });
+    for (int k = static_cast<int>(missions) - 1; k > 0; --k) Random::Range(0, k + 1);
 }
 
 void DailyEventsController::OnDisable() {
@@ -121,9 +132,14 @@ void DailyEventsController::LoadInDailyEvents() {
     if (static_cast<int>(positions.size()) < SlotCount())
         Log::Write("Daily events: " + std::to_string(positions.size()) + " missions configured for " +
                    std::to_string(SlotCount()) + " rows; the rows past them stay empty");
+    // A source of their own, seeded from the date: a draw after midnight leaves the game's shared
+    // source where it was, so a run plays the same at any hour, and a day's draw is the same everywhere.
+    const LocalDateTime today = LocalClock::Get().Now();
+    RandomStream draw(static_cast<uint64_t>(today.year) * 10000 + static_cast<uint64_t>(today.month) * 100 +
+                      static_cast<uint64_t>(today.day));
     // Fisher-Yates: every order equally likely.
     for (int k = static_cast<int>(positions.size()) - 1; k > 0; --k)
-        std::swap(positions[static_cast<size_t>(k)], positions[static_cast<size_t>(Random::Range(0, k + 1))]);
+        std::swap(positions[static_cast<size_t>(k)], positions[static_cast<size_t>(draw.Range(0, k + 1))]);
 
     for (int i = 0; i < SlotCount(); ++i) {
         DailyEventSlot* row = SlotAt(i);
@@ -140,7 +156,7 @@ void DailyEventsController::LoadInDailyEvents() {
         store.SetInt(SaveKeys::DailyEventKey(i), position);
         store.SetInt(SaveKeys::DailyEventAmountToCompleteKey(i), mission->amountToCompleteRuntime);
     }
-    store.SetString(SaveKeys::kLastDate, LocalClock::Get().Now().DateText());
+    store.SetString(SaveKeys::kLastDate, today.DateText());
     LoadDataIntoUI();
 }
 

@@ -60,6 +60,8 @@ private:
     DailyEventSlot* SlotAt(int slot) const;
     /// False, with one log line, when the saved positions cannot be restored from this list.
     bool SavedPositionsAreUsable() const;
+    /// Moves the game's shared random source by the same amount at every creation.
+    void KeepSharedSourceInStep() const;
     void RestoreSavedMissions();
     void ShowPopup(const DailyEvent& dailyEvent);
     void HidePopup();

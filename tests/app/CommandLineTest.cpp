@@ -54,6 +54,16 @@ TEST(CommandLine, RefusesBadValuesRepeatsAndCombinationsThatCannotRunNamingWhatI
         {{"--frames=5", "--headless", "--frames", "6"}, "--frames is given twice"},
         {{"--window=wide"}, "--window needs a size WxH"},
         {{"--bogus=1"}, "unknown option: --bogus"},
+        {{"--replay", "a.inputs", "--frames", "5"}, "--replay plays what the recording holds"},
+        {{"--replay", "a.inputs", "--autopilot"}, "--replay plays what the recording holds"},
+        {{"--replay"}, "--replay needs a recording"},
+        {{"--record-inputs", ""}, "--record-inputs needs a file name"},
+        {{"--headless", "--frames", "5", "--launches", "2", "--record-inputs", "a"}, "records one launch"},
+        {{"--headless", "--frames", "5", "--clock", "2027-02-30T10:00:00"}, "--clock needs a local time"},
+        {{"--headless", "--frames", "5", "--clock", "2027-01-05 10:00:00"}, "--clock needs a local time"},
+        {{"--frames", "5", "--clock", "2027-01-05T10:00:00"}, "--clock is for --headless runs"},
+        {{"--headless", "--frames", "5", "--test-crash", "boom:3"}, "--test-crash needs KIND:FRAME"},
+        {{"--headless", "--frames", "5", "--test-crash", "signal:0"}, "--test-crash needs KIND:FRAME"},
     };
     for (const RefusedCase& refused : cases) {
         std::string line;
@@ -87,6 +97,17 @@ TEST(CommandLine, AcceptsEveryFlagOnceAndTheEndsOfEachRange) {
     EXPECT_TRUE(parsed.options->autopilot && parsed.options->creative && parsed.options->noSave);
 
     EXPECT_EQ(parsed.options->launches, 1) << "one launch unless asked";
+    EXPECT_FALSE(parsed.options->clockStart) << "the system's clock unless asked";
+
+    parsed = ParseCommandLine({"--headless", "--frames", "9", "--clock", "2027-01-05T23:59:58", "--test-crash",
+                               "exception:4", "--record-inputs", "a.inputs"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->clockStart, LocalDateTime::At(2027, 1, 5, 23, 59, 58));
+    EXPECT_EQ(parsed.options->testCrash, "exception:4");
+    EXPECT_EQ(parsed.options->recordInputsPath, "a.inputs");
+    parsed = ParseCommandLine({"--replay", "a.inputs", "--headless"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->replayPath, "a.inputs");
     EXPECT_EQ(parsed.options->awayMinutes, -1) << "the system's clock unless asked";
 
     parsed = ParseCommandLine({"--headless", "--frames", "36000", "--launches", "100000", "--away-minutes", "525600"});

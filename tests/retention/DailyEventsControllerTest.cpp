@@ -6,6 +6,7 @@
 
 #include "DailyEventsTestScene.h"
 #include "economy/SavedFlags.h"
+#include "platform/Random.h"
 #include "platform/StoreTempFolder.h"
 
 namespace korvex::test {
@@ -104,16 +105,32 @@ TEST_F(DailyEventsDraw, CrossingMidnightDrawsNewMissionsAtTheNextCreationAndNotB
     EXPECT_EQ(Log::Count("new daily events"), 2);
 }
 
-TEST_F(DailyEventsDraw, EveryMissionCanLandInEveryRow) {
+TEST_F(DailyEventsDraw, EveryMissionCanLandInEveryRowOverTheDays) {
     std::set<std::pair<int, int>> seen;  // (row, position)
     for (int draw = 0; draw < 200; ++draw) {
-        Store().SetString(SaveKeys::kLastDate, "");
-        Restart();
+        const LocalDateTime day = kMorning.Plus(draw * LocalDateTime::kMillisecondsPerDay);
+        Restart(&day);
         const std::vector<int> positions = SavedPositions();
         for (int i = 0; i < SaveKeys::kDailyEventSlots; ++i)
             seen.insert({i, positions[static_cast<size_t>(i)]});
     }
     EXPECT_EQ(seen.size(), 3u * TestMissions().size());
+}
+
+TEST_F(DailyEventsDraw, TheGamesRandomSourceMovesAlikeWhetherADrawHappensAndTheDateAlonePicksTheMissions) {
+    Random::Seed(5);
+    Build();  // the first start draws
+    const auto afterADraw = Random::State();
+    const std::vector<int> drawn = SavedPositions();
+
+    Random::Seed(5);
+    Restart();  // the same date: restores
+    EXPECT_EQ(Random::State(), afterADraw) << "a draw after midnight would shift every later draw of the game";
+
+    Random::Seed(99);
+    Store().SetString(SaveKeys::kLastDate, "");
+    Restart();
+    EXPECT_EQ(SavedPositions(), drawn) << "the date alone chooses the day's missions";
 }
 
 TEST_F(DailyEventsDraw, SavedPositionsThatDoNotFitTheListDrawNewMissionsWithOneLogLine) {

@@ -1,10 +1,9 @@
 #include "platform/audio/WaveFileWriter.h"
 
 #include <bit>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 
 namespace korvex {
@@ -43,11 +42,12 @@ bool WriteWaveFile(const std::string& path, const std::vector<int16_t>& samples,
     PutTag(header, "data");
     PutU32(header, static_cast<uint32_t>(dataBytes));
 
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     static_assert(std::endian::native == std::endian::little, "samples go out as the machine holds them");
-    const bool written = file && std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
-                         std::fwrite(samples.data(), sizeof(int16_t), samples.size(), file.get()) == samples.size();
-    if (!written) Log::Write("WaveFile: cannot write " + path);
+    CheckedFile file(path);
+    file.Write(header);
+    file.Write({reinterpret_cast<const uint8_t*>(samples.data()), static_cast<size_t>(dataBytes)});
+    const bool written = file.Close();
+    if (!written) Log::Write("WaveFile: " + file.Error());
     return written;
 }
 

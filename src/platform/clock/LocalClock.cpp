@@ -14,10 +14,16 @@ LocalClock& LocalClock::Get() {
 }
 
 LocalClock::LocalClock() {
-    Engine::Get().AddResetHook([this] { UseSystemTime(); });
+    Engine::Get().AddResetHook([this] {
+        UseSystemTime();
+        tap = nullptr;
+    });
 }
 
-LocalDateTime LocalClock::Now() const { return frozen ? *frozen : SystemNow(); }
+LocalDateTime LocalClock::Now() const {
+    const LocalDateTime now = frozen ? *frozen : SystemNow();
+    return tap ? tap(now) : now;
+}
 
 void LocalClock::Freeze(const LocalDateTime& time) {
     KORVEX_ASSERT(time.IsValid(), "LocalClock::Freeze: the time is not a valid date and time");

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/clock/LocalDateTime.h"
@@ -26,9 +27,14 @@ public:
     /// The system's local time, whatever the clock shows.
     static LocalDateTime SystemNow();
 
+    /// Every reading of Now() passes through `tap`: it may note it (a recording) or replace it (a
+    /// replay). Empty to remove; a reset removes it too.
+    void SetTap(std::function<LocalDateTime(const LocalDateTime&)> readingTap) { tap = std::move(readingTap); }
+
 private:
     LocalClock();
     std::optional<LocalDateTime> frozen;
+    std::function<LocalDateTime(const LocalDateTime&)> tap;
 };
 
 }  // namespace korvex

@@ -47,6 +47,7 @@ void Input::Reset() {
     liveStick = pendingWheel = glm::vec2(0.0f);
     deadzone = 0.2f;
     windowPoints = drawablePixels = glm::vec2(1080.0f, 1920.0f);
+    latchTap = nullptr;
 }
 
 void Input::BeginFrame() {
@@ -71,6 +72,20 @@ void Input::BeginFrame() {
     frame.stick = ApplyRadialDeadzone(ClampToUnitCircle(liveStick), deadzone);
     frame.wheel = pendingWheel;
     pendingWheel = glm::vec2(0.0f);
+    if (latchTap) RunLatchTap();
+}
+
+void Input::RunLatchTap() {
+    Latched latched{frame.pointerDown, frame.pointerUp, frame.pointerHeld, frame.pointerPosition,
+                    frame.pressPosition, frame.stick, frame.wheel, !fingerSource, frameKeys, frameButtons};
+    latchTap(latched);
+    frame = Frame{latched.pointerDown, latched.pointerUp, latched.pointerHeld, latched.pointerPosition,
+                  latched.pressPosition, latched.stick, latched.wheel};
+    fingerSource = !latched.canHover;
+    frameKeys = latched.keys;
+    frameButtons = latched.buttons;
+    // A replayed press is a new press, as one that arrived live would be.
+    if (frame.pointerDown) pressClaimed = false;
 }
 
 bool Input::KeyHeld(SDL_Scancode key) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 
 typedef union SDL_Event SDL_Event;
@@ -82,6 +83,23 @@ public:
 
     /// The Input phase of each frame: latches what arrived since the previous frame.
     void BeginFrame();
+
+    // Recording and replaying -----------------------------------------------------------------------
+    /// Everything a frame reads of the input, as latched at its start.
+    struct Latched {
+        bool pointerDown = false, pointerUp = false, pointerHeld = false;
+        glm::vec2 pointerPosition{0.0f};
+        glm::vec2 pressPosition{0.0f};
+        glm::vec2 stick{0.0f};
+        glm::vec2 wheel{0.0f};
+        bool canHover = true;  // PointerCanHover
+        std::array<uint8_t, SDL_NUM_SCANCODES> keys{};  // held, down and up bits per key
+        std::array<uint8_t, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+        bool operator==(const Latched&) const = default;
+    };
+    /// Called at the end of every latch with what the frame will read: it may note it (a recording)
+    /// or replace it (a replay, which then owns the input). Empty to remove; Reset removes it too.
+    void SetLatchTap(std::function<void(Latched&)> tap) { latchTap = std::move(tap); }
     /// Back to a fresh state (done by Engine::Reset too); the open gamepad stays open.
     void Reset();
 
@@ -93,6 +111,8 @@ private:
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 NormalizedToPixels(float x, float y) const;
 
+    enum KeyBits : uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
+
     struct Frame {
         bool pointerDown = false, pointerUp = false, pointerHeld = false;
         glm::vec2 pointerPosition{0.0f};
@@ -100,9 +120,10 @@ private:
         glm::vec2 stick{0.0f};
         glm::vec2 wheel{0.0f};
     };
-    enum KeyBits : uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
+    void RunLatchTap();
 
     Frame frame;
+    std::function<void(Latched&)> latchTap;
     // Live state, as events arrive between frames.
     bool pointerLive = false;
     bool pendingDown = false, pendingUp = false;

@@ -46,6 +46,11 @@ int FrameRecorder::Finish() {
     return written;
 }
 
+std::string FrameRecorder::FirstError() {
+    std::lock_guard lock(mutex);
+    return firstError;
+}
+
 void FrameRecorder::Work() {
     std::unique_lock lock(mutex);
     while (true) {
@@ -57,10 +62,12 @@ void FrameRecorder::Work() {
         lock.unlock();
         changed.notify_all();  // a submitter waiting for room may go on
         const Image image = Screenshot::FromBottomUpRows(frame.size, frame.rows);
-        const bool ok = Screenshot::WritePng((folder / FrameName(frame.number)).string(), image);
+        std::string error;
+        const bool ok = Screenshot::WritePng((folder / FrameName(frame.number)).string(), image, &error);
         lock.lock();
         --busy;
         if (ok) ++written;
+        if (!ok && firstError.empty()) firstError = error;
         changed.notify_all();
     }
 }

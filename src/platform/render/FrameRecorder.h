@@ -35,6 +35,8 @@ public:
     int Finish();
 
     int FramesQueued() const { return queued; }
+    /// Why the first frame that failed was not written (a full disk, ...); empty while all were.
+    std::string FirstError();
     /// The file name of frame `number` (1-based).
     static std::string FrameName(int number);
 
@@ -55,6 +57,7 @@ private:
     std::deque<Frame> pending;
     int busy = 0;
     int written = 0;
+    std::string firstError;
     bool stopping = false;
     std::vector<std::thread> workers;
 };

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 
 namespace korvex {
@@ -43,16 +44,26 @@ Image Screenshot::FromBottomUpRows(const glm::ivec2& size, const std::vector<uin
     return image;
 }
 
-bool Screenshot::WritePng(const std::string& path, const Image& image) {
+bool Screenshot::WritePng(const std::string& path, const Image& image, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        Log::Write("Screenshot: " + reason);
+        if (error) *error = reason;
+        return false;
+    };
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        Log::Write("Screenshot: nothing to write to " + path);
-        return false;
-    }
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
-        Log::Write("Screenshot: cannot write " + path + " (check that the folder exists and is writable)");
-        return false;
-    }
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+        return fail("nothing to write to " + path);
+    // Encoded in memory first: stb's own file writer leaves its writes and close unchecked.
+    std::vector<uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0 ||
+        png.empty())
+        return fail("cannot encode the image for " + path);
+    const std::string written = CheckedFile::WriteWhole(path, png);
+    if (!written.empty()) return fail(written);
     return true;
 }
 

@@ -26,8 +26,10 @@ public:
     static std::vector<uint8_t> ReadBackBufferRows(const glm::ivec2& size);
     /// An image from bottom-up rows of `size`, opaque; empty when the rows do not fill the size.
     static Image FromBottomUpRows(const glm::ivec2& size, const std::vector<uint8_t>& bottomUp);
-    /// False, with one log line, when the file cannot be written or the image is empty.
-    static bool WritePng(const std::string& path, const Image& image);
+    /// False, with one log line, when the image is empty or cannot be encoded, or when any write or
+    /// the close fails (a full disk, /dev/full): no cut file is left behind a success. `error`, when
+    /// given, receives the reason.
+    static bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
 };
 
 }  // namespace korvex

@@ -1,5 +1,6 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -209,6 +210,14 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return entries.find(key) != entries.end(); }
+
+std::vector<StoredEntry> KeyValueStore::Rows() const {
+    std::vector<StoredEntry> rows;
+    rows.reserve(entries.size());
+    for (const auto& [key, entry] : entries) rows.emplace_back(key, entry.value);
+    std::sort(rows.begin(), rows.end(), [](const StoredEntry& a, const StoredEntry& b) { return a.first < b.first; });
+    return rows;
+}
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
     if (Accepts(key, 0)) Write(key, value);

@@ -65,6 +65,8 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    /// Every key with its value, in key order (what a recording of the session keeps of the save).
+    std::vector<StoredEntry> Rows() const;
     /// The key's value whatever its type, for readers that accept more than one; null when absent.
     /// Valid until the next write or DeleteAll.
     const StoredValue* Find(std::string_view key) const;

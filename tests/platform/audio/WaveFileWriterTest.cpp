@@ -24,6 +24,7 @@ TEST(WaveFileWriter, RefusesWhatAWaveFileCannotHoldOrWhereItCannotGo) {
     const StoreTempFolder folder;
     EXPECT_FALSE(WriteWaveFile((folder / "none.wav").string(), {1, 2}, 0, 48000));
     EXPECT_FALSE(WriteWaveFile((folder / "missing" / "mix.wav").string(), {1, 2}, 2, 48000));
+    EXPECT_FALSE(WriteWaveFile("/dev/full", {1, 2}, 2, 48000)) << "a write that fails in the buffer's flush";
     EXPECT_FALSE(std::filesystem::exists(folder / "none.wav"));
 }
 

@@ -57,5 +57,15 @@ TEST(FrameRecorder, AFrameThatCannotBeWrittenIsNotCounted) {
     EXPECT_EQ(recorder.FramesQueued(), 2);
 }
 
+TEST(FrameRecorder, AFrameOnAFullDiskIsNotCountedAndSaysWhy) {
+    const StoreTempFolder folder;
+    // The second frame's file leads to a device that takes nothing, as a full disk would.
+    std::filesystem::create_symlink("/dev/full", folder / FrameRecorder::FrameName(2));
+    FrameRecorder recorder(folder.Path(), 2);
+    for (int frame = 0; frame < 3; ++frame) recorder.Submit({4, 4}, BottomRedRows({4, 4}, frame));
+    EXPECT_EQ(recorder.Finish(), 2);
+    EXPECT_NE(recorder.FirstError().find("No space left on device"), std::string::npos) << recorder.FirstError();
+}
+
 }  // namespace
 }  // namespace korvex::test

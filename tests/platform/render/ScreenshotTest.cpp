@@ -38,7 +38,11 @@ TEST(RenderScreenshot, AnUnwritablePathOrAnEmptyImageLogsOneLineAndFails) {
     image.width = image.height = 1;
     image.rgba = {1, 2, 3, 255};
     EXPECT_FALSE(Screenshot::WritePng("/nonexistent-folder/shot.png", image));
-    EXPECT_EQ(Log::Count("cannot write /nonexistent-folder/shot.png"), 1);
+    EXPECT_EQ(Log::Count("cannot create /nonexistent-folder/shot.png"), 1);
+    // A device that takes nothing (a full disk alike): the encode succeeds, the write does not.
+    std::string error;
+    EXPECT_FALSE(Screenshot::WritePng("/dev/full", image, &error));
+    EXPECT_EQ(error, "cannot write /dev/full: No space left on device");
     EXPECT_FALSE(Screenshot::WritePng("/tmp/never.png", Image{}));
     EXPECT_EQ(Log::Count("nothing to write"), 1);
     EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));

@@ -1,4 +1,4 @@
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 
 namespace korvex {
 namespace {
@@ -10,13 +10,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-struct DefaultSeed {
-    DefaultSeed() { Random::Seed(1); }
-} g_defaultSeed;
-
 }  // namespace
 
-void Random::Seed(uint64_t seed) {
+void RandomStream::Seed(uint64_t seed) {
     uint64_t x = seed;
     for (int i = 0; i < 4; i += 2) {
         uint64_t v = SplitMix(x);
@@ -24,7 +20,5 @@ void Random::Seed(uint64_t seed) {
         state[i + 1] = static_cast<uint32_t>(v >> 32);
     }
 }
-
-std::array<uint32_t, 4> Random::State() { return {state[0], state[1], state[2], state[3]}; }
 
 }  // namespace korvex
