@@ -181,7 +181,9 @@ int WindowLoop::Run(const Settings& settings) {
         if (recording && !recording->Finish()) status = 1;
         // The run report is for scripts; a player who closes the window gets no line of figures.
         if (capturing) std::printf("%s\n", tally.TimingLine().c_str());
-        if (!playerWindow) std::printf("%s%s\n", HeadlessLoop::Summary().c_str(), tally.SummaryFields().c_str());
+        // Screenshots and recordings also tell what their frames cost to draw.
+        const std::string drawFields = capturing ? tally.SummaryFields() : std::string();
+        if (!playerWindow) std::printf("%s%s\n", HeadlessLoop::Summary().c_str(), drawFields.c_str());
         Engine::Get().QuitApplication();
         Engine::Reset();
         graphics.CloseWindow();
