@@ -1,4 +1,5 @@
 #pragma once
+#include "EngineFixture.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
@@ -24,5 +25,25 @@ inline void LoadGameSceneOnMemorySave(bool pastTutorial = false) {
     GameContent::Install();
     Engine::Get().Scenes().LoadScene(GameContent::kGameScene);
 }
+
+/// A test in the real game scene on a fresh save in memory, two frames in; afterwards the cells go
+/// back to their authored values for the next test.
+class GameSceneInPlay : public EngineFixture {
+protected:
+    explicit GameSceneInPlay(bool pastTutorial = true) : pastTutorial(pastTutorial) {}
+    void SetUp() override {
+        EngineFixture::SetUp();
+        LoadGameSceneOnMemorySave(pastTutorial);
+        Frames(2);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CellStores::ResetAll();
+        GameCells::Get().Reload();
+    }
+
+private:
+    bool pastTutorial;
+};
 
 }  // namespace korvex::test

@@ -13,19 +13,12 @@ namespace korvex::test {
 namespace {
 
 /// The real game scene past the tutorial; the vehicle carries a full first stack home to the bank.
-class BankInPlay : public EngineFixture {
+class BankInPlay : public GameSceneInPlay {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
-        Frames(2);
+        GameSceneInPlay::SetUp();
         GameCells::Get().triggerUITransition.Invoke();
         Seconds(2.0);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     static void PutVehicleAt(const glm::vec3& at) {
         KorvexController& vehicle = *KorvexController::instance;

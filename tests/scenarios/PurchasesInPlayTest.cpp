@@ -22,18 +22,11 @@
 namespace korvex::test {
 namespace {
 
-class PurchasesInPlay : public EngineFixture {
+class PurchasesInPlay : public GameSceneInPlay {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
-        Frames(2);
+        GameSceneInPlay::SetUp();
         ASSERT_NE(KorvexController::instance, nullptr);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     static GameCells& Cells() { return GameCells::Get(); }
     void Open(ScriptableEvent& opening) {

@@ -25,20 +25,13 @@
 namespace korvex::test {
 namespace {
 
-class SawsInPlay : public EngineFixture {
+class SawsInPlay : public GameSceneInPlay {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
-        Frames(2);
+        GameSceneInPlay::SetUp();
         ASSERT_NE(KorvexController::instance, nullptr);
         zombie = AwakeZombie();
         ASSERT_NE(zombie, nullptr);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     static GameCells& Cells() { return GameCells::Get(); }
 

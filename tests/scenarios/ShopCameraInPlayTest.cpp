@@ -15,19 +15,12 @@ namespace {
 
 /// The real game scene past the tutorial, the view handed down from the hub overview to play; the
 /// vehicle is put where the test needs it and the triggers of the scene do the rest.
-class ShopCameraInPlay : public EngineFixture {
+class ShopCameraInPlay : public GameSceneInPlay {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
-        Frames(2);
+        GameSceneInPlay::SetUp();
         GameCells::Get().triggerUITransition.Invoke();
         Seconds(4.0);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     static std::string Live() {
         const VirtualCamera* live = VirtualCamera::Live();

@@ -25,18 +25,11 @@
 namespace korvex::test {
 namespace {
 
-class VehicleSpeedInPlay : public EngineFixture {
+class VehicleSpeedInPlay : public GameSceneInPlay {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave(/*pastTutorial=*/true);
-        Frames(2);
+        GameSceneInPlay::SetUp();
         ASSERT_NE(KorvexController::instance, nullptr);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     static GameCells& Cells() { return GameCells::Get(); }
     static KorvexController& Vehicle() { return *KorvexController::instance; }

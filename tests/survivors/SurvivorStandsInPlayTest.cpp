@@ -77,18 +77,12 @@ std::vector<GameObject*> CashPickups() {
 
 }  // namespace
 
-class SurvivorStands : public EngineFixture {
+class SurvivorStands : public GameSceneInPlay {
 protected:
+    SurvivorStands() : GameSceneInPlay(/*pastTutorial=*/false) {}
     void SetUp() override {
-        EngineFixture::SetUp();
-        LoadGameSceneOnMemorySave();
-        Frames(2);
+        GameSceneInPlay::SetUp();
         ASSERT_NE(KorvexController::instance, nullptr);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        CellStores::ResetAll();
-        GameCells::Get().Reload();
     }
     /// The world loads again on the same save, as after a restart or a level change.
     void Reload() {
