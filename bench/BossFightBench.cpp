@@ -27,13 +27,9 @@ using bench::FreshGame;
 // tough enough to outlast the measurement, so every measured frame has limbs taking hits.
 void BM_FrameBossFight(benchmark::State& state) {
     FreshGame();
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kGameScene);
-    GameObject* driver = GameObject::Create("Autopilot");
-    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-    driver->AddComponent<Autopilot>();
+    bench::LoadWithAutopilot();
     Engine& engine = Engine::Get();
-    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);  // out of the hub and into the zombies
+    for (int i = 0; i < bench::kIntoTheZombiesFrames; ++i) engine.RunFrame(kFrame);
     GameCells::Get().spawnBoss.Invoke();
     engine.RunFrame(kFrame);
     GameObject* bossObject = GameObject::Find("Boss");

@@ -1,10 +1,13 @@
 #pragma once
+#include "app/Autopilot.h"
 #include "app/GameServices.h"
 #include "cells/CellStores.h"
 #include "content/GameCells.h"
 #include "content/GameContent.h"
 #include "economy/SaveKeys.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/Random.h"
 #include "platform/ads/AdService.h"
 #include "platform/store/KeyValueStore.h"
@@ -27,6 +30,19 @@ inline void FreshGame(int currentWorld = 0, int worldsUnlocked = 0) {
     GameContent::Install();
     // Synthesised at start-up, alongside the first frames: not part of any load measured here.
     GameContent::Sounds();
+}
+
+/// Frames the autopilot needs to leave the hub and reach the first zombies.
+inline constexpr int kIntoTheZombiesFrames = 1200;
+
+/// Loads the game scene of the fresh game and puts the autopilot at the wheel, in the persistent
+/// scene so a world change keeps it.
+inline void LoadWithAutopilot() {
+    SceneManager& scenes = Engine::Get().Scenes();
+    scenes.LoadScene(GameContent::kGameScene);
+    GameObject* driver = GameObject::Create("Autopilot");
+    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
+    driver->AddComponent<Autopilot>();
 }
 
 }  // namespace korvex::bench

@@ -38,13 +38,9 @@ BENCHMARK(BM_LoadFirstWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 // through the first world's crowds.
 void BM_FrameDrivingThroughTheCrowd(benchmark::State& state) {
     FreshGame();
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kGameScene);
-    GameObject* driver = GameObject::Create("Autopilot");
-    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-    driver->AddComponent<Autopilot>();
+    bench::LoadWithAutopilot();
     Engine& engine = Engine::Get();
-    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);  // out of the hub and into the zombies
+    for (int i = 0; i < bench::kIntoTheZombiesFrames; ++i) engine.RunFrame(kFrame);
     for (auto _ : state) engine.RunFrame(kFrame);
     if (ZombieManager* zombies = ZombieManager::instance) {
         state.counters["zombies"] = zombies->totalZombies;

@@ -15,18 +15,13 @@ namespace korvex {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmUpFrames = 1200;  // out of the hub and into the zombies
 
 void BM_GameFrameDrawCallsAndTriangles(benchmark::State& state) {
     const int world = static_cast<int>(state.range(0));
     bench::FreshGame(world, world);
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kGameScene);
-    GameObject* driver = GameObject::Create("Autopilot");
-    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-    driver->AddComponent<Autopilot>();
+    bench::LoadWithAutopilot();
     Engine& engine = Engine::Get();
-    for (int i = 0; i < kWarmUpFrames; ++i) engine.RunFrame(kFrame);
+    for (int i = 0; i < bench::kIntoTheZombiesFrames; ++i) engine.RunFrame(kFrame);
     double drawCalls = 0.0;
     double triangles = 0.0;
     uint32_t mostDrawCalls = 0;

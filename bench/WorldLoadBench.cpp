@@ -46,13 +46,9 @@ BENCHMARK(BM_LoadWorld)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterat
 // One frame of play in the tenth world with the autopilot sawing through its horde.
 void BM_FrameInTheHorde(benchmark::State& state) {
     FreshGameIn(kHordeWorld);
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kGameScene);
-    GameObject* driver = GameObject::Create("Autopilot");
-    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-    driver->AddComponent<Autopilot>();
+    bench::LoadWithAutopilot();
     Engine& engine = Engine::Get();
-    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);  // out of the hub and into the horde
+    for (int i = 0; i < bench::kIntoTheZombiesFrames; ++i) engine.RunFrame(kFrame);
     for (auto _ : state) engine.RunFrame(kFrame);
     if (ZombieManager* zombies = ZombieManager::instance) {
         state.counters["zombies"] = zombies->totalZombies;
@@ -68,14 +64,10 @@ void BM_HordeFrameSpikes(benchmark::State& state) {
     constexpr int kFrames = 3600;
     constexpr double kSpikeMs = 2.5;
     FreshGameIn(kHordeWorld);
-    SceneManager& scenes = Engine::Get().Scenes();
-    scenes.LoadScene(GameContent::kGameScene);
-    GameObject* driver = GameObject::Create("Autopilot");
-    scenes.MoveGameObjectToScene(driver, scenes.PersistentScene());
-    driver->AddComponent<Autopilot>();
+    bench::LoadWithAutopilot();
     Engine& engine = Engine::Get();
     engine.SetPhaseSkipped(FramePhase::Render, true);  // as a headless run plays
-    for (int i = 0; i < 1200; ++i) engine.RunFrame(kFrame);
+    for (int i = 0; i < bench::kIntoTheZombiesFrames; ++i) engine.RunFrame(kFrame);
     std::vector<double> ms;
     ms.reserve(kFrames);
     for (auto _ : state) {
