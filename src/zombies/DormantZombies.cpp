@@ -21,6 +21,7 @@ bool DormantZombies::TrySleep(ZombieController& zombie, const glm::vec3& vehicle
     const glm::vec3 at = zombie.transform().Position();
     if (WithinFlat(at.x, at.z, vehicle, wakeRadius + kSleepMargin)) return false;
     zombie.dormantSlot = sleepers.size();
+    zombie.dormantIn = this;
     xs.push_back(at.x);
     zs.push_back(at.z);
     sleepers.push_back(&zombie);
@@ -44,7 +45,7 @@ void DormantZombies::WakeNear(const glm::vec3& vehicle, float wakeRadius, const 
 
 void DormantZombies::Wake(ZombieController& zombie) {
     const size_t slot = zombie.dormantSlot;
-    if (!zombie.Asleep() || slot >= sleepers.size() || sleepers[slot] != &zombie) return;
+    if (zombie.dormantIn != this || slot >= sleepers.size() || sleepers[slot] != &zombie) return;
     WakeAt(slot);
 }
 
@@ -53,7 +54,10 @@ void DormantZombies::WakeAll() {
 }
 
 void DormantZombies::Clear() {
-    for (ZombieController* zombie : sleepers) zombie->SetAsleep(false);
+    for (ZombieController* zombie : sleepers) {
+        zombie->dormantIn = nullptr;
+        zombie->SetAsleep(false);
+    }
     xs.clear();
     zs.clear();
     sleepers.clear();
@@ -69,6 +73,7 @@ void DormantZombies::WakeAt(size_t slot) {
     xs.pop_back();
     zs.pop_back();
     sleepers.pop_back();
+    zombie->dormantIn = nullptr;
     zombie->SetAsleep(false);
 }
 

@@ -200,7 +200,9 @@ void ZombieController::InstantlyTurn(const glm::vec3& destination) {
 }
 
 void ZombieController::WakeUp() {
-    if (Asleep() && ZombieManager::instance) ZombieManager::instance->dormant.Wake(*this);
+    // Its own sleepers, not the newest manager's: a world change destroys the old manager and its
+    // zombies in the same frame, after the new manager has taken the instance.
+    if (Asleep() && dormantIn) dormantIn->Wake(*this);
 }
 
 void ZombieController::ResetZombie() {

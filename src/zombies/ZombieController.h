@@ -8,6 +8,8 @@
 
 namespace korvex {
 
+class DormantZombies;
+
 class BakedMeshAnimator;
 class Collider;
 class MeshRenderer;
@@ -87,6 +89,7 @@ public:
     SpawnAreaRecord::Kind spawnKind = SpawnAreaRecord::Kind::Regular;
     /// Index among the manager's sleepers while asleep (DormantZombies).
     size_t dormantSlot = 0;
+    DormantZombies* dormantIn = nullptr;  // the sleepers this zombie is among, while asleep
     /// On the manager's list of the level's zombies.
     bool enlisted = false;
 

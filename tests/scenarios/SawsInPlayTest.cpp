@@ -31,7 +31,7 @@ protected:
         GameSceneInPlay::SetUp();
         ASSERT_NE(KorvexController::instance, nullptr);
         zombie = AwakeZombie();
-        ASSERT_NE(zombie, nullptr);
+        ASSERT_TRUE(zombie);
     }
     static GameCells& Cells() { return GameCells::Get(); }
 
@@ -50,13 +50,15 @@ protected:
     }
     static Transform& Vehicle() { return KorvexController::instance->transform(); }
     /// Keeps the zombie at `at` for `seconds` (its own steps would walk it into the vehicle).
-    void HoldAt(ZombieController& held, const glm::vec3& at, double seconds) {
+    /// Stops early once the zombie dies: a killed zombie may be gone by the end of its frame.
+    void HoldAt(ZombieController& target, const glm::vec3& at, double seconds) {
+        const Ref<ZombieController> held(&target);
         const int frames = static_cast<int>(seconds / kFrame + 0.5);
         for (int i = 0; i < std::max(frames, 1); ++i) {
-            if (held.agent && held.agent->IsOnNavMesh()) held.agent->Warp(at);
-            held.transform().SetPosition(at);
+            if (held->agent && held->agent->IsOnNavMesh()) held->agent->Warp(at);
+            held->transform().SetPosition(at);
             Frames(1);
-            if (held.dead) return;
+            if (!held || held->dead) return;
         }
     }
     /// World positions of the saws shown now.
@@ -107,7 +109,7 @@ protected:
     }
 
     static constexpr float kEndless = 1.0e6f;
-    ZombieController* zombie = nullptr;
+    Ref<ZombieController> zombie;
 };
 
 TEST_F(SawsInPlay, BuyingSharperSawsRaisesTheVeryNextHitsDamage) {
@@ -131,7 +133,7 @@ TEST_F(SawsInPlay, AtTheTopSawLevelAZombieBesideTheFrontDiesFromAnOuterSaw) {
 
     zombie->zombieHealth = 1.0f;  // one hit is a kill
     HoldAt(*zombie, beside, 0.2);
-    EXPECT_TRUE(zombie->dead) << "the outermost saw did not cut a zombie beside it";
+    EXPECT_TRUE(!zombie || zombie->dead) << "the outermost saw did not cut a zombie beside it";
 }
 
 // A saw put away (fewer saws shown) reports no exit from what it touched: it must stop hitting it.

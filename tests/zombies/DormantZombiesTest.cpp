@@ -62,6 +62,20 @@ TEST_F(DormantZombiesTest, AnAsleepZombieSwitchedOffOrDestroyedLeavesTheSleepers
     EXPECT_FALSE(zombie->Asleep()) << "near the vehicle now";
 }
 
+// A world change: the new level's manager takes the instance, then the old level's zombies and manager
+// go in one frame. An asleep zombie must leave its own manager's sleepers, not look in the new one's.
+TEST_F(DormantZombiesTest, AnAsleepZombieDestroyedAfterANewManagerTookTheInstanceLeavesItsOwnSleepers) {
+    ZombieController* zombie = FarZombie();
+    Seconds(0.5);
+    ASSERT_EQ(manager->dormant.Count(), 1u);
+    ZombieManager* old = ZombieManager::instance;
+    ZombieManager::instance = nullptr;  // as a newer manager that took it
+    Destroy(&zombie->gameObject());
+    Frames(1);
+    ZombieManager::instance = old;
+    EXPECT_EQ(manager->dormant.Count(), 0u) << "the old manager would clear a zombie already gone";
+}
+
 TEST_F(DormantZombiesTest, ALiveExplosionNearAnAsleepZombieWakesItAndItsColliderSwitchesOn) {
     ZombieController* zombie = FarZombie();
     Seconds(0.5);
