@@ -102,6 +102,7 @@ void BuildFence(Transform& hub, const Looks& looks) {
             }
             if (side == 0 && std::abs(along) < HubTuning::kGateHalfWidth + 1.0f) continue;
             GameObject* segment = Model("Fence Segment", fence->transform, looks.meshes.fenceSegment, looks.own, at, yaw);
+            segment->GetComponent<MeshRenderer>()->staticGeometry = true;
             Box(*segment, {kFenceSegment, kFenceHeight, kFenceThickness}, {0, kFenceHeight * 0.5f, 0}, false);
         }
     }

@@ -112,7 +112,8 @@ GameObject* LevelBuilder::Prop(PropKind kind, Transform& parent, const glm::vec3
     prop->transform.SetPosition(position);
     prop->transform.SetRotation(Transform::Euler({0.0f, yawDegrees, 0.0f}));
     prop->transform.SetLocalScale(glm::vec3(scale));
-    prop->AddComponent<MeshRenderer>(shape.mesh, Paint(paint));
+    // Props stand still and are never smashed (smashable ones are built apart); a fading roof is its own object.
+    prop->AddComponent<MeshRenderer>(shape.mesh, Paint(paint))->staticGeometry = true;
     for (const PropSolid& solid : shape.solids) AddSolid(*prop, solid, position, yawDegrees, scale);
     if (shape.roof) {
         GameObject* roof = GameObject::Create(std::string(PropName(kind)) + " Roof", &prop->transform);
@@ -150,7 +151,8 @@ void LevelBuilder::FenceLine(Transform& parent, const glm::vec3& from, const glm
             GameObject* panel = GameObject::Create("Fence", &parent);
             panel->transform.SetPosition(at);
             panel->transform.SetRotation(Transform::Euler({0.0f, yaw, 0.0f}));
-            panel->AddComponent<MeshRenderer>(props.Shape(PropKind::FencePanel).mesh, Paint(paint));
+            panel->AddComponent<MeshRenderer>(props.Shape(PropKind::FencePanel).mesh, Paint(paint))->staticGeometry =
+                true;
         }
     }
 }

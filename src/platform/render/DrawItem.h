@@ -17,6 +17,9 @@ struct DrawItem {
     InstanceColors colors;
     /// Walk-cycle phase in cycles (0..1 wraps); moves the parts built with a swing.
     float animationPhase = 0.0f;
+    /// Never moves, breaks or fades: the renderer keeps it merged with the frame's other static
+    /// opaque items in a vertex buffer that is rebuilt only when that set or its colours change.
+    bool staticGeometry = false;
 };
 
 }  // namespace korvex

@@ -48,6 +48,25 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
     return backend;
 }
 
+void GlRenderBackend::BindMergedLayout(GLuint vao, GLuint buffer) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto mergedStride = static_cast<GLsizei>(sizeof(MergedVertex));
+    glEnableVertexAttribArray(Src::Position);
+    glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(Src::Normal);
+    glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(Src::VertexColor);
+    glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, color)));
+    glEnableVertexAttribArray(Src::OutlineColor);
+    glVertexAttribPointer(Src::OutlineColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, outlineColor)));
+    glEnableVertexAttribArray(Src::FogColor);
+    glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
+                          Offset(offsetof(MergedVertex, fogColor)));
+}
+
 bool GlRenderBackend::Build(std::string& error) {
     if (!meshProgram.Build(Src::kMeshVertex, Src::kMeshFragment, error) ||
         !edgeProgram.Build(Src::kEdgeVertex, Src::kEdgeFragment, error) ||
@@ -64,22 +83,10 @@ bool GlRenderBackend::Build(std::string& error) {
     // instance inputs (pose, tint, phase) are constants set at each draw.
     glGenVertexArrays(1, &mergedVao);
     glGenBuffers(1, &mergedBuffer);
-    glBindVertexArray(mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedBuffer);
-    const auto mergedStride = static_cast<GLsizei>(sizeof(MergedVertex));
-    glEnableVertexAttribArray(Src::Position);
-    glVertexAttribPointer(Src::Position, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, position)));
-    glEnableVertexAttribArray(Src::Normal);
-    glVertexAttribPointer(Src::Normal, 3, GL_FLOAT, GL_FALSE, mergedStride, Offset(offsetof(MergedVertex, normal)));
-    glEnableVertexAttribArray(Src::VertexColor);
-    glVertexAttribPointer(Src::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
-                          Offset(offsetof(MergedVertex, color)));
-    glEnableVertexAttribArray(Src::OutlineColor);
-    glVertexAttribPointer(Src::OutlineColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
-                          Offset(offsetof(MergedVertex, outlineColor)));
-    glEnableVertexAttribArray(Src::FogColor);
-    glVertexAttribPointer(Src::FogColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, mergedStride,
-                          Offset(offsetof(MergedVertex, fogColor)));
+    BindMergedLayout(mergedVao, mergedBuffer);
+    glGenVertexArrays(1, &staticVao);
+    glGenBuffers(1, &staticBuffer);
+    BindMergedLayout(staticVao, staticBuffer);
 
     glGenVertexArrays(1, &trailVao);
     glGenBuffers(1, &trailBuffer);
@@ -120,10 +127,11 @@ GlRenderBackend::~GlRenderBackend() {
         if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
         if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
     }
-    const GLuint buffers[] = {instanceBuffer, mergedBuffer, trailBuffer, particleCornerBuffer, particleBuffer};
-    glDeleteBuffers(5, buffers);
-    const GLuint arrays[] = {emptyVao, mergedVao, trailVao, particleVao};
-    glDeleteVertexArrays(4, arrays);
+    const GLuint buffers[] = {instanceBuffer, mergedBuffer, staticBuffer, trailBuffer, particleCornerBuffer,
+                              particleBuffer};
+    glDeleteBuffers(6, buffers);
+    const GLuint arrays[] = {emptyVao, mergedVao, staticVao, trailVao, particleVao};
+    glDeleteVertexArrays(5, arrays);
 }
 
 GlRenderBackend::GpuMesh* GlRenderBackend::Prepare(const MeshLibrary& meshes, MeshId id) {
@@ -260,6 +268,13 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.mergedVertices.size_bytes()),
                      frame.mergedVertices.data(), GL_STREAM_DRAW);
     }
+    // The static runs stay on the GPU until the renderer builds them again.
+    if (frame.staticRevision != uploadedStaticRevision) {
+        uploadedStaticRevision = frame.staticRevision;
+        glBindBuffer(GL_ARRAY_BUFFER, staticBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.staticVertices.size_bytes()),
+                     frame.staticVertices.data(), GL_STATIC_DRAW);
+    }
     SetFrameUniforms(frame);
 
     // Meshes are mirrored by the view, so their outward faces wind clockwise on screen.
@@ -275,7 +290,10 @@ void GlRenderBackend::Execute(const RenderFrame& frame) {
                 DrawBatch(frame, frame.batches[command.batch], command.pass);
                 break;
             case DrawPass::Merged:
-                DrawMerged(frame, frame.mergedRuns[command.batch]);
+                DrawMerged(frame.mergedRuns[command.batch], mergedVao);
+                break;
+            case DrawPass::Static:
+                DrawMerged(frame.staticRuns[command.batch], staticVao);
                 break;
             case DrawPass::Edges:
                 if (offscreen) DrawEdges(frame);
@@ -398,7 +416,7 @@ void GlRenderBackend::DrawBatch(const RenderFrame& frame, const Batch& batch, Dr
     ++drawCalls;
 }
 
-void GlRenderBackend::DrawMerged(const RenderFrame&, const MergedRun& run) {
+void GlRenderBackend::DrawMerged(const MergedRun& run, GLuint vao) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -407,7 +425,7 @@ void GlRenderBackend::DrawMerged(const RenderFrame&, const MergedRun& run) {
     glCullFace(GL_BACK);
     glUseProgram(meshProgram.Id());
     glUniform1i(meshKindUniform, KindUniform(run.kind));
-    glBindVertexArray(mergedVao);
+    glBindVertexArray(vao);
     glVertexAttrib2f(Src::Swing, 0.0f, 0.0f);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttrib4f(Src::Model + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,

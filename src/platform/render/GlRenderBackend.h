@@ -54,7 +54,9 @@ private:
     /// One batch in the style of `pass` (Opaque, Outline or Transparent).
     void DrawBatch(const RenderFrame& frame, const Batch& batch, DrawPass pass);
     /// One merged run: world-placed vertices with their colours, no instances.
-    void DrawMerged(const RenderFrame& frame, const MergedRun& run);
+    void DrawMerged(const MergedRun& run, GLuint vao);
+    /// Points the mesh program's vertex inputs of `vao` at MergedVertex data in `buffer`.
+    void BindMergedLayout(GLuint vao, GLuint buffer);
     void DrawTrails(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
 
@@ -71,6 +73,9 @@ private:
     GLuint emptyVao = 0;
     GLuint mergedVao = 0;
     GLuint mergedBuffer = 0;
+    GLuint staticVao = 0;
+    GLuint staticBuffer = 0;
+    uint64_t uploadedStaticRevision = 0;
     GLuint trailVao = 0;
     GLuint trailBuffer = 0;
     GLuint particleVao = 0;

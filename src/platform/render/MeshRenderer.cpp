@@ -43,6 +43,7 @@ void MeshRenderer::Submit(Renderer& renderer) {
     item.mesh = mesh;
     item.model = transform().LocalToWorld();
     item.animationPhase = animationPhase;
+    item.staticGeometry = staticGeometry;
     if (subMeshes > static_cast<size_t>(MaterialCount()) && MaterialCount() > 0) {
         ReportOnce("mesh \"" + renderer.Meshes().NameOf(mesh) +
                    "\" has more sub-meshes than materials; the last " + "material draws the rest");

@@ -50,9 +50,10 @@ struct Batch {
 /// open, then one edge pass that draws the outlines of every outlined opaque
 /// instance over the finished opaque scene, then see-through batches blended back to front without
 /// writing depth, then trails and particles.
-enum class DrawPass : uint8_t { Sky, Opaque, Merged, Edges, Transparent, Trails, Particles };
+enum class DrawPass : uint8_t { Sky, Opaque, Merged, Static, Edges, Transparent, Trails, Particles };
 
-/// One draw call: a pass, and for Opaque and Transparent the batch it draws, for Merged the run.
+/// One draw call: a pass, and for Opaque and Transparent the batch it draws, for Merged and Static
+/// the run.
 struct DrawCommand {
     DrawPass pass;
     uint32_t batch;
@@ -68,6 +69,10 @@ struct RenderFrame {
     std::span<const DrawCommand> commands;       // in drawing order, one draw call each
     std::span<const MergedVertex> mergedVertices;
     std::span<const MergedRun> mergedRuns;
+    /// The static scenery in view, merged; the same vertices as long as staticRevision stays.
+    std::span<const MergedVertex> staticVertices;
+    std::span<const MergedRun> staticRuns;
+    uint64_t staticRevision = 0;
     std::span<const TrailVertex> trailVertices;  // triangle list
     std::span<const ParticleInstance> particles;
 };
@@ -86,6 +91,7 @@ struct RenderStats {
     uint64_t triangles = 0;  // opaque passes
     uint32_t trailVertices = 0;
     uint32_t particles = 0;
+    uint32_t staticItems = 0;  // static scenery items drawn inside the static runs
 };
 
 }  // namespace korvex

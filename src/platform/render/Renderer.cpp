@@ -50,6 +50,7 @@ void Renderer::BeginFrame(const CameraView& view) {
     trailVertices.clear();
     particles.clear();
     seeThrough.clear();
+    staticItems.clear();
     lastKey = ~0ull;
 }
 
@@ -126,6 +127,10 @@ void Renderer::Submit(const DrawItem& item) {
     if (alpha < kOpaqueAlpha) {
         const glm::vec3 toCamera = center - camera.position;
         seeThrough.push_back({KeyOf(drawn, item.subMesh, item.kind), glm::dot(toCamera, toCamera), instance});
+        return;
+    }
+    if (item.staticGeometry && item.kind != ShaderKind::Water) {
+        staticItems.push_back({KeyOf(drawn, item.subMesh, item.kind), instance});
         return;
     }
     Bucket& bucket = BucketFor(KeyOf(drawn, item.subMesh, item.kind));
@@ -234,6 +239,42 @@ void Renderer::MergeSmallBatches(uint32_t opaqueBatches) {
     }
 }
 
+bool Renderer::StaticItem::operator==(const StaticItem& other) const {
+    return key == other.key && std::memcmp(&instance, &other.instance, sizeof(InstanceData)) == 0;
+}
+
+void Renderer::UpdateStaticRuns() {
+    // Grouped by kind (the key's top bits) and then mesh; ties keep submission order.
+    std::stable_sort(staticItems.begin(), staticItems.end(),
+                     [](const StaticItem& a, const StaticItem& b) { return a.key < b.key; });
+    // A mesh replaced since the last build changes what the same items look like.
+    bool meshesChanged = false;
+    for (size_t i = 0; i < builtStatic.size() && !meshesChanged; ++i) {
+        const auto meshId = static_cast<MeshId>((builtStatic[i].key >> 16) & 0xFFFFFFFFu);
+        meshesChanged = BoundsOf(meshId).revision != builtStaticRevisions[i];
+    }
+    if (!meshesChanged && staticItems == builtStatic) return;
+    builtStatic = staticItems;
+    builtStaticRevisions.clear();
+    staticVertices.clear();
+    staticRuns.clear();
+    staticOutlined = false;
+    for (const StaticItem& item : builtStatic) {
+        const auto meshId = static_cast<MeshId>((item.key >> 16) & 0xFFFFFFFFu);
+        const auto subMesh = static_cast<uint16_t>(item.key & 0xFFFFu);
+        builtStaticRevisions.push_back(BoundsOf(meshId).revision);
+        const MeshData* mesh = meshes.Get(meshId);
+        if (!mesh || subMesh >= mesh->subMeshes.size()) continue;
+        const auto kind = static_cast<ShaderKind>(item.key >> 48);
+        if (staticRuns.empty() || staticRuns.back().kind != kind)
+            staticRuns.push_back({kind, static_cast<uint32_t>(staticVertices.size()), 0});
+        AppendMerged(*mesh, mesh->subMeshes[subMesh], item.instance, staticVertices);
+        staticRuns.back().vertexCount = static_cast<uint32_t>(staticVertices.size()) - staticRuns.back().firstVertex;
+        staticOutlined = staticOutlined || (item.instance.outlineColor >> 24) != 0;
+    }
+    ++staticRevision;
+}
+
 void Renderer::EndFrame() {
     KORVEX_ASSERT(frameOpen, "Renderer::EndFrame without BeginFrame");
     frameOpen = false;
@@ -266,16 +307,18 @@ void Renderer::EndFrame() {
     first = BatchSeeThroughItems(first);
 
     MergeSmallBatches(firstSeeThroughBatch);
+    UpdateStaticRuns();
 
     commands.clear();
     for (uint32_t i = 0; i < firstSeeThroughBatch; ++i)
         if (!batches[i].merged) commands.push_back({DrawPass::Opaque, i});
     for (uint32_t i = 0; i < mergedRuns.size(); ++i) commands.push_back({DrawPass::Merged, i});
+    for (uint32_t i = 0; i < staticRuns.size(); ++i) commands.push_back({DrawPass::Static, i});
     // After the opaque scene, so it shades only the pixels nothing covers.
     if (environment.sky) commands.push_back({DrawPass::Sky, 0});
     if (environment.outlinesEnabled) {
         for (uint32_t i = 0; i < firstSeeThroughBatch; ++i) pending.outlineBatches += batches[i].outlined ? 1 : 0;
-        if (pending.outlineBatches > 0) commands.push_back({DrawPass::Edges, 0});
+        if (pending.outlineBatches > 0 || staticOutlined) commands.push_back({DrawPass::Edges, 0});
     }
     for (auto i = firstSeeThroughBatch; i < batches.size(); ++i) commands.push_back({DrawPass::Transparent, i});
     if (!trailVertices.empty()) commands.push_back({DrawPass::Trails, 0});
@@ -288,6 +331,8 @@ void Renderer::EndFrame() {
     pending.drawCalls = static_cast<uint32_t>(commands.size());
     pending.trailVertices = static_cast<uint32_t>(trailVertices.size());
     pending.particles = static_cast<uint32_t>(particles.size());
+    pending.staticItems = static_cast<uint32_t>(builtStatic.size());
+    pending.triangles += staticVertices.size() / 3;
     stats = pending;
 
     if (backend) {
@@ -300,6 +345,9 @@ void Renderer::EndFrame() {
         frame.commands = commands;
         frame.mergedVertices = mergedVertices;
         frame.mergedRuns = mergedRuns;
+        frame.staticVertices = staticVertices;
+        frame.staticRuns = staticRuns;
+        frame.staticRevision = staticRevision;
         frame.trailVertices = trailVertices;
         frame.particles = particles;
         backend->Execute(frame);

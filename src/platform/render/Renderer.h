@@ -22,7 +22,8 @@ namespace korvex {
 /// without outline; neighbours in that order that share mesh, sub-mesh and kind share a draw. An item
 /// with alpha 0 is not drawn. Opaque batches of few vertices (a lone prop, the vehicle's parts) are
 /// placed and painted on the CPU into one merged run per shader kind, one draw call for them all;
-/// crowds stay instanced. Without a backend it is
+/// crowds stay instanced. Static scenery items are merged too, per shader kind, into runs that are
+/// kept from frame to frame until the set of them in view or their colours change. Without a backend it is
 /// headless: it does all of that and counts draw calls, but draws nothing.
 /// Per frame: BeginFrame, any number of Submit / SubmitTrail / SubmitParticle, EndFrame.
 class Renderer {
@@ -59,6 +60,10 @@ public:
     std::span<const TrailVertex> TrailVertices() const { return trailVertices; }
     std::span<const MergedVertex> MergedVertices() const { return mergedVertices; }
     std::span<const MergedRun> MergedRuns() const { return mergedRuns; }
+    std::span<const MergedVertex> StaticVertices() const { return staticVertices; }
+    std::span<const MergedRun> StaticRuns() const { return staticRuns; }
+    /// Goes up each time the static runs are built again.
+    uint64_t StaticRevision() const { return staticRevision; }
     std::span<const ParticleInstance> Particles() const { return particles; }
     const CameraView& Camera() const { return camera; }
     bool InFrame() const { return frameOpen; }
@@ -73,6 +78,11 @@ private:
         uint64_t key = 0;
         float distanceSquared = 0.0f;  // from the camera to the item's bounds centre
         InstanceData instance;
+    };
+    struct StaticItem {
+        uint64_t key = 0;
+        InstanceData instance;
+        bool operator==(const StaticItem& other) const;
     };
     struct MeshBounds {
         glm::vec3 center{0.0f};
@@ -90,6 +100,8 @@ private:
     uint32_t BatchSeeThroughItems(uint32_t first);
     /// Moves the small opaque batches of the frame into merged runs.
     void MergeSmallBatches(uint32_t opaqueBatches);
+    /// Builds the static runs again when this frame's static items differ from those they hold.
+    void UpdateStaticRuns();
 
     MeshLibrary& meshes;
     std::unique_ptr<RenderBackend> backend;
@@ -115,6 +127,13 @@ private:
     std::vector<TrailVertex> trailVertices;
     std::vector<MergedVertex> mergedVertices;
     std::vector<MergedRun> mergedRuns;
+    std::vector<StaticItem> staticItems;  // this frame's, in submission order, then sorted by key
+    std::vector<StaticItem> builtStatic;  // those the static runs hold
+    std::vector<uint32_t> builtStaticRevisions;  // parallel: their meshes' revisions at the build
+    std::vector<MergedVertex> staticVertices;
+    std::vector<MergedRun> staticRuns;
+    uint64_t staticRevision = 0;
+    bool staticOutlined = false;
     std::vector<ParticleInstance> particles;
     std::vector<uint32_t> order;
     RenderStats pending;

@@ -20,6 +20,8 @@ class RendererComponent : public Component {
 public:
     /// Walk-cycle phase in cycles (wraps at 1); moves the mesh parts built with a swing.
     float animationPhase = 0.0f;
+    /// Set on scenery that never moves, breaks or fades (see DrawItem::staticGeometry).
+    bool staticGeometry = false;
 
     /// Slot 0 as authored, or nullptr.
     const MaterialPtr& SharedMaterial() const;

@@ -127,6 +127,38 @@ TEST_F(RenderRenderer, OutlinesOfEveryBatchCostOneEdgeDrawAndNoneWhenNothingShow
     EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Merged));
 }
 
+TEST_F(RenderRenderer, StaticSceneryIsOneDrawKeptAcrossFramesAndBuiltAgainWhenAnItemGoesOrRepaints) {
+    auto frame = [&](bool withSecond, const glm::vec4& firstColor) {
+        renderer.BeginFrame(LookingAtTheOrigin());
+        for (int i = 0; i < 300; ++i) {  // a fence too big for the per-frame merge
+            const glm::vec3 at(i * 0.05f - 7.0f, i == 1 ? 5.0f : 0.0f, 0);  // the second stands apart
+            DrawItem panel = ItemAt(sphere, at, i == 0 ? firstColor : glm::vec4(1.0f));
+            panel.staticGeometry = true;
+            if (i != 1 || withSecond) renderer.Submit(panel);
+        }
+        renderer.EndFrame();
+    };
+    const glm::vec4 white(1.0f);
+    frame(true, white);
+    EXPECT_THAT(Passes(renderer), ElementsAre(DrawPass::Static, DrawPass::Sky, DrawPass::Edges));
+    EXPECT_EQ(renderer.Stats().staticItems, 300u);
+    const size_t perItem = renderer.StaticVertices().size() / 300;
+    const uint64_t built = renderer.StaticRevision();
+    frame(true, white);
+    EXPECT_EQ(renderer.StaticRevision(), built);  // nothing changed: nothing built or uploaded again
+
+    // A smashed panel is no longer submitted: it leaves the picture.
+    frame(false, white);
+    EXPECT_EQ(renderer.StaticRevision(), built + 1);
+    ASSERT_EQ(renderer.StaticVertices().size(), 299 * perItem);
+    for (const MergedVertex& v : renderer.StaticVertices()) ASSERT_LT(v.position.y, 2.0f);
+
+    // A new colour on one item paints its vertices.
+    frame(false, {0, 1, 0, 1});
+    EXPECT_EQ(renderer.StaticRevision(), built + 2);
+    EXPECT_EQ(renderer.StaticVertices()[0].color, PackColor({0, 1, 0, 1}));
+}
+
 TEST_F(RenderRenderer, SmallOpaqueBatchesShareOneMergedDrawPerKindPlacedAndPaintedLikeTheirInstances) {
     renderer.BeginFrame(LookingAtTheOrigin());
     renderer.Submit(ItemAt(box, {2, 0, 0}, {1, 0, 0, 1}));
