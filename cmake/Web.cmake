@@ -59,4 +59,4 @@ target_link_options(korvex PRIVATE
 foreach(page index.html korvex-page.js)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/${page} ${CMAKE_CURRENT_BINARY_DIR}/${page} COPYONLY)
 endforeach()
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/assets/korvex.png ${CMAKE_CURRENT_BINARY_DIR}/korvex.png COPYONLY)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/256x256/korvex.png ${CMAKE_CURRENT_BINARY_DIR}/korvex.png COPYONLY)

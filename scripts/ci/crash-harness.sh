@@ -65,6 +65,7 @@ for ((i = 1; i <= kills; i++)); do
     quit_and_go_away "$i"
     payout=1
     before="$(stored CashInBank)"
+    away="$(stored 'Last Date Time Saved')"
     # 50 to 600 ms: around the payout, which the game scene's first frame makes.
     delay_ms=$((50 + RANDOM % 551))
   else
@@ -85,7 +86,9 @@ for ((i = 1; i <= kills; i++)); do
   now="${now:-0}"
   owned="$(purchases)"
   ((now >= bank)) || [[ "$owned" != "$bought" ]] || fail "$i" "the bank went back from $bank to $now with nothing bought"
-  if ((payout)) && [[ "$(stored FirstLevelOfSession)" == 1 ]]; then
+  # Still due means still due from the quit set above: a run that got further records its own quit
+  # every minute of play, after the payout it made.
+  if ((payout)) && [[ "$(stored FirstLevelOfSession)" == 1 && "$(stored 'Last Date Time Saved')" == "$away" ]]; then
     [[ "$now" == "${before:-0}" ]] || fail "$i" "the payout is still due but the bank moved from ${before:-0} to $now"
   fi
   bank=$now
