@@ -30,6 +30,8 @@ target_include_directories(korvex_platform SYSTEM PUBLIC ${KORVEX_WEB_INCLUDES})
 add_library(korvex_game STATIC ${KORVEX_GAME_SOURCES})
 target_link_libraries(korvex_game PUBLIC korvex_platform)
 add_executable(korvex ${KORVEX_CONTENT_SOURCES})
+include(cmake/WindowIcon.cmake)
+korvex_window_icon(korvex)
 target_link_libraries(korvex PRIVATE korvex_game
   ${KORVEX_WEB_IMGUI}/lib/libimgui.a ${KORVEX_WEB_STB}/lib/libstb.a ${KORVEX_WEB_SDL2}/lib/libSDL2.a
   ${KORVEX_WEB_BULLET}/lib/libBulletDynamics.a ${KORVEX_WEB_BULLET}/lib/libBulletCollision.a

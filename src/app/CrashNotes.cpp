@@ -1,6 +1,5 @@
 #include "app/CrashNotes.h"
 
-#include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,13 +18,13 @@
 #include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/StackTrace.h"
 #include "platform/Time.h"
 
 namespace korvex {
 namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
-constexpr int kMaxFrames = 64;
 
 // Set at Install, only read by the handlers: nothing is allocated once a crash is under way.
 struct Session {
@@ -43,7 +42,6 @@ struct Session {
 };
 Session session;
 std::atomic<bool> noteWritten{false};
-alignas(16) char alternateStack[64 * 1024];
 
 void Put(int fd, const char* text) {
     size_t left = std::strlen(text);
@@ -90,9 +88,7 @@ void PutNote(int fd, const char* reason) {
         Put(fd, "\n");
     }
     Put(fd, "stack:\n");
-    void* frames[kMaxFrames];
-    const int depth = backtrace(frames, kMaxFrames);
-    backtrace_symbols_fd(frames, depth, fd);
+    StackTrace::WriteTo(fd);
 }
 
 // Writes the note once, whatever called first (an assertion's abort also raises SIGABRT).
@@ -186,13 +182,7 @@ void CrashNotes::Install(const std::filesystem::path& folder, uint64_t seed, Inp
     session.sessionTape = recorder ? recorder->File().string() : std::string();
     session.tapePath = tapeIsTheSessions ? (folder / (stem + ".inputs")).string() : session.sessionTape;
     session.unreported = (folder / kUnreportedName).string();
-    // backtrace loads its unwinder on first use: done now, not inside a crash.
-    void* warmUp[1];
-    backtrace(warmUp, 1);
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    sigaltstack(&stack, nullptr);  // a stack overflow still gets its note
+    StackTrace::Prepare();
     struct sigaction action {};
     action.sa_handler = &OnFatalSignal;
     action.sa_flags = SA_ONSTACK;

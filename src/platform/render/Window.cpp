@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include "platform/render/GlApi.h"
+#ifndef __EMSCRIPTEN__
 #include <stb_image.h>  // implementation comes from Debian's libstb
+#endif
 
 #include <algorithm>
 
@@ -184,6 +186,10 @@ void Window::RemoveEventListener(int id) {
     std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
+#ifdef __EMSCRIPTEN__
+// The page shows the game's icon itself; a canvas has no window icon to set.
+bool Window::SetIconPng(const unsigned char*, size_t) { return false; }
+#else
 bool Window::SetIconPng(const unsigned char* png, size_t bytes) {
     int width = 0;
     int height = 0;
@@ -206,6 +212,7 @@ bool Window::SetIconPng(const unsigned char* png, size_t bytes) {
     stbi_image_free(pixels);
     return surface != nullptr;
 }
+#endif
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window); }
 
