@@ -38,6 +38,9 @@ std::vector<std::string> FlagsOf(const LaunchOptions& options) {
     if (options.windowWidth > 0)
         flags.insert(flags.end(), {"--window", std::to_string(options.windowWidth) + "x" +
                                                    std::to_string(options.windowHeight)});
+    if (!options.replayPath.empty()) flags.insert(flags.end(), {"--replay", options.replayPath});
+    if (!options.recordInputsPath.empty()) flags.insert(flags.end(), {"--record-inputs", options.recordInputsPath});
+    if (!options.testCrash.empty()) flags.insert(flags.end(), {"--test-crash", options.testCrash});
     return flags;
 }
 
@@ -46,7 +49,8 @@ bool Same(const LaunchOptions& a, const LaunchOptions& b) {
            a.screenshotPath == b.screenshotPath && a.recordFolder == b.recordFolder && a.creative == b.creative &&
            a.consoleOpen == b.consoleOpen && a.sets == b.sets && a.actions == b.actions &&
            a.autopilot == b.autopilot && a.noSave == b.noSave && a.showHelp == b.showHelp &&
-           a.showVersion == b.showVersion && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight;
+           a.showVersion == b.showVersion && a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
+           a.replayPath == b.replayPath && a.recordInputsPath == b.recordInputsPath && a.testCrash == b.testCrash;
 }
 
 }  // namespace
